@@ -1,0 +1,42 @@
+#include "app/startup.h"
+
+#include "app/appsettings.h"
+#include "frame/skin.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QTranslator>
+
+namespace Startup {
+
+namespace {
+
+// The forms name Microsoft YaHei, which other systems do not have: fall back
+// to the CJK sans fonts they usually carry.
+void substituteFormFont()
+{
+    QFont::insertSubstitutions(QStringLiteral("微软雅黑"),
+                               {QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Micro Hei"),
+                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC")});
+}
+
+} // namespace
+
+void prepare(QApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    translator->load(QStringLiteral(":/image/qt_zh_CN.qm"));
+    QApplication::installTranslator(translator);
+
+#ifndef Q_OS_WIN
+    // On Windows the icon resource IDI_ICON1 serves every window.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kerudo.png")));
+#endif
+    substituteFormFont();
+
+    AppSettings::load();
+    Skin::applySkin(AppSettings::Style);
+}
+
+} // namespace Startup

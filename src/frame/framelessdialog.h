@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+struct TitleBar;
+
+// The frame every Kerudo window shares: no system frame, a title bar of its
+// own, and dragging the window by any part that passes presses on to it.
+class FramelessDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FramelessDialog(QWidget *parent = nullptr);
+
+    bool isDragging() const { return dragging; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+    // The frame set-up of the dialogs: centred, frameless, glyphs, and the
+    // title-bar close button wired to close().
+    void initDialogFrame(const TitleBar &bar);
+
+    virtual bool canDrag() const { return true; }
+    // Called after each drag step has moved the window.
+    virtual void windowDragged() {}
+
+    QPoint dragOffset;
+    bool dragging = false;
+};

@@ -1,0 +1,38 @@
+#include "practice/namelist.h"
+
+namespace NameList {
+
+namespace {
+constexpr QChar kSeparator = QLatin1Char('|');
+}
+
+QStringList split(const QString &stored)
+{
+    return stored.split(kSeparator, Qt::SkipEmptyParts);
+}
+
+QString join(const QStringList &names)
+{
+    QString stored;
+    for (const QString &name : names) {
+        if (!name.isEmpty())
+            stored += name + kSeparator;
+    }
+    return stored;
+}
+
+bool contains(const QString &stored, const QString &name)
+{
+    return !name.isEmpty() && split(stored).contains(name);
+}
+
+QString without(const QString &stored, const QString &name)
+{
+    if (name.isEmpty())
+        return stored;
+    QStringList parts = stored.split(kSeparator);
+    parts.removeAll(name);
+    return parts.join(kSeparator);
+}
+
+} // namespace NameList
