@@ -1,0 +1,4 @@
+# Paths relative to src/.
+set(KERUDO_DIALOG_SOURCES
+  dialogs/notices.cpp
+)
