@@ -48,16 +48,18 @@ std::optional<QString> answerOf(const QEvent *event)
 } // namespace
 
 revir::revir(QWidget *parent)
-    : revir(RadicalLibrary::defaultRoot(), parent)
+    : revir(RadicalLibrary::defaultRoot(), {}, parent)
 {
 }
 
-revir::revir(const QString &libraryRoot, QWidget *parent)
+revir::revir(const QString &libraryRoot, PracticeSession::RandomDraw draw, QWidget *parent)
     : FramelessDialog(parent)
     , form(std::make_unique<RevirForm>())
     , library(libraryRoot)
+    , randomDraw(std::move(draw))
 {
-    randomDraw = [this] { return generator.generate(); };
+    if (!randomDraw)
+        randomDraw = [this] { return generator.generate(); };
     saveAcknowledgement.setSingleShot(true);
     saveAcknowledgement.setInterval(kAcknowledgementMs);
     connect(&saveAcknowledgement, &QTimer::timeout, this,

@@ -25,8 +25,8 @@ class revir final : public FramelessDialog
 public:
     explicit revir(QWidget *parent = nullptr);
     // Practises the radical library at libraryRoot instead of the one beside
-    // the executable.
-    explicit revir(const QString &libraryRoot, QWidget *parent = nullptr);
+    // the executable, shuffling with draw when one is given.
+    explicit revir(const QString &libraryRoot, PracticeSession::RandomDraw draw = {}, QWidget *parent = nullptr);
     ~revir() override;
 
     // Seams for what is not deterministic: the shuffle's draws and today's date.

@@ -1,0 +1,1 @@
+kerudo_add_test(tst_appsettings tst_appsettings.cpp)

@@ -1,0 +1,3 @@
+kerudo_add_test(tst_mainwindowform tst_mainwindowform.cpp)
+kerudo_add_test(tst_mainwindowframe tst_mainwindowframe.cpp)
+kerudo_add_test(tst_iconhelper tst_iconhelper.cpp)

@@ -1,0 +1,4 @@
+kerudo_add_test(tst_radicallibrary tst_radicallibrary.cpp)
+kerudo_add_test(tst_namelist tst_namelist.cpp)
+kerudo_add_test(tst_practicesession tst_practicesession.cpp)
+kerudo_add_test(tst_practicewindow tst_practicewindow.cpp)

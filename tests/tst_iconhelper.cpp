@@ -1,0 +1,56 @@
+#include "frame/iconhelper.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class tst_IconHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneInstanceOwnedByTheApplication();
+    void glyphsTakeTheRequestedSize_data();
+    void glyphsTakeTheRequestedSize();
+};
+
+void tst_IconHelper::oneInstanceOwnedByTheApplication()
+{
+    const int familiesBefore = QFontDatabase().families().count();
+    IconHelper *first = IconHelper::instance();
+    const int familiesAfter = QFontDatabase().families().count();
+    QCOMPARE(IconHelper::instance(), first);
+    QCOMPARE(QFontDatabase().families().count(), familiesAfter);
+    QVERIFY(familiesAfter >= familiesBefore);
+    QCOMPARE(first->parent(), qApp);
+    QCOMPARE(first->fontFamily(), QStringLiteral("FontAwesome"));
+}
+
+void tst_IconHelper::glyphsTakeTheRequestedSize_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("larger after smaller") << 10 << 12;
+    QTest::newRow("smaller after larger") << 12 << 10;
+}
+
+void tst_IconHelper::glyphsTakeTheRequestedSize()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QLabel label;
+    QPushButton button;
+    IconHelper::instance()->setGlyph(&label, Glyph::Grid, first);
+    IconHelper::instance()->setGlyph(&button, Glyph::Close, second);
+
+    QCOMPARE(label.text(), QString(QChar(0xF00A)));
+    QCOMPARE(label.font().pointSize(), first);
+    QCOMPARE(label.font().family(), QStringLiteral("FontAwesome"));
+    QCOMPARE(button.text(), QString(QChar(0xF00D)));
+    QCOMPARE(button.font().pointSize(), second);
+    QCOMPARE(button.font().family(), QStringLiteral("FontAwesome"));
+}
+
+QTEST_MAIN(tst_IconHelper)
+#include "tst_iconhelper.moc"

@@ -1,0 +1,418 @@
+#include "fixture.h"
+#include "practicewindow.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kAll = QStringLiteral("全部字根");
+const QString kCollection = QStringLiteral("错字收集");
+const QString kProgress = QStringLiteral("上次进度");
+
+// 全部字根 holds a, b and c; "pair" holds a.png and ga.png; "one" holds z;
+// "empty" holds nothing.
+void fillLibrary(const Fixture &fixture)
+{
+    fixture.addSet(kAll, {"a.png", "b.png", "c.png"});
+    fixture.addSet(QStringLiteral("pair"), {"a.png", "ga.png"});
+    fixture.addSet(QStringLiteral("one"), {"z.png"});
+    fixture.addSet(QStringLiteral("empty"), {});
+}
+
+} // namespace
+
+class tst_PracticeWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startingCreatesNoFile();
+    void setChooserListsTheLibrary();
+    void judging_data();
+    void judging();
+    void keysOnAnEmptySetChangeNothing();
+    void countersOfThree();
+    void countersOfOne();
+    void emptyStateShowsBareCaptions();
+    void nextSkipsWithoutJudging();
+    void collection_data();
+    void collection();
+    void practisingTheCollection();
+    void savingAndResuming();
+    void resumingOutsideTheSavedList_data();
+    void resumingOutsideTheSavedList();
+    void savingTheCollectionResumesItsPictures();
+    void saveResumeSaveKeepsTheSavedSet();
+    void saveAcknowledgementKeepsTheWindowResponsive();
+    void hintFollowsTheSwitch();
+    void hintEscapesTheCode();
+    void choosingTheSameSetRestartsIt();
+};
+
+void tst_PracticeWindow::startingCreatesNoFile()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    QVERIFY(!QDir(fixture.path()).exists(QStringLiteral("CONFIG")));
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+}
+
+void tst_PracticeWindow::setChooserListsTheLibrary()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Pra = QStringLiteral("one");
+    PracticeWindow practice(fixture.libraryRoot());
+
+    QStringList entries;
+    for (int i = 0; i < practice.sets->count(); ++i)
+        entries << practice.sets->itemText(i);
+    QCOMPARE(entries, (QStringList{"empty", "one", "pair", kAll, kCollection, kProgress}));
+    QCOMPARE(practice.sets->currentText(), QStringLiteral("one"));
+    QCOMPARE(practice.shownItem(), QStringLiteral("z.png"));
+}
+
+void tst_PracticeWindow::judging_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("viaInputMethod");
+    QTest::addColumn<bool>("movesOn");
+    QTest::addColumn<bool>("collects");
+
+    QTest::newRow("right key") << int(Qt::Key_A) << "a" << 0 << false << true << false;
+    QTest::newRow("wrong key") << int(Qt::Key_B) << "b" << 0 << false << false << true;
+    QTest::newRow("shifted key") << int(Qt::Key_A) << "A" << int(Qt::ShiftModifier) << false << false << true;
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << int(Qt::ShiftModifier) << false << false << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << 0 << false << false << true;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << 0 << false << false << true;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << 0 << false << false << true;
+    QTest::newRow("input method commits the code") << 0 << "a" << 0 << true << true << false;
+    QTest::newRow("input method commits another text") << 0 << "日" << 0 << true << false << true;
+    QTest::newRow("composition that commits nothing") << 0 << "" << 0 << true << false << false;
+}
+
+void tst_PracticeWindow::judging()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(bool, viaInputMethod);
+    QFETCH(bool, movesOn);
+    QFETCH(bool, collects);
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.showActive();
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+
+    if (viaInputMethod)
+        practice.commit(text);
+    else
+        practice.press(Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(practice.shownItem(), movesOn ? QStringLiteral("b.png") : QStringLiteral("a.png"));
+    QCOMPARE(AppSettings::Wro, collects ? QStringLiteral("a.png|") : QString());
+    QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), AppSettings::Wro);
+    QVERIFY2(practice.codeField->text().isEmpty(), "the code field never keeps what was typed");
+    QVERIFY(practice.window.isVisible());
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+}
+
+void tst_PracticeWindow::keysOnAnEmptySetChangeNothing()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+
+    practice.choose(QStringLiteral("empty"));
+    const QByteArray before = fixture.settingsBytes();
+    practice.type(QStringLiteral("ab"));
+    practice.press(Qt::Key_Shift, QString());
+    practice.next->click();
+    practice.shuffle->click();
+
+    QVERIFY(AppSettings::Wro.isEmpty());
+    QCOMPARE(fixture.settingsBytes(), before);
+    QVERIFY(practice.window.practice().isEmpty());
+}
+
+void tst_PracticeWindow::countersOfThree()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+
+    const QStringList positions{"当前字根:第1个", "当前字根:第2个", "当前字根:第3个", "当前字根:第1个"};
+    const QStringList progress{"进度:33.33%", "进度:66.67%", "进度:100.00%", "进度:33.33%"};
+    const QString codes = QStringLiteral("abc");
+    for (int step = 0; step < positions.size(); ++step) {
+        QCOMPARE(practice.itemCount->text(), QStringLiteral("字根数:3个"));
+        QCOMPARE(practice.position->text(), positions.at(step));
+        QCOMPARE(practice.progress->text(), progress.at(step));
+        QVERIFY(!practice.picture->pixmap(Qt::ReturnByValue).isNull());
+        practice.type(codes.at(step % 3));
+    }
+}
+
+void tst_PracticeWindow::countersOfOne()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Pra = QStringLiteral("one");
+    PracticeWindow practice(fixture.libraryRoot());
+
+    for (int answer = 0; answer < 3; ++answer) {
+        QCOMPARE(practice.itemCount->text(), QStringLiteral("字根数:1个"));
+        QCOMPARE(practice.position->text(), QStringLiteral("当前字根:第1个"));
+        QCOMPARE(practice.progress->text(), QStringLiteral("进度:100.00%"));
+        QCOMPARE(practice.shownItem(), QStringLiteral("z.png"));
+        practice.type(QStringLiteral("z"));
+    }
+    QVERIFY(AppSettings::Wro.isEmpty());
+}
+
+void tst_PracticeWindow::emptyStateShowsBareCaptions()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.choose(QStringLiteral("empty"));
+
+    QCOMPARE(practice.itemCount->text(), QStringLiteral("字根数:"));
+    QCOMPARE(practice.position->text(), QStringLiteral("当前字根:"));
+    QCOMPARE(practice.progress->text(), QStringLiteral("进度:"));
+    QVERIFY(practice.hint->text().isEmpty());
+    QVERIFY(practice.picture->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void tst_PracticeWindow::nextSkipsWithoutJudging()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Wro = QStringLiteral("a.png|");
+    PracticeWindow practice(fixture.libraryRoot());
+
+    practice.next->click();
+    QCOMPARE(practice.shownItem(), QStringLiteral("b.png"));
+    QCOMPARE(AppSettings::Wro, QStringLiteral("a.png|"));
+    QVERIFY(!fixture.settingsExist());
+}
+
+void tst_PracticeWindow::collection_data()
+{
+    QTest::addColumn<QString>("collected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("written");
+
+    // "pair" shows a.png first.
+    QTest::newRow("wrong answer collects") << "" << "x" << "a.png|" << true;
+    QTest::newRow("wrong answer on a collected item") << "a.png|" << "x" << "a.png|" << false;
+    QTest::newRow("a longer name does not hide the item") << "ga.png|" << "x" << "ga.png|a.png|" << true;
+    QTest::newRow("right answer removes") << "ga.png|a.png|" << "a" << "ga.png|" << true;
+    QTest::newRow("right answer removes duplicates") << "a.png|b.png|a.png|" << "a" << "b.png|" << true;
+    QTest::newRow("right answer on an uncollected item") << "ga.png|" << "a" << "ga.png|" << false;
+}
+
+void tst_PracticeWindow::collection()
+{
+    QFETCH(QString, collected);
+    QFETCH(QString, typed);
+    QFETCH(bool, written);
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Pra = QStringLiteral("pair");
+    AppSettings::Wro = collected;
+    PracticeWindow practice(fixture.libraryRoot());
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+
+    practice.type(typed);
+
+    QTEST(AppSettings::Wro, "expected");
+    QCOMPARE(fixture.settingsExist(), written);
+    if (written)
+        QTEST(fixture.stored(QStringLiteral("Wro")).toString(), "expected");
+}
+
+void tst_PracticeWindow::practisingTheCollection()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Wro = QStringLiteral("b.png||c.png|");
+    AppSettings::Pra = kCollection;
+    PracticeWindow practice(fixture.libraryRoot());
+
+    QCOMPARE(practice.window.practice().items(), (QStringList{"b.png", "c.png"}));
+    QCOMPARE(practice.window.practice().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
+    QVERIFY(!practice.picture->pixmap(Qt::ReturnByValue).isNull());
+
+    // A right answer leaves the collection but not the list being practised.
+    practice.type(QStringLiteral("b"));
+    QCOMPARE(AppSettings::Wro, QStringLiteral("|c.png|"));
+    practice.type(QStringLiteral("c"));
+    QCOMPARE(practice.shownItem(), QStringLiteral("b.png"));
+    QCOMPARE(AppSettings::Wro, QStringLiteral("|"));
+    practice.type(QStringLiteral("x"));
+    QCOMPARE(AppSettings::Wro, QStringLiteral("|b.png|"));
+}
+
+void tst_PracticeWindow::savingAndResuming()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    {
+        PracticeWindow practice(fixture.libraryRoot());
+        practice.save->click();
+    }
+    QCOMPARE(fixture.stored(QStringLiteral("Sitem")).toString(), QStringLiteral("a.png|b.png|c.png|"));
+    QCOMPARE(fixture.stored(QStringLiteral("Spra")).toString(), kAll);
+    QCOMPARE(fixture.stored(QStringLiteral("Snum")).toInt(), 1);
+
+    // The next run resumes once the saved progress is chosen.
+    AppSettings::restoreDefaults();
+    AppSettings::load();
+    PracticeWindow resumed(fixture.libraryRoot());
+    resumed.choose(kProgress);
+    QCOMPARE(fixture.stored(QStringLiteral("Pra")).toString(), kProgress);
+    QCOMPARE(resumed.shownItem(), QStringLiteral("a.png"));
+    QCOMPARE(resumed.position->text(), QStringLiteral("当前字根:第1个"));
+    QVERIFY(!resumed.shuffle->isEnabled());
+    resumed.type(QStringLiteral("a"));
+    QCOMPARE(resumed.shownItem(), QStringLiteral("b.png"));
+
+    // Starting another set gives the shuffle back.
+    resumed.choose(kAll);
+    QVERIFY(resumed.shuffle->isEnabled());
+}
+
+void tst_PracticeWindow::resumingOutsideTheSavedList_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("saved after the last item") << 0 << "c.png";
+    QTest::newRow("saved after the second item") << 2 << "b.png";
+    QTest::newRow("beyond the list") << 4 << "a.png";
+    QTest::newRow("negative") << -3 << "a.png";
+}
+
+void tst_PracticeWindow::resumingOutsideTheSavedList()
+{
+    QFETCH(int, saved);
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Pra = kProgress;
+    AppSettings::Sitem = QStringLiteral("a.png|b.png|c.png|");
+    AppSettings::Spra = kAll;
+    AppSettings::Snum = saved;
+    PracticeWindow practice(fixture.libraryRoot());
+
+    QTEST(practice.shownItem(), "shown");
+    QVERIFY(practice.window.practice().nextIndex() < 3);
+    QVERIFY(practice.window.practice().nextIndex() >= 0);
+}
+
+void tst_PracticeWindow::savingTheCollectionResumesItsPictures()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Wro = QStringLiteral("c.png|");
+    AppSettings::Pra = kCollection;
+    {
+        PracticeWindow practice(fixture.libraryRoot());
+        practice.save->click();
+    }
+    QCOMPARE(fixture.stored(QStringLiteral("Spra")).toString(), kCollection);
+
+    PracticeWindow resumed(fixture.libraryRoot());
+    resumed.choose(kProgress);
+    QCOMPARE(resumed.shownItem(), QStringLiteral("c.png"));
+    QCOMPARE(resumed.window.practice().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
+    QVERIFY(!resumed.picture->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void tst_PracticeWindow::saveResumeSaveKeepsTheSavedSet()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Pra = kProgress;
+    AppSettings::Sitem = QStringLiteral("c.png|a.png|b.png|");
+    AppSettings::Spra = kAll;
+    AppSettings::Snum = 1;
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.type(QStringLiteral("c"));
+
+    practice.save->click();
+
+    QCOMPARE(fixture.stored(QStringLiteral("Spra")).toString(), kAll);
+    QCOMPARE(fixture.stored(QStringLiteral("Sitem")).toString(), QStringLiteral("c.png|a.png|b.png|"));
+    QCOMPARE(fixture.stored(QStringLiteral("Snum")).toInt(), 2);
+    QCOMPARE(fixture.stored(QStringLiteral("Pra")).toString(), kProgress);
+}
+
+void tst_PracticeWindow::saveAcknowledgementKeepsTheWindowResponsive()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+
+    practice.save->click();
+    QCOMPARE(practice.save->text(), QStringLiteral("保存成功"));
+    // Keys are judged at once while the acknowledgement shows.
+    practice.type(QStringLiteral("a"));
+    QCOMPARE(practice.shownItem(), QStringLiteral("b.png"));
+    practice.save->click();
+    QCOMPARE(fixture.stored(QStringLiteral("Snum")).toInt(), 2);
+    QCOMPARE(practice.save->text(), QStringLiteral("保存成功"));
+    QTRY_COMPARE_WITH_TIMEOUT(practice.save->text(), QStringLiteral("保存进度"), 3000);
+}
+
+void tst_PracticeWindow::hintFollowsTheSwitch()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    QVERIFY(practice.hintSwitch->isChecked());
+    QCOMPARE(practice.hint->text(), QStringLiteral(" <font color='red';><b>a</b></font>"));
+
+    practice.hintSwitch->click();
+    QVERIFY(practice.hint->text().isEmpty());
+    QCOMPARE(fixture.stored(QStringLiteral("Bm")).toString(), QStringLiteral("false"));
+    practice.type(QStringLiteral("a"));
+    QVERIFY(practice.hint->text().isEmpty());
+
+    practice.hintSwitch->click();
+    QCOMPARE(practice.hint->text(), QStringLiteral(" <font color='red';><b>b</b></font>"));
+    QCOMPARE(fixture.stored(QStringLiteral("Bm")).toString(), QStringLiteral("true"));
+}
+
+void tst_PracticeWindow::hintEscapesTheCode()
+{
+    Fixture fixture;
+    fixture.addSet(kAll, {"<.png", "&.png"});
+    PracticeWindow practice(fixture.libraryRoot());
+    QCOMPARE(practice.hint->text(), QStringLiteral(" <font color='red';><b>&amp;</b></font>"));
+    practice.type(QStringLiteral("&"));
+    QCOMPARE(practice.hint->text(), QStringLiteral(" <font color='red';><b>&lt;</b></font>"));
+}
+
+void tst_PracticeWindow::choosingTheSameSetRestartsIt()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.type(QStringLiteral("ab"));
+    QCOMPARE(practice.shownItem(), QStringLiteral("c.png"));
+    QVERIFY(!fixture.settingsExist());
+
+    practice.choose(kAll);
+
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+    QCOMPARE(fixture.stored(QStringLiteral("Pra")).toString(), kAll);
+}
+
+QTEST_MAIN(tst_PracticeWindow)
+#include "tst_practicewindow.moc"
