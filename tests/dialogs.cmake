@@ -1,0 +1,7 @@
+kerudo_add_test(tst_dialogs_frame tst_dialogs_frame.cpp)
+kerudo_add_test(tst_dialogs_messagebox tst_dialogs_messagebox.cpp tst_dialogs_driver.h)
+kerudo_add_test(tst_dialogs_inputbox tst_dialogs_inputbox.cpp tst_dialogs_driver.h)
+kerudo_add_test(tst_dialogs_sponsor tst_dialogs_sponsor.cpp tst_dialogs_driver.h)
+kerudo_add_test(tst_notices tst_notices.cpp)
+kerudo_add_test(tst_notices_show tst_notices_show.cpp tst_dialogs_driver.h)
+kerudo_add_test(tst_contextmenu tst_contextmenu.cpp tst_dialogs_driver.h)

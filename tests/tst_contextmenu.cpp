@@ -1,0 +1,291 @@
+#include "app/appsettings.h"
+#include "dialogs/notices.h"
+#include "practice/revir.h"
+#include "modaldriver.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList texts(std::initializer_list<const char *> utf8)
+{
+    QStringList list;
+    for (const char *text : utf8)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+const QStringList kSkinEntries = texts({"\t白色", "\t银白色", "\t黑色", "\t灰黑色", "\t蓝色", "\t淡蓝色", "\t灰色"});
+const QStringList kSkins = texts({"white", "silvery", "black", "brown", "dev", "blue", "gray"});
+
+// Keys on a popup menu: from the top menu into a submenu, or down to an
+// entry of a submenu and choose it.
+ModalDriver::Step openSubmenu(int position)
+{
+    return [position](QWidget *menu) {
+        for (int i = 0; i <= position; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Right);
+    };
+}
+
+ModalDriver::Step chooseEntry(int position)
+{
+    return [position](QWidget *submenu) {
+        for (int i = 0; i < position; ++i)
+            QTest::keyClick(submenu, Qt::Key_Down);
+        QTest::keyClick(submenu, Qt::Key_Return);
+    };
+}
+
+QStringList textsOf(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+// The main window's right-click menu: its entries, the skin check mark and
+// what choosing an entry does.
+class tst_ContextMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuHoldsSkinsAndHelp();
+    void checkMarkFollowsStyle_data();
+    void checkMarkFollowsStyle();
+    void choosingSkinStoresAndAppliesIt_data();
+    void choosingSkinStoresAndAppliesIt();
+    void nextMenuMarksTheChosenSkin();
+    void menuIsReleasedAfterItCloses();
+    void helpEntriesOpenTheirNotices_data();
+    void helpEntriesOpenTheirNotices();
+
+private:
+    // Right-clicks the window and returns once the menu has closed.
+    void rightClick() const;
+    QVariant stored(const QString &key) const;
+
+    std::unique_ptr<QTemporaryDir> workDir;
+    QString previousDir;
+    std::unique_ptr<revir> window;
+};
+
+void tst_ContextMenu::init()
+{
+    workDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(workDir->path()).mkdir(QStringLiteral("字根")));
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(workDir->path());
+    AppSettings::restoreDefaults();
+    window = std::make_unique<revir>(workDir->filePath(QStringLiteral("字根")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void tst_ContextMenu::cleanup()
+{
+    window.reset();
+    qApp->setStyleSheet(QString());
+    QDir::setCurrent(previousDir);
+    workDir.reset();
+}
+
+void tst_ContextMenu::rightClick() const
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 150), window->mapToGlobal(QPoint(200, 150)));
+    QApplication::sendEvent(window.get(), &event);
+}
+
+QVariant tst_ContextMenu::stored(const QString &key) const
+{
+    QSettings file(workDir->filePath(QStringLiteral("CONFIG/settings.ini")), QSettings::IniFormat);
+    return file.value(QStringLiteral("AppConfig/") + key);
+}
+
+void tst_ContextMenu::menuHoldsSkinsAndHelp()
+{
+    QStringList topTexts;
+    QStringList skinTexts;
+    QStringList helpTexts;
+    QVector<bool> checkable;
+    QSet<QActionGroup *> groups;
+    bool exclusive = false;
+    ModalDriver driver({[&](QWidget *popup) {
+                           const QList<QAction *> top = popup->actions();
+                           topTexts = textsOf(top);
+                           QVERIFY(top.size() == 2 && top.at(0)->menu() && top.at(1)->menu());
+                           const QList<QAction *> skins = top.at(0)->menu()->actions();
+                           skinTexts = textsOf(skins);
+                           for (QAction *skin : skins) {
+                               checkable << skin->isCheckable();
+                               groups << skin->actionGroup();
+                           }
+                           exclusive = skins.first()->actionGroup() && skins.first()->actionGroup()->isExclusive();
+                           helpTexts = textsOf(top.at(1)->menu()->actions());
+                           popup->close();
+                       }},
+                       ModalDriver::Target::Popups);
+    rightClick();
+
+    QCOMPARE(driver.sightings.size(), 1);
+    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t"}));
+    QCOMPARE(skinTexts, kSkinEntries);
+    QCOMPARE(checkable, QVector<bool>(7, true));
+    QCOMPARE(groups.size(), 1);
+    QVERIFY(exclusive);
+    QCOMPARE(helpTexts, texts({"赞助作者", "下载地址", "关于"}));
+}
+
+void tst_ContextMenu::checkMarkFollowsStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("checked");
+
+    for (int i = 0; i < kSkins.size(); ++i)
+        QTest::newRow(qPrintable(kSkins.at(i))) << kSkins.at(i) << i;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("wrong case") << "Silvery" << -1;
+    QTest::newRow("no such skin") << "purple" << -1;
+}
+
+void tst_ContextMenu::checkMarkFollowsStyle()
+{
+    QFETCH(QString, style);
+    QFETCH(int, checked);
+
+    AppSettings::Style = style;
+    QVector<bool> marks;
+    ModalDriver driver({[&](QWidget *popup) {
+                           for (const QAction *skin : popup->actions().first()->menu()->actions())
+                               marks << skin->isChecked();
+                           popup->close();
+                       }},
+                       ModalDriver::Target::Popups);
+    rightClick();
+
+    QVector<bool> expected(7, false);
+    if (checked >= 0)
+        expected[checked] = true;
+    QCOMPARE(marks, expected);
+}
+
+void tst_ContextMenu::choosingSkinStoresAndAppliesIt_data()
+{
+    QTest::addColumn<QString>("styleBefore");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("skin");
+
+    for (int i = 0; i < kSkins.size(); ++i)
+        QTest::newRow(qPrintable(QStringLiteral("%1 from silvery").arg(kSkins.at(i)))) << "silvery" << i << kSkins.at(i);
+    QTest::newRow("black from no skin") << "" << 2 << "black";
+    QTest::newRow("gray from an unknown skin") << "purple" << 6 << "gray";
+}
+
+void tst_ContextMenu::choosingSkinStoresAndAppliesIt()
+{
+    QFETCH(QString, styleBefore);
+    QFETCH(int, entry);
+    QFETCH(QString, skin);
+
+    AppSettings::Style = styleBefore;
+    qApp->setStyleSheet(QString());
+    ModalDriver driver({openSubmenu(0), chooseEntry(entry)}, ModalDriver::Target::Popups);
+    rightClick();
+
+    QCOMPARE(driver.sightings.size(), 2);
+    QCOMPARE(AppSettings::Style, skin);
+    QCOMPARE(stored(QStringLiteral("Style")).toString(), skin);
+
+    if (!QFile::exists(QStringLiteral(":/image/%1.css").arg(skin)))
+        QSKIP("the skin's style sheet is not in this build's resources");
+    QVERIFY2(qApp->styleSheet().startsWith(QLatin1String("QPalette{background:")), qPrintable(qApp->styleSheet().left(40)));
+}
+
+void tst_ContextMenu::nextMenuMarksTheChosenSkin()
+{
+    {
+        ModalDriver driver({openSubmenu(0), chooseEntry(2)}, ModalDriver::Target::Popups);
+        rightClick();
+    }
+    QVector<bool> marks;
+    ModalDriver driver({[&](QWidget *popup) {
+                           for (const QAction *skin : popup->actions().first()->menu()->actions())
+                               marks << skin->isChecked();
+                           popup->close();
+                       }},
+                       ModalDriver::Target::Popups);
+    rightClick();
+
+    QCOMPARE(marks, (QVector<bool>{false, false, true, false, false, false, false}));
+}
+
+void tst_ContextMenu::menuIsReleasedAfterItCloses()
+{
+    const int actionsBefore = window->findChildren<QAction *>().size();
+    for (int request = 0; request < 2; ++request) {
+        QPointer<QWidget> shown;
+        ModalDriver driver({[&](QWidget *popup) {
+                               shown = popup;
+                               popup->close();
+                           }},
+                           ModalDriver::Target::Popups);
+        rightClick();
+
+        QCOMPARE(driver.sightings.size(), 1);
+        QVERIFY(shown.isNull());
+        QVERIFY(window->findChildren<QMenu *>().isEmpty());
+        QVERIFY(window->findChildren<QActionGroup *>().isEmpty());
+        QCOMPARE(window->findChildren<QAction *>().size(), actionsBefore);
+    }
+}
+
+void tst_ContextMenu::helpEntriesOpenTheirNotices_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+
+    const QDate today(2016, 3, 28);
+    QTest::newRow("sponsor") << 0 << "您的鼓励是作者最大的动力"
+                             << "如果您认为本软件的质量不错，使用后收获很大，不妨小额赞助我一下，让我有动力继续写出高质量的软件。";
+    QTest::newRow("download, today's count") << 1 << "下载地址" << Notices::downloadText(today);
+    QTest::newRow("about") << 2 << "关于" << Notices::aboutText();
+}
+
+void tst_ContextMenu::helpEntriesOpenTheirNotices()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+
+    window->setToday([] { return QDate(2016, 3, 28); });
+    ModalDriver menu({openSubmenu(1), chooseEntry(entry)}, ModalDriver::Target::Popups);
+    ModalDriver notice({ModalDriver::leaveBy(Exit::press(Qt::Key_Escape))});
+    rightClick();
+
+    QCOMPARE(notice.sightings.size(), 1);
+    QCOMPARE(notice.sightings.first().className, QStringLiteral("frmMessageBox2"));
+    QCOMPARE(notice.sightings.first().windowTitle, title);
+    QCOMPARE(notice.sightings.first().message, message);
+    QVERIFY(window->findChildren<QMenu *>().isEmpty());
+}
+
+QTEST_MAIN(tst_ContextMenu)
+#include "tst_contextmenu.moc"
