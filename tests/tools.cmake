@@ -1,0 +1,17 @@
+# kerudo-radicals: its logic through the library it shares with the tool,
+# its command line through the built program.
+set(radicalmaker_tests
+  tst_radicalmakertable
+  tst_radicalmakerkeys
+  tst_radicalmakerrender
+  tst_radicalmakerset
+  tst_radicalmakercommand)
+foreach(test IN LISTS radicalmaker_tests)
+  kerudo_add_test(${test} ${test}.cpp)
+  target_link_libraries(${test} PRIVATE kerudo_radicalmaker_lib)
+  target_compile_definitions(${test} PRIVATE
+    KERUDO_TEST_FONT="${KERUDO_CJK_FONT}"
+    KERUDO_TEST_CANGJIE_TABLE="${PROJECT_SOURCE_DIR}/resources/library/cangjie.txt")
+endforeach()
+target_compile_definitions(tst_radicalmakercommand PRIVATE KERUDO_TEST_TOOL="$<TARGET_FILE:kerudo-radicals>")
+add_dependencies(tst_radicalmakercommand kerudo-radicals)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QString>
+#include <QVector>
+
+namespace RadicalMaker {
+
+struct PictureStyle
+{
+    // Kerudo shows a radical in a 100 × 100 field.
+    static constexpr int largestSide = 100;
+
+    int side = largestSide;
+    // Height of the font's em square; 0 takes four fifths of the side, which
+    // leaves a margin around most glyphs.
+    int pixelSize = 0;
+    QColor ink = Qt::black;
+    QColor background = Qt::white;
+};
+
+// Draws a radical large and centred on a square picture, from one font only.
+class GlyphRenderer final
+{
+public:
+    GlyphRenderer(QRawFont font, const PictureStyle &style);
+
+    QString fontName() const { return font.familyName(); }
+
+    // Code points of the text this font has no glyph for; drawing them
+    // would show an empty box.
+    QVector<uint> missingCharacters(const QString &text) const;
+
+    // A null image when the text leaves no ink at all.
+    QImage render(const QString &text) const;
+
+private:
+    QPainterPath outline(const QString &text) const;
+
+    QRawFont font;
+    PictureStyle style;
+};
+
+} // namespace RadicalMaker

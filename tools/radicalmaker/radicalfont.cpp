@@ -1,0 +1,58 @@
+#include "radicalmaker/radicalfont.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace RadicalMaker::RadicalFont {
+
+namespace {
+
+    // Only the outlines are used, scaled to the picture, so this size merely
+    // has to be valid.
+    constexpr qreal kLoadSize = 100;
+
+} // namespace
+
+QRawFont fromFile(const QString &path, QString *error)
+{
+    if (!QFileInfo(path).isReadable()) {
+        *error = QStringLiteral("cannot read the font file %1").arg(path);
+        return {};
+    }
+    QRawFont font(path, kLoadSize);
+    if (!font.isValid())
+        *error = QStringLiteral("%1 is not a font file Qt can load").arg(path);
+    return font;
+}
+
+QRawFont fromFamily(const QString &family, QString *error)
+{
+    if (!QFontDatabase().hasFamily(family)) {
+        *error = QStringLiteral("no installed font family is called \"%1\" "
+                                "(\"fc-list :lang=zh family\" lists the Chinese ones)")
+                     .arg(family);
+        return {};
+    }
+    QFont request(family);
+    request.setPixelSize(int(kLoadSize));
+    QRawFont font = QRawFont::fromFont(request);
+    if (!font.isValid())
+        *error = QStringLiteral("the font family \"%1\" cannot be loaded").arg(family);
+    return font;
+}
+
+QRawFont chineseDefault(QString *error)
+{
+    QFont request;
+    request.setPixelSize(int(kLoadSize));
+    QRawFont font = QRawFont::fromFont(request, QFontDatabase::SimplifiedChinese);
+    if (!font.isValid() || !font.supportsCharacter(QChar(0x5B57))) {
+        *error = QStringLiteral("no Chinese font is installed: install one (on Debian: fonts-wqy-microhei) "
+                                "or name one with --font-file or --font-family");
+        return {};
+    }
+    return font;
+}
+
+} // namespace RadicalMaker::RadicalFont

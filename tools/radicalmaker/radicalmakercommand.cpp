@@ -1,0 +1,337 @@
+#include "radicalmaker/radicalmakercommand.h"
+
+#include "radicalmaker/glyphrenderer.h"
+#include "radicalmaker/keyselection.h"
+#include "radicalmaker/radicalfont.h"
+#include "radicalmaker/radicaltable.h"
+#include "radicalmaker/setwriter.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
+
+namespace RadicalMaker {
+
+namespace {
+
+    const QString kDescription =
+        QStringLiteral("Renders a table of radicals into a practice set for Kerudo: one PNG picture\n"
+                       "a line, the radical drawn large and centred, named key + radical + \".png\",\n"
+                       "so Kerudo asks for the key when it shows the picture.\n"
+                       "\n"
+                       "The table is UTF-8 text with one radical a line: a key, whitespace, the\n"
+                       "radical. Blank lines and lines starting with # are skipped. A key is a\n"
+                       "single character other than # and .; it may teach several radicals, one\n"
+                       "line each. Keys and radicals cannot hold | / \\ < > : \" ? or *. Example:\n"
+                       "\n"
+                       "  # Cangjie\n"
+                       "  a 日\n"
+                       "  b 月\n"
+                       "  x 難\n"
+                       "\n"
+                       "  kerudo-radicals --set 哲理类 --keys a-g cangjie.txt\n"
+                       "\n"
+                       "writes 字根/哲理类/a日.png and the others; Kerudo reads the folder 字根\n"
+                       "beside its executable.\n"
+                       "\n"
+                       "Exit status: 0 done; 1 the table has errors or a radical cannot be drawn;\n"
+                       "2 bad command line; 3 a file could not be read or written.");
+
+    struct Options
+    {
+        QString tablePath;
+        QString setFolder;
+        KeySelection keys;
+        QString keysText;
+        QString fontFile;
+        QString fontFamily;
+        PictureStyle style;
+        SetWriter::Mode mode = SetWriter::Mode::Add;
+        bool allowMissingGlyphs = false;
+    };
+
+    void print(FILE *stream, const QString &text)
+    {
+        std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stream);
+    }
+
+    void printError(const QString &text)
+    {
+        print(stderr, QStringLiteral("kerudo-radicals: ") + text);
+    }
+
+    // Whole number within [lowest, highest], or nothing.
+    std::optional<int> number(const QString &text, int lowest, int highest)
+    {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < lowest || value > highest)
+            return std::nullopt;
+        return value;
+    }
+
+    class CommandLine final
+    {
+    public:
+        CommandLine()
+        {
+            parser.setApplicationDescription(kDescription);
+            parser.addHelpOption();
+            parser.addVersionOption();
+            parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("The table of keys and radicals."));
+            parser.addOptions(
+                {output, set, keys, fontFile, fontFamily, size, pixelSize, color, background, replace, allowMissing});
+        }
+
+        // Nothing when the program is done already (help, version, a mistake);
+        // the exit code is then in *exitCode.
+        std::optional<Options> read(const QStringList &arguments, int *exitCode)
+        {
+            if (!parser.parse(arguments))
+                return usageError(parser.errorText(), exitCode);
+            if (parser.isSet(QStringLiteral("help"))) {
+                print(stdout, parser.helpText());
+                *exitCode = Done;
+                return std::nullopt;
+            }
+            if (parser.isSet(QStringLiteral("version"))) {
+                print(stdout,
+                    QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion());
+                *exitCode = Done;
+                return std::nullopt;
+            }
+
+            const QStringList tables = parser.positionalArguments();
+            if (tables.size() != 1)
+                return usageError(
+                    tables.isEmpty() ? QStringLiteral("name one table") : QStringLiteral("name only one table"),
+                    exitCode);
+
+            Options options;
+            options.tablePath = tables.first();
+            const QString setName =
+                parser.isSet(set) ? parser.value(set) : QFileInfo(options.tablePath).completeBaseName();
+            if (const QString problem = SetWriter::setNameProblem(setName); !problem.isEmpty())
+                return usageError(problem + QStringLiteral(" (choose another with --set)"), exitCode);
+            options.setFolder = parser.value(output) + QLatin1Char('/') + setName;
+
+            if (parser.isSet(keys)) {
+                QString problem;
+                const std::optional<KeySelection> selection = KeySelection::parse(parser.value(keys), &problem);
+                if (!selection)
+                    return usageError(QStringLiteral("--keys: ") + problem, exitCode);
+                options.keys = *selection;
+                options.keysText = parser.value(keys);
+            }
+
+            if (parser.isSet(fontFile) && parser.isSet(fontFamily))
+                return usageError(QStringLiteral("choose either --font-file or --font-family"), exitCode);
+            options.fontFile = parser.value(fontFile);
+            options.fontFamily = parser.value(fontFamily);
+
+            const std::optional<int> side = number(parser.value(size), 16, PictureStyle::largestSide);
+            if (!side)
+                return usageError(
+                    QStringLiteral("--size takes a whole number from 16 to %1").arg(PictureStyle::largestSide),
+                    exitCode);
+            options.style.side = *side;
+            if (parser.isSet(pixelSize)) {
+                const std::optional<int> pixels = number(parser.value(pixelSize), 4, 1000);
+                if (!pixels)
+                    return usageError(QStringLiteral("--pixel-size takes a whole number from 4 to 1000"), exitCode);
+                options.style.pixelSize = *pixels;
+            }
+            options.style.ink = QColor(parser.value(color));
+            options.style.background = QColor(parser.value(background));
+            if (!options.style.ink.isValid() || !options.style.background.isValid())
+                return usageError(
+                    QStringLiteral("a colour is a name such as black or transparent, or #rrggbb"), exitCode);
+
+            options.mode = parser.isSet(replace) ? SetWriter::Mode::Replace : SetWriter::Mode::Add;
+            options.allowMissingGlyphs = parser.isSet(allowMissing);
+            return options;
+        }
+
+    private:
+        std::optional<Options> usageError(const QString &message, int *exitCode) const
+        {
+            printError(message);
+            print(stderr, QStringLiteral("Try \"kerudo-radicals --help\"."));
+            *exitCode = BadCommandLine;
+            return std::nullopt;
+        }
+
+        QCommandLineParser parser;
+        const QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+            QStringLiteral("The radical library to add the set to (default: 字根)."), QStringLiteral("folder"),
+            QStringLiteral("字根")};
+        const QCommandLineOption set{{QStringLiteral("s"), QStringLiteral("set")},
+            QStringLiteral("Name of the practice set, its folder in the library "
+                           "(default: the table's file name without extension)."),
+            QStringLiteral("name")};
+        const QCommandLineOption keys{{QStringLiteral("k"), QStringLiteral("keys")},
+            QStringLiteral("Only the lines of these keys, such as a-g or hijk or a-cx "
+                           "(default: every line)."),
+            QStringLiteral("keys")};
+        const QCommandLineOption fontFile{QStringLiteral("font-file"),
+            QStringLiteral("Draw with this font file (.ttf, .otf, .ttc)."), QStringLiteral("file")};
+        const QCommandLineOption fontFamily{{QStringLiteral("f"), QStringLiteral("font-family")},
+            QStringLiteral("Draw with this installed font family "
+                           "(default: the system's Chinese font)."),
+            QStringLiteral("family")};
+        const QCommandLineOption size{QStringLiteral("size"),
+            QStringLiteral("Width and height of the pictures, 16 to 100 (default: 100)."), QStringLiteral("pixels"),
+            QStringLiteral("100")};
+        const QCommandLineOption pixelSize{QStringLiteral("pixel-size"),
+            QStringLiteral("Font size in pixels (default: four fifths of --size); "
+                           "radicals too large for the picture are scaled down."),
+            QStringLiteral("pixels")};
+        const QCommandLineOption color{QStringLiteral("color"),
+            QStringLiteral("Colour of the radical (default: black)."), QStringLiteral("colour"),
+            QStringLiteral("black")};
+        const QCommandLineOption background{QStringLiteral("background"),
+            QStringLiteral("Colour behind it, or transparent (default: white, which "
+                           "shows under every skin of Kerudo)."),
+            QStringLiteral("colour"), QStringLiteral("white")};
+        const QCommandLineOption replace{QStringLiteral("replace"),
+            QStringLiteral("Remove the set's earlier pictures first, so it holds "
+                           "exactly the table's radicals.")};
+        const QCommandLineOption allowMissing{QStringLiteral("allow-missing-glyphs"),
+            QStringLiteral("Draw radicals even when the font lacks a glyph for them "
+                           "(they come out as empty boxes).")};
+    };
+
+    QString codePointName(uint codePoint)
+    {
+        return QString::fromUcs4(&codePoint, 1) + QStringLiteral(" (U+")
+            + QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0')) + QLatin1Char(')');
+    }
+
+    std::optional<QRawFont> loadFont(const Options &options, int *exitCode)
+    {
+        QString problem;
+        QRawFont font;
+        if (!options.fontFile.isEmpty())
+            font = RadicalFont::fromFile(options.fontFile, &problem);
+        else if (!options.fontFamily.isEmpty())
+            font = RadicalFont::fromFamily(options.fontFamily, &problem);
+        else
+            font = RadicalFont::chineseDefault(&problem);
+        if (!problem.isEmpty()) {
+            printError(problem);
+            *exitCode = options.fontFile.isEmpty() ? BadCommandLine : FileProblem;
+            return std::nullopt;
+        }
+        return font;
+    }
+
+    // Reads and checks the table; every problem is reported as "table:line: message".
+    std::optional<QVector<TableEntry>> readEntries(const Options &options, int *exitCode)
+    {
+        QFile file(options.tablePath);
+        if (!file.open(QFile::ReadOnly)) {
+            printError(QStringLiteral("cannot read the table %1: %2").arg(options.tablePath, file.errorString()));
+            *exitCode = FileProblem;
+            return std::nullopt;
+        }
+        const RadicalTable table = RadicalTable::parse(file.readAll());
+        for (const TableProblem &problem : table.problems)
+            print(stderr, QStringLiteral("%1:%2: %3").arg(options.tablePath).arg(problem.line).arg(problem.message));
+        if (!table.problems.isEmpty()) {
+            *exitCode = BadTable;
+            return std::nullopt;
+        }
+
+        QVector<TableEntry> chosen;
+        for (const TableEntry &entry : table.entries) {
+            if (options.keys.contains(entry.key))
+                chosen.append(entry);
+        }
+        if (chosen.isEmpty()) {
+            printError(options.keysText.isEmpty()
+                    ? QStringLiteral("%1 holds no radicals").arg(options.tablePath)
+                    : QStringLiteral("%1 has no line for the keys %2").arg(options.tablePath, options.keysText));
+            *exitCode = BadTable;
+            return std::nullopt;
+        }
+        return chosen;
+    }
+
+    // Everything is drawn before anything is written, so a radical that cannot
+    // be drawn leaves the library untouched.
+    std::optional<QVector<RenderedRadical>> draw(
+        const QVector<TableEntry> &entries, const GlyphRenderer &renderer, const Options &options, int *exitCode)
+    {
+        bool failed = false;
+        QVector<RenderedRadical> radicals;
+        for (const TableEntry &entry : entries) {
+            const QString where = QStringLiteral("%1:%2: ").arg(options.tablePath).arg(entry.line);
+            const QVector<uint> missing = renderer.missingCharacters(entry.radical);
+            for (const uint codePoint : missing) {
+                const QString message = QStringLiteral("the font \"%1\" has no glyph for %2")
+                                            .arg(renderer.fontName(), codePointName(codePoint));
+                if (options.allowMissingGlyphs)
+                    print(stderr, where + QStringLiteral("warning: ") + message);
+                else
+                    print(stderr,
+                        where + message + QStringLiteral("; choose another font or pass --allow-missing-glyphs"));
+            }
+            if (!missing.isEmpty() && !options.allowMissingGlyphs) {
+                failed = true;
+                continue;
+            }
+            const QImage picture = renderer.render(entry.radical);
+            if (picture.isNull()) {
+                print(stderr,
+                    where
+                        + QStringLiteral("\"%1\" draws nothing in the font \"%2\"")
+                              .arg(entry.radical, renderer.fontName()));
+                failed = true;
+                continue;
+            }
+            radicals.append({entry.fileName(), picture});
+        }
+        if (failed) {
+            *exitCode = BadTable;
+            return std::nullopt;
+        }
+        return radicals;
+    }
+
+} // namespace
+
+int run(const QStringList &arguments)
+{
+    int exitCode = Done;
+    CommandLine commandLine;
+    const std::optional<Options> options = commandLine.read(arguments, &exitCode);
+    if (!options)
+        return exitCode;
+
+    const std::optional<QVector<TableEntry>> entries = readEntries(*options, &exitCode);
+    if (!entries)
+        return exitCode;
+    const std::optional<QRawFont> font = loadFont(*options, &exitCode);
+    if (!font)
+        return exitCode;
+    const std::optional<QVector<RenderedRadical>> radicals =
+        draw(*entries, GlyphRenderer(*font, options->style), *options, &exitCode);
+    if (!radicals)
+        return exitCode;
+
+    QString problem;
+    if (!SetWriter::write(options->setFolder, *radicals, options->mode, &problem)) {
+        printError(problem);
+        return FileProblem;
+    }
+    print(stdout,
+        QStringLiteral("%1: %2 pictures").arg(QDir::toNativeSeparators(options->setFolder)).arg(radicals->size()));
+    return Done;
+}
+
+} // namespace RadicalMaker

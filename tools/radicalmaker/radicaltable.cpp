@@ -1,0 +1,102 @@
+#include "radicalmaker/radicaltable.h"
+
+#include "radicalmaker/filenamerules.h"
+
+#include <QHash>
+#include <QTextCodec>
+
+namespace RadicalMaker {
+
+namespace {
+
+    QString keyProblem(const QString &key)
+    {
+        if (key.size() == 2 && key.at(0).isHighSurrogate())
+            return QStringLiteral("key \"%1\" lies outside the Basic Multilingual Plane; "
+                                  "a key must be a single UTF-16 character")
+                .arg(key);
+        if (key.size() != 1)
+            return QStringLiteral("key \"%1\" must be a single character").arg(key);
+        if (key == QLatin1String("."))
+            return QStringLiteral("\".\" cannot be a key: a file name starting with a dot is hidden "
+                                  "and Kerudo would not list it");
+        if (const QChar c = unusableCharacterIn(key); !c.isNull())
+            return QStringLiteral("%1 cannot be a key: a picture's file name cannot hold it").arg(describeCharacter(c));
+        return {};
+    }
+
+    QString radicalProblem(const QString &radical)
+    {
+        if (const QChar c = unusableCharacterIn(radical); !c.isNull())
+            return QStringLiteral("radical \"%1\" holds %2, which a picture's file name cannot hold")
+                .arg(radical, describeCharacter(c));
+        return {};
+    }
+
+    bool isComment(const QString &simplifiedLine)
+    {
+        return simplifiedLine.startsWith(QLatin1Char('#'));
+    }
+
+} // namespace
+
+QString TableEntry::fileName() const
+{
+    return key + radical + QStringLiteral(".png");
+}
+
+RadicalTable RadicalTable::parse(const QByteArray &text)
+{
+    RadicalTable table;
+    QHash<QString, int> firstLineOf;
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    const QList<QByteArray> lines = text.split('\n');
+
+    for (int index = 0; index < lines.size(); ++index) {
+        const int lineNumber = index + 1;
+        QByteArray bytes = lines.at(index);
+        if (index == 0 && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+
+        QTextCodec::ConverterState state;
+        const QString line = utf8->toUnicode(bytes.constData(), bytes.size(), &state).simplified();
+        if (state.invalidChars > 0 || state.remainingChars > 0) {
+            table.problems.append({lineNumber, QStringLiteral("not valid UTF-8")});
+            continue;
+        }
+        if (line.isEmpty() || isComment(line))
+            continue;
+
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 1) {
+            table.problems.append({lineNumber, QStringLiteral("missing radical after key \"%1\"").arg(fields.at(0))});
+            continue;
+        }
+        if (fields.size() > 2) {
+            table.problems.append({lineNumber,
+                QStringLiteral("too many fields: write one key and one radical a line "
+                               "(comments go on lines of their own)")});
+            continue;
+        }
+
+        const TableEntry entry{fields.at(0), fields.at(1), lineNumber};
+        QString problem = keyProblem(entry.key);
+        if (problem.isEmpty())
+            problem = radicalProblem(entry.radical);
+        if (problem.isEmpty()) {
+            const auto first = firstLineOf.constFind(entry.fileName());
+            if (first != firstLineOf.constEnd())
+                problem =
+                    QStringLiteral("\"%1 %2\" repeats line %3").arg(entry.key, entry.radical, QString::number(*first));
+        }
+        if (!problem.isEmpty()) {
+            table.problems.append({lineNumber, problem});
+            continue;
+        }
+        firstLineOf.insert(entry.fileName(), lineNumber);
+        table.entries.append(entry);
+    }
+    return table;
+}
+
+} // namespace RadicalMaker
