@@ -43,8 +43,9 @@ if(multi_config)
 endif()
 set(KERUDO_RADICAL_LIBRARY "${kerudo_dir}/字根")
 set(KERUDO_CANGJIE_TABLE ${PROJECT_SOURCE_DIR}/resources/library/cangjie.txt)
+# Transparent pictures take the colour of whichever skin is in force.
 set(draw_set $<TARGET_FILE:kerudo-radicals> --font-file ${KERUDO_CJK_FONT} --output ${KERUDO_RADICAL_LIBRARY}
-             --replace)
+             --background transparent --replace)
 set(stamp ${CMAKE_CURRENT_BINARY_DIR}/radical-library.stamp)
 # The Cangjie groups are ranges of keys, so one table serves every set.
 add_custom_command(OUTPUT ${stamp}

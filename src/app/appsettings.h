@@ -34,7 +34,7 @@ public:
 
     // Reads the file when it exists; keys missing from it read as empty, 0 or false.
     static void load();
-    // Writes all nine keys, in their fixed order.
+    // Writes all nine keys at once.
     static void save();
     // Puts every remembered value back to its built-in value.
     static void restoreDefaults();

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Regenerates the README's picture docs/screenshot.png (silvery skin, hint on,
+# a radical of the sample library on screen) and one picture per skin in
+# docs/skins/, each cropped to the main window. Runs on a private X server,
+# so it needs no desktop.
+#
+# usage: scripts/screenshot.sh [BUILD_FOLDER]   (default: build)
+# Builds the program there first when it is not up to date. Needs Xvfb,
+# xdotool, ImageMagick and perl.
+set -euo pipefail
+
+root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(realpath -m -- "${1:-$root/build}")
+# shellcheck source-path=SCRIPTDIR source=lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
+
+readonly SKINS=(white silvery black brown dev blue gray)
+# Every picture shows the same radical, so they differ only by skin.
+readonly RADICAL=a日.png
+readonly TIMEOUT=60
+
+# Where things sit in the main window, in window coordinates: the form lies
+# 39 px down (title bar 33 + spacing 6), its group box 10 px in.
+readonly PICTURE_GEOMETRY=100x100+310+59
+readonly CODE_FIELD_GEOMETRY=81x28+370+199
+
+for tool in Xvfb xdotool import convert compare perl; do
+  command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is missing" >&2; exit 1; }
+done
+
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --target kerudo -j "$(nproc)"
+executable=$build/src/kerudo
+library=$build/src/字根/全部字根
+[[ -f $library/$RADICAL ]] || { echo "screenshot.sh: no $library/$RADICAL" >&2; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kerudo-screenshot.XXXXXX")
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+app_pid=""
+cleanup() {
+  if [[ -n $app_pid ]]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  xvfb_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+xvfb_start 1280x800x24
+
+die() {
+  echo "screenshot.sh: $*" >&2
+  exit 1
+}
+
+# wait_until DESCRIPTION COMMAND...: polls until COMMAND succeeds.
+wait_until() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + TIMEOUT))
+  until "$@"; do
+    kill -0 "$app_pid" 2>/dev/null || die "Kerudo ended while waiting for $what"
+    ((SECONDS < deadline)) || die "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# Qt's INI files keep characters outside ASCII as \x escapes of their UTF-16
+# units; a hex digit right after such an escape is escaped too.
+ini_escape() {
+  perl -CA -e '
+    my $escaped = 0;
+    for my $c (split //, $ARGV[0]) {
+      if (ord($c) > 0x7e || ($escaped && $c =~ /[0-9a-fA-F]/)) { printf "\\x%x", ord($c); $escaped = 1 }
+      else { print $c; $escaped = 0 }
+    }' "$1"
+}
+
+window=""
+find_window() {
+  window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Kerudo$' 2>/dev/null | head -n 1)
+  [[ -n $window ]]
+}
+
+capture() { import -window "$window" "$1"; }
+
+# How many pixels differ between two images (compare exits non-zero when
+# any do, which is no error here).
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+picture_changed_from() {
+  capture "$work/now.png"
+  [[ $(differing "$work/now.png[$PICTURE_GEOMETRY]" "$1[$PICTURE_GEOMETRY]") != 0 ]]
+}
+
+# The pictures of the set by the signature of their pixels, so that one
+# look at the screen names the radical on it.
+declare -A radical_by_signature
+for picture in "$library"/*; do
+  radical_by_signature[$(identify -format '%#' "$picture")]=$(basename -- "$picture")
+done
+
+radical_on_screen() {
+  capture "$work/now.png"
+  local signature
+  signature=$(convert "$work/now.png" -crop "$PICTURE_GEOMETRY" +repage -format '%#' info:)
+  echo "${radical_by_signature[$signature]:-}"
+}
+some_radical_on_screen() { [[ -n $(radical_on_screen) ]]; }
+
+# shoot SKIN OUTPUT: Kerudo with that skin, the hint on and RADICAL on
+# screen, captured with the text cursor shown in the code field.
+shoot() {
+  local skin=$1 output=$2
+  local folder=$work/$skin
+  mkdir -p "$folder/CONFIG"
+  printf '[AppConfig]\nStyle=%s\nPra=%s\nBm=true\n' "$skin" "$(ini_escape 全部字根)" >"$folder/CONFIG/settings.ini"
+
+  xdotool mousemove 0 0 # no hover highlight anywhere in the window
+  (cd "$folder" && QT_QPA_PLATFORM=xcb exec "$executable" >"$folder/kerudo.log" 2>&1) &
+  app_pid=$!
+  wait_until "the main window" find_window
+  timeout "$TIMEOUT" xdotool windowfocus --sync "$window" || die "cannot focus the main window"
+
+  # The order is shuffled; right keys walk through it to RADICAL while the
+  # code field keeps the focus, as it has at the start.
+  local tries shown
+  for ((tries = 0; tries < 40; tries++)); do
+    wait_until "a radical on screen" some_radical_on_screen
+    shown=$(radical_on_screen)
+    [[ $shown == "$RADICAL" ]] && break
+    cp "$work/now.png" "$work/before.png"
+    xdotool key --window "$window" "${shown:0:1}"
+    wait_until "the next radical" picture_changed_from "$work/before.png"
+  done
+  [[ $shown == "$RADICAL" ]] || die "$RADICAL never came on screen"
+
+  # The text cursor blinks: of a few captures over more than a blink
+  # period, keep the one whose code field is darkest, the cursor drawn.
+  local frame best="" best_mean=""
+  for frame in 1 2 3 4 5; do
+    capture "$work/frame$frame.png"
+    local mean
+    mean=$(convert "$work/frame$frame.png" -crop "$CODE_FIELD_GEOMETRY" +repage -format '%[fx:mean]' info:)
+    if [[ -z $best ]] || perl -e 'exit !($ARGV[0] < $ARGV[1])' "$mean" "$best_mean"; then
+      best=$work/frame$frame.png best_mean=$mean
+    fi
+    sleep 0.3
+  done
+  [[ $(convert "$best" -format '%k' info:) -gt 2 ]] || die "the capture for $skin is blank"
+  mkdir -p "$(dirname -- "$output")"
+  convert "$best" -strip "$output"
+
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  echo "screenshot.sh: wrote $output"
+}
+
+shoot silvery "$root/docs/screenshot.png"
+for skin in "${SKINS[@]}"; do
+  shoot "$skin" "$root/docs/skins/$skin.png"
+done
