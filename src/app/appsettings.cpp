@@ -1,6 +1,7 @@
 #include "app/appsettings.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
 #include <array>
@@ -38,6 +39,23 @@ struct ReadFrom
     void operator()(bool *flag) const { *flag = stored.toBool(); }
 };
 
+// A writer killed between creating its lock file and writing its name into
+// it leaves a lock that names no owner, which QSettings honours until it is
+// 30 s old. Removing it takes a native lock first, so a lock that a live
+// writer holds stays.
+void removeOwnerlessLock(const QString &settingsPath)
+{
+    const QString lockPath = settingsPath + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath))
+        return;
+    QLockFile lock(lockPath);
+    qint64 owner = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&owner, &host, &application))
+        lock.removeStaleLockFile();
+}
+
 } // namespace
 
 QString AppSettings::filePath()
@@ -58,6 +76,7 @@ void AppSettings::load()
 
 void AppSettings::save()
 {
+    removeOwnerlessLock(filePath());
     QSettings file(filePath(), QSettings::IniFormat);
     file.beginGroup(kGroup);
     for (const Key &key : kKeys)

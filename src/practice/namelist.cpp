@@ -15,8 +15,11 @@ QString join(const QStringList &names)
 {
     QString stored;
     for (const QString &name : names) {
+        // Two appends, not "+= name + kSeparator": the string builder
+        // reserves the exact new size each time, which copies the whole
+        // text at every entry where realloc cannot grow in place.
         if (!name.isEmpty())
-            stored += name + kSeparator;
+            stored.append(name).append(kSeparator);
     }
     return stored;
 }

@@ -2,13 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
-const QStringList kPicturePatterns{QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.gif"),
-                                   QStringLiteral("*.bmp")};
+// What the patterns *.jpg, *.png, *.gif and *.bmp match, ignoring case.
+bool isPictureName(const QString &name)
+{
+    static const QString suffixes[] = {QStringLiteral(".jpg"), QStringLiteral(".png"), QStringLiteral(".gif"),
+                                       QStringLiteral(".bmp")};
+    return std::any_of(std::begin(suffixes), std::end(suffixes),
+                       [&name](const QString &suffix) { return name.endsWith(suffix, Qt::CaseInsensitive); });
+}
 
 // The stored name lists separate entries with "|", so a name holding one
 // could never be stored faithfully.
@@ -34,16 +43,24 @@ bool RadicalLibrary::isPlainName(const QString &name)
 
 void RadicalLibrary::sortIgnoringCase(QStringList &names)
 {
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int folded = QString::compare(a.toLower(), b.toLower(), Qt::CaseSensitive);
-        return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+    // Each name is lower-cased once rather than at every comparison.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(std::size_t(names.size()));
+    for (QString &name : names)
+        keyed.emplace_back(name.toLower(), std::move(name));
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        const int folded = QString::compare(a.first, b.first, Qt::CaseSensitive);
+        return folded != 0 ? folded < 0 : QString::compare(a.second, b.second, Qt::CaseSensitive) < 0;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        names[int(i)] = std::move(keyed[i].second);
 }
 
 QStringList RadicalLibrary::setNames() const
 {
     QStringList names =
-        QDir(libraryRoot).entryList({QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        QDir(libraryRoot).entryList({QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                                    QDir::Unsorted);
     sortIgnoringCase(names);
     names << wrongCollection << savedProgress;
     return names;
@@ -62,10 +79,16 @@ QStringList RadicalLibrary::itemsOf(const QString &setName) const
     const QString folder = folderOf(setName);
     if (folder.isEmpty())
         return {};
-    QStringList items = QDir(folder).entryList(kPicturePatterns, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [](const QString &item) { return item.contains(kSeparator); }),
-                items.end());
+    // Listed unsorted and matched by suffix: QDir's own sort and its wildcard
+    // matching cost more than all the rest of loading a big set.
+    QStringList items;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString item = entries.fileName();
+        if (isPictureName(item) && !item.contains(kSeparator))
+            items.append(item);
+    }
     sortIgnoringCase(items);
     return items;
 }

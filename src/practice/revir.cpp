@@ -31,6 +31,8 @@ namespace {
 
 constexpr QSize kWindowSize{734, 335};
 constexpr int kAcknowledgementMs = 500;
+constexpr Qt::WindowFlags kFrameFlags = Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 // The text a key press or an input-method commit answers with. Every key
 // press counts, also one that types nothing; an input-method event that
@@ -65,6 +67,9 @@ revir::revir(const QString &libraryRoot, PracticeSession::RandomDraw draw, QWidg
     connect(&saveAcknowledgement, &QTimer::timeout, this,
             [this] { form->pushButton_3->setText(tr("保存进度")); });
 
+    // Before the form exists: set later, the new flags would re-polish every
+    // widget of the form, an eighth of the whole start-up's work.
+    setWindowFlags(kFrameFlags);
     form->setupUi(this);
     setFixedSize(kWindowSize);
     form->title.lab_Title->setText(AppSettings::appTitle);
@@ -101,8 +106,6 @@ void revir::initFrame()
 {
     setProperty("Form", true);
     dragging = false;
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
     normalGeometry = geometry();
     maximized = false;
     dragging = false;

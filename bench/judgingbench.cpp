@@ -1,0 +1,82 @@
+#include "practicebenches.h"
+
+#include "app/appsettings.h"
+#include "benchlibrary.h"
+#include "benchworkplace.h"
+#include "paintcounter.h"
+#include "practice/radicallibrary.h"
+#include "practice/revir.h"
+#include "samples.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace PracticeBenches {
+
+namespace {
+
+constexpr int kRightAnswers = 3000;
+constexpr int kWrongAnswers = 1000;
+constexpr int kCollectionSize = 1000;
+
+QString collectionOf(int size)
+{
+    QString stored;
+    for (int n = 0; n < size; ++n)
+        stored += QStringLiteral("collected%1.png|").arg(n, 5, 10, QLatin1Char('0'));
+    return stored;
+}
+
+// Sends the key, then lets the window repaint what changed, as the event
+// loop would before the next key arrives.
+qint64 pressAndPaint(QLineEdit *field, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QElapsedTimer clock;
+    clock.start();
+    QApplication::sendEvent(field, &press);
+    QCoreApplication::processEvents();
+    return clock.nsecsElapsed();
+}
+
+} // namespace
+
+void judging(int setSize)
+{
+    BenchWorkplace place;
+    BenchLibrary::writeSet(place.libraryRoot(), RadicalLibrary::allRadicals, setSize);
+    revir window(place.libraryRoot());
+    BenchWorkplace::showAndSettle(window);
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    PaintCounter pictures(window.findChild<QLabel *>(QStringLiteral("label")));
+
+    Samples right(QStringLiteral("right answer, %1 items").arg(setSize));
+    int unpainted = 0;
+    for (int i = 0; i < kRightAnswers; ++i) {
+        const int paintsBefore = pictures.count();
+        right.add(pressAndPaint(field, window.practice().code()));
+        unpainted += pictures.count() == paintsBefore ? 1 : 0;
+    }
+    right.print();
+    if (unpainted > 0)
+        qWarning("%d right answers painted no picture", unpainted);
+
+    // Every wrong answer adds the item on screen to a collection of 1,000
+    // others and rewrites the settings file.
+    const QString collection = collectionOf(kCollectionSize);
+    Samples wrong(QStringLiteral("wrong answer, %1 items, %2 collected").arg(setSize).arg(kCollectionSize));
+    int unwritten = 0;
+    for (int i = 0; i < kWrongAnswers; ++i) {
+        AppSettings::Wro = collection;
+        wrong.add(pressAndPaint(field, QStringLiteral("Z")));
+        unwritten += AppSettings::Wro == collection ? 1 : 0;
+    }
+    wrong.print();
+    if (unwritten > 0)
+        qWarning("%d wrong answers collected nothing", unwritten);
+}
+
+} // namespace PracticeBenches

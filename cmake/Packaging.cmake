@@ -1,0 +1,84 @@
+# Installation and packages.
+#
+# On Linux the executable and its radical library share a folder of their own
+# (KERUDO_INSTALL_APPDIR); a launcher in bin starts the program in a per-user
+# data folder, and the desktop entry, icons and AppStream metadata go where
+# desktops look for them. On Windows everything lands in the install root.
+
+set(KERUDO_APP_ID io.github.kerudo.Kerudo)
+
+install(TARGETS kerudo RUNTIME DESTINATION ${KERUDO_INSTALL_APPDIR})
+
+if(UNIX AND NOT APPLE)
+  # The launcher finds the executable relative to itself, so an installed tree
+  # can be moved (cmake --install --prefix, a package's own prefix).
+  if(IS_ABSOLUTE "${KERUDO_INSTALL_APPDIR}")
+    set(KERUDO_LAUNCHER_APPDIR "${KERUDO_INSTALL_APPDIR}")
+  elseif(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+    set(KERUDO_LAUNCHER_APPDIR "${CMAKE_INSTALL_PREFIX}/${KERUDO_INSTALL_APPDIR}")
+  else()
+    file(RELATIVE_PATH _kerudo_bin_to_app
+      "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${KERUDO_INSTALL_APPDIR}")
+    set(KERUDO_LAUNCHER_APPDIR "$here/${_kerudo_bin_to_app}")
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/kerudo-launcher.sh.in
+    ${PROJECT_BINARY_DIR}/packaging/kerudo @ONLY)
+  install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/kerudo DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KERUDO_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KERUDO_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  if(DEFINED KERUDO_HICOLOR_DIR)
+    install(DIRECTORY ${KERUDO_HICOLOR_DIR}/
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
+      FILES_MATCHING PATTERN "kerudo.png")
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kerudo)
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+    DESTINATION ${KERUDO_INSTALL_APPDIR})
+endif()
+
+set(CPACK_PACKAGE_NAME kerudo)
+set(CPACK_PACKAGE_VENDOR "The Kerudo developers")
+set(CPACK_PACKAGE_CONTACT "Kerudo developers <kerudo@users.noreply.github.com>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for typing the radicals of Chinese input methods")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Kerudo shows the radicals (字根) of a practice set one at a time in a shuffled
+order and judges every key typed at once. A wrong key keeps the radical on
+screen and adds it to a collection of wrong answers that can be practised on
+its own; the practice order and position can be saved and resumed. Practice
+sets are folders of pictures; a sample library comes with the program.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/kerudo/kerudo")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Kerudo)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/CONFIG/" "\\\\.user$")
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps (from dpkg-dev) works out every library with its least
+# version. The Qt modules are named as well, so the package says what it needs
+# even where that tool is missing; libqt5gui5 also carries the X11 platform
+# plugin and the GIF and JPEG readers the radical pictures need.
+find_program(KERUDO_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(KERUDO_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15)")
+# The skins ask for Microsoft YaHei; these are the closest free CJK fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+
+include(CPack)

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kerudo and runs the whole test suite twice,
+# as built (build/) and under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-sanitize/), then builds the Debian package and checks it.
+# Needs no desktop and no input; stops at the first failure with a non-zero
+# exit status. KERUDO_JOBS sets the parallel jobs (default 2).
+set -euo pipefail
+
+root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
+cd -- "$root"
+jobs=${KERUDO_JOBS:-2}
+started=$SECONDS
+
+step() { printf '\n==> %s (%d s)\n' "$*" $((SECONDS - started)); }
+
+step "Installing missing Debian packages"
+scripts/install-deps.sh
+
+step "Building in build/"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERUDO_SANITIZE=OFF
+cmake --build build -j "$jobs"
+
+step "Testing build/"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Any sanitizer report fails the process that made it: a test, or a tool run
+# during the build. The few leaks inside Qt and the system libraries are
+# listed, each by its allocation site, in lsan-suppressions.txt.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+step "Building in build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKERUDO_SANITIZE=ON
+cmake --build build-sanitize -j "$jobs"
+
+step "Testing build-sanitize/"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+step "Building the Debian package in build/"
+rm -f build/kerudo_*.deb
+(cd build && cpack -G DEB)
+scripts/check-package.sh
+
+step "All tests passed and the package is complete"
