@@ -57,7 +57,11 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Kerudo)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/CONFIG/" "\\\\.user$")
+# Relative to the source folder, so that a checkout inside a folder named
+# build-something is still packed.
+set(CPACK_SOURCE_IGNORE_FILES
+  "^${PROJECT_SOURCE_DIR}/\\\\.git/" "^${PROJECT_SOURCE_DIR}/build[^/]*/"
+  "^${PROJECT_SOURCE_DIR}/CONFIG/" "\\\\.user$")
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
