@@ -10,4 +10,4 @@ add_executable(kerudo-imagegen
   imagegen/symbols.cpp
   imagegen/windowicon.cpp
 )
-target_link_libraries(kerudo-imagegen PRIVATE Qt5::Gui)
+target_link_libraries(kerudo-imagegen PRIVATE Qt::Gui)
