@@ -75,13 +75,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (from dpkg-dev) works out every library with its least
 # version. The Qt modules are named as well, so the package says what it needs
 # even where that tool is missing; libqt5gui5 also carries the X11 platform
-# plugin and the GIF and JPEG readers the radical pictures need.
+# plugin and the GIF and JPEG readers the radical pictures need, and
+# libqt5sql5-sqlite the database driver of the learning record, a plugin that
+# dpkg-shlibdeps cannot see.
 find_program(KERUDO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(KERUDO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15)")
+  "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15), libqt5sql5 (>= 5.15), libqt5sql5-sqlite (>= 5.15), libqt5printsupport5 (>= 5.15), libqt5network5 (>= 5.15)")
 # The skins ask for Microsoft YaHei; these are the closest free CJK fonts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 

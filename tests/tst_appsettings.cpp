@@ -17,6 +17,10 @@ private slots:
     void roundTrip();
     void nonAsciiTextIsStoredAsEscapes();
     void followsTheWorkingDirectory();
+    void eachLibraryKeepsItsOwnProgress();
+    void fileOfAnEarlierReleaseNamesNoLibrary();
+    void unwritableFileIsReported_data();
+    void unwritableFileIsReported();
 };
 
 void tst_AppSettings::missingFileKeepsBuiltInValuesAndCreatesNothing()
@@ -170,6 +174,87 @@ void tst_AppSettings::followsTheWorkingDirectory()
     }
     QCOMPARE(first.stored(QStringLiteral("X")).toInt(), 77);
     QCOMPARE(first.stored(QStringLiteral("Y")).toInt(), 0);
+}
+
+void tst_AppSettings::eachLibraryKeepsItsOwnProgress()
+{
+    Fixture fixture;
+    AppSettings::Lib = QStringLiteral("五笔86");
+    AppSettings::Pra = QStringLiteral("横区");
+    AppSettings::Wro = QStringLiteral("g王.png|");
+    AppSettings::Sitem = QStringLiteral("f土.png|g王.png|");
+    AppSettings::Spra = QStringLiteral("横区");
+    AppSettings::Snum = 2;
+
+    AppSettings::switchLibrary(QStringLiteral("仓颉|&<\"'"));
+    QCOMPARE(AppSettings::Pra, QStringLiteral("全部字根"));
+    QVERIFY(AppSettings::Wro.isEmpty());
+    AppSettings::Wro = QStringLiteral("a日.png|");
+    QVERIFY(AppSettings::save());
+
+    AppSettings::restoreDefaults();
+    AppSettings::load();
+    QCOMPARE(AppSettings::Lib, QStringLiteral("仓颉|&<\"'"));
+    QCOMPARE(AppSettings::Wro, QStringLiteral("a日.png|"));
+
+    AppSettings::switchLibrary(QStringLiteral("五笔86"));
+    QCOMPARE(AppSettings::Pra, QStringLiteral("横区"));
+    QCOMPARE(AppSettings::Wro, QStringLiteral("g王.png|"));
+    QCOMPARE(AppSettings::Sitem, QStringLiteral("f土.png|g王.png|"));
+    QCOMPARE(AppSettings::Spra, QStringLiteral("横区"));
+    QCOMPARE(AppSettings::Snum, 2);
+    QCOMPARE(AppSettings::otherLibraries.value(QStringLiteral("仓颉|&<\"'")).Wro, QStringLiteral("a日.png|"));
+    // The per-library part carries its format version from the start.
+    QCOMPARE(QSettings(fixture.settingsPath(), QSettings::IniFormat).value(QStringLiteral("Libraries/Format")).toInt(),
+             AppSettings::librariesFormat);
+}
+
+void tst_AppSettings::fileOfAnEarlierReleaseNamesNoLibrary()
+{
+    Fixture fixture;
+    fixture.writeSettings("[AppConfig]\nStyle=black\nX=0\nY=0\nPra=\\x4e0a\\x6b21\\x8fdb\\x5ea6\n"
+                          "Wro=a\\x65e5.png|\nSitem=b\\x6708.png|a\\x65e5.png|\n"
+                          "Spra=\\x5168\\x90e8\\x5b57\\x6839\nSnum=1\nBm=true\n");
+
+    AppSettings::load();
+
+    QVERIFY(AppSettings::Lib.isEmpty());
+    QCOMPARE(AppSettings::Wro, QStringLiteral("a日.png|"));
+    QCOMPARE(AppSettings::Pra, QStringLiteral("上次进度"));
+    QVERIFY(AppSettings::otherLibraries.isEmpty());
+}
+
+void tst_AppSettings::unwritableFileIsReported_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("CONFIG is a file") << "file";
+    QTest::newRow("read-only folder") << "read-only";
+}
+
+void tst_AppSettings::unwritableFileIsReported()
+{
+    QFETCH(QString, obstacle);
+    Fixture fixture;
+    if (obstacle == QLatin1String("file")) {
+        fixture.addFile(QStringLiteral("CONFIG"), "not a folder");
+    } else {
+        QVERIFY(QDir(fixture.path()).mkdir(QStringLiteral("CONFIG")));
+        QFile::setPermissions(fixture.path() + QStringLiteral("/CONFIG"), QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(fixture.path() + QStringLiteral("/CONFIG")).isWritable())
+            QSKIP("running with rights that write into read-only folders");
+    }
+
+    AppSettings::Wro = QStringLiteral("a.png|");
+    QVERIFY(!AppSettings::save());
+    QCOMPARE(AppSettings::Wro, QStringLiteral("a.png|"));
+
+    // Once the obstacle is gone, the next write succeeds with everything.
+    if (obstacle == QLatin1String("file"))
+        QVERIFY(QFile::remove(fixture.path() + QStringLiteral("/CONFIG")));
+    else
+        QFile::setPermissions(fixture.path() + QStringLiteral("/CONFIG"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(AppSettings::save());
+    QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), QStringLiteral("a.png|"));
 }
 
 QTEST_GUILESS_MAIN(tst_AppSettings)

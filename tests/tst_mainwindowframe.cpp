@@ -28,6 +28,7 @@ class tst_MainWindowFrame : public QObject
 private slots:
     void placement_data();
     void placement();
+    void withoutAScreenTheWindowStaysAtTheOrigin();
     void dragMovesAndRemembers();
     void dragStartsOnlyWithTheLeftButton();
     void releaseEndsTheDrag();
@@ -60,6 +61,16 @@ void tst_MainWindowFrame::placement()
     const QPoint middle(desktop.width() / 2 - 734 / 2, desktop.height() / 2 - 335 / 2);
     QCOMPARE(window.pos(), centred ? middle : saved);
     QCOMPARE(Placement::centredOnDesktop(QSize(734, 335)), middle);
+}
+
+void tst_MainWindowFrame::withoutAScreenTheWindowStaysAtTheOrigin()
+{
+    // Where the toolkit reports no screen there is nothing to centre on or
+    // maximise to.
+    QCOMPARE(Placement::centredOnDesktop(nullptr, QSize(734, 335)), QPoint(0, 0));
+    QVERIFY(!Placement::maximisedArea(nullptr));
+    QCOMPARE(*Placement::maximisedArea(QGuiApplication::primaryScreen()),
+             QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 void tst_MainWindowFrame::dragMovesAndRemembers()

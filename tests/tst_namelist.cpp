@@ -12,8 +12,6 @@ private slots:
     void joinSkipsEmptyNames();
     void contains_data();
     void contains();
-    void without_data();
-    void without();
 };
 
 void tst_NameList::split_data()
@@ -55,26 +53,6 @@ void tst_NameList::contains()
     QFETCH(QString, stored);
     QFETCH(QString, name);
     QTEST(NameList::contains(stored, name), "expected");
-}
-
-void tst_NameList::without_data()
-{
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("only entry") << "a.png|" << "a.png" << "";
-    QTest::newRow("keeps the longer name") << "ga.png|a.png|" << "a.png" << "ga.png|";
-    QTest::newRow("every equal entry") << "a.png|b.png|a.png|" << "a.png" << "b.png|";
-    QTest::newRow("order kept") << "c.png|a.png|b.png|" << "a.png" << "c.png|b.png|";
-    QTest::newRow("absent") << "b.png|" << "a.png" << "b.png|";
-    QTest::newRow("empty parts untouched") << "x.png||a.png|" << "a.png" << "x.png||";
-}
-
-void tst_NameList::without()
-{
-    QFETCH(QString, stored);
-    QFETCH(QString, name);
-    QTEST(NameList::without(stored, name), "expected");
 }
 
 QTEST_GUILESS_MAIN(tst_NameList)

@@ -10,6 +10,9 @@
 namespace {
 
 const QString kGroup = QStringLiteral("AppConfig");
+const QString kLibraryKey = QStringLiteral("Lib");
+const QString kLibrariesGroup = QStringLiteral("Libraries");
+const QString kFormatKey = QStringLiteral("Format");
 
 struct Key
 {
@@ -56,6 +59,45 @@ void removeOwnerlessLock(const QString &settingsPath)
         lock.removeStaleLockFile();
 }
 
+// The libraries not in force, one sub-group each, under [Libraries].
+void readOtherLibraries(QSettings &file)
+{
+    AppSettings::otherLibraries.clear();
+    file.beginGroup(kLibrariesGroup);
+    for (const QString &library : file.childGroups()) {
+        file.beginGroup(library);
+        AppSettings::LibraryProgress progress;
+        progress.Pra = file.value(QStringLiteral("Pra")).toString();
+        progress.Wro = file.value(QStringLiteral("Wro")).toString();
+        progress.Sitem = file.value(QStringLiteral("Sitem")).toString();
+        progress.Spra = file.value(QStringLiteral("Spra")).toString();
+        progress.Snum = file.value(QStringLiteral("Snum")).toInt();
+        file.endGroup();
+        if (library != AppSettings::Lib)
+            AppSettings::otherLibraries.insert(library, progress);
+    }
+    file.endGroup();
+}
+
+void writeOtherLibraries(QSettings &file)
+{
+    file.remove(kLibrariesGroup);
+    if (AppSettings::otherLibraries.isEmpty())
+        return;
+    file.beginGroup(kLibrariesGroup);
+    file.setValue(kFormatKey, AppSettings::librariesFormat);
+    for (auto library = AppSettings::otherLibraries.cbegin(); library != AppSettings::otherLibraries.cend(); ++library) {
+        file.beginGroup(library.key());
+        file.setValue(QStringLiteral("Pra"), library->Pra);
+        file.setValue(QStringLiteral("Wro"), library->Wro);
+        file.setValue(QStringLiteral("Sitem"), library->Sitem);
+        file.setValue(QStringLiteral("Spra"), library->Spra);
+        file.setValue(QStringLiteral("Snum"), library->Snum);
+        file.endGroup();
+    }
+    file.endGroup();
+}
+
 } // namespace
 
 QString AppSettings::filePath()
@@ -71,17 +113,43 @@ void AppSettings::load()
     file.beginGroup(kGroup);
     for (const Key &key : kKeys)
         std::visit(ReadFrom{file.value(QLatin1String(key.name))}, key.value);
+    Lib = file.value(kLibraryKey).toString();
     file.endGroup();
+    readOtherLibraries(file);
 }
 
-void AppSettings::save()
+bool AppSettings::save()
 {
     removeOwnerlessLock(filePath());
     QSettings file(filePath(), QSettings::IniFormat);
     file.beginGroup(kGroup);
     for (const Key &key : kKeys)
         std::visit([&](auto *value) { file.setValue(QLatin1String(key.name), *value); }, key.value);
+    file.setValue(kLibraryKey, Lib);
     file.endGroup();
+    writeOtherLibraries(file);
+    // QSettings writes lazily and keeps quiet about failures: sync now and ask.
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+void AppSettings::switchLibrary(const QString &library)
+{
+    if (library == Lib)
+        return;
+    // A library left as it started needs no entry of its own.
+    const LibraryProgress leaving{Pra, Wro, Sitem, Spra, Snum};
+    if (leaving.isUntouched())
+        otherLibraries.remove(Lib);
+    else
+        otherLibraries.insert(Lib, leaving);
+    const LibraryProgress chosen = otherLibraries.take(library);
+    Pra = chosen.Pra;
+    Wro = chosen.Wro;
+    Sitem = chosen.Sitem;
+    Spra = chosen.Spra;
+    Snum = chosen.Snum;
+    Lib = library;
 }
 
 void AppSettings::restoreDefaults()
@@ -95,4 +163,6 @@ void AppSettings::restoreDefaults()
     Spra.clear();
     Snum = 0;
     Bm = true;
+    Lib = defaultLib;
+    otherLibraries.clear();
 }

@@ -1,14 +1,25 @@
+#include "app/appsettings.h"
+#include "app/singleinstance.h"
 #include "app/startup.h"
 #include "practice/revir.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+
+    // A second copy in the same folder would overwrite the first one's
+    // collection: it hands over to the first and leaves without writing.
+    SingleInstance instance(QFileInfo(AppSettings::filePath()).path());
+    if (!instance.claim())
+        return 0;
+
     Startup::prepare(app);
 
     revir window;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &revir::bringToFront);
     window.show();
     return app.exec();
 }

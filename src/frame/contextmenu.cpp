@@ -23,7 +23,8 @@ QStringList skinEntryTexts()
 
 } // namespace
 
-ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce)
+ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const QVector<LibraryEntry> &libraries,
+                               const QString &libraryInForce)
 {
     ContextMenu built;
     built.menu = new QMenu(owner);
@@ -46,6 +47,27 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce)
     QMenu *helpMenu = built.menu->addMenu(tr("帮助\t"));
     helpMenu->addActions({built.sponsor, built.download, built.about});
     skinMenu->addActions(built.skins->actions());
+
+    // The library names are the user's folder names: shown as they are, with
+    // no mnemonic or shortcut column read into them.
+    built.libraries = new QActionGroup(built.menu);
+    built.libraries->setExclusive(true);
+    for (const LibraryEntry &library : libraries) {
+        QString text = QStringLiteral("\t") + library.name;
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (library.own)
+            text += tr("（自己的）");
+        QAction *entry = built.libraries->addAction(text);
+        entry->setData(library.name);
+        entry->setCheckable(true);
+        entry->setChecked(library.name == libraryInForce);
+    }
+    QMenu *libraryMenu = built.menu->addMenu(tr("字根库\t"));
+    libraryMenu->addActions(built.libraries->actions());
+    libraryMenu->setEnabled(!libraries.isEmpty());
+
+    built.statistics = built.menu->addAction(tr("练习统计\t"));
+    built.radicalMap = built.menu->addAction(tr("字根表\t"));
     return built;
 }
 

@@ -1,24 +1,38 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 class QAction;
 class QActionGroup;
 class QMenu;
 class QWidget;
 
-// The main window's right-click menu: the skins, and the help notices.
+// The main window's right-click menu: the skins, the help notices, the
+// radical libraries, the statistics and the radical map.
 struct ContextMenu
 {
+    struct LibraryEntry
+    {
+        QString name;
+        bool own = false; // the user's own library
+    };
+
     QMenu *menu = nullptr;
     QActionGroup *skins = nullptr;
     QAction *sponsor = nullptr;
     QAction *download = nullptr;
     QAction *about = nullptr;
+    // Each entry's data is its library's name.
+    QActionGroup *libraries = nullptr;
+    QAction *statistics = nullptr;
+    QAction *radicalMap = nullptr;
 
     // A new menu for one request, owned by owner. The entry of skinInForce is
-    // checked; a name that is no skin checks nothing.
-    static ContextMenu build(QWidget *owner, const QString &skinInForce);
+    // checked; a name that is no skin checks nothing. Likewise for the
+    // library in force.
+    static ContextMenu build(QWidget *owner, const QString &skinInForce, const QVector<LibraryEntry> &libraries = {},
+                             const QString &libraryInForce = {});
 
     // The skin a menu entry stands for; empty for any other text.
     static QString skinOfEntry(const QString &entryText);

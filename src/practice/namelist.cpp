@@ -29,13 +29,4 @@ bool contains(const QString &stored, const QString &name)
     return !name.isEmpty() && split(stored).contains(name);
 }
 
-QString without(const QString &stored, const QString &name)
-{
-    if (name.isEmpty())
-        return stored;
-    QStringList parts = stored.split(kSeparator);
-    parts.removeAll(name);
-    return parts.join(kSeparator);
-}
-
 } // namespace NameList

@@ -13,10 +13,8 @@ QStringList split(const QString &stored);
 // Every non-empty name followed by "|".
 QString join(const QStringList &names);
 
+// Whether an entry equals name. A list without its final separator, or
+// with empty entries, reads the same as its normal form.
 bool contains(const QString &stored, const QString &name);
-
-// The stored text without any entry equal to name; everything else,
-// empty parts included, stays as it was.
-QString without(const QString &stored, const QString &name);
 
 } // namespace NameList

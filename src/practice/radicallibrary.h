@@ -8,6 +8,7 @@
 class RadicalLibrary final
 {
 public:
+    static inline const QString weakRadicals = QStringLiteral("薄弱字根");
     static inline const QString wrongCollection = QStringLiteral("错字收集");
     static inline const QString savedProgress = QStringLiteral("上次进度");
     static inline const QString allRadicals = QStringLiteral("全部字根");
@@ -20,11 +21,12 @@ public:
     const QString &root() const { return libraryRoot; }
 
     // The set chooser's entries: the library root's entries sorted ignoring
-    // case, then the collection and the saved progress.
+    // case, then the weak radicals, the collection and the saved progress.
     QStringList setNames() const;
 
-    // Where a set's pictures are: the collection's come from the all-radicals
-    // set. Empty for a name that would leave the library root.
+    // Where a set's pictures are: the weak radicals' and the collection's
+    // come from the all-radicals set. Empty for a name that would leave the
+    // library root.
     QString folderOf(const QString &setName) const;
 
     // The pictures of a set, sorted ignoring case.
