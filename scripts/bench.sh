@@ -2,7 +2,7 @@
 # Runs the benchmarks of bench/ on a Release build and prints their figures.
 # Timing never makes it fail; bench/README.md records what it printed.
 #
-#   scripts/bench.sh [startup|practice|all]     (default: all)
+#   scripts/bench.sh [startup|practice|record|statistics|map|all]     (default: all)
 #
 # KERUDO_BENCH_BUILD names the build folder (default: build-bench),
 # KERUDO_BENCH_RUNS the hyperfine runs per command (default: 40).
@@ -19,7 +19,7 @@ done
 [ -x /usr/bin/time ] || { echo "bench.sh needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint bench_makelibrary bench_practice >/dev/null
+cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint bench_makelibrary bench_practice bench_record bench_statistics bench_map >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -94,10 +94,30 @@ practice() {
     (cd "$work" && QT_QPA_PLATFORM=offscreen "$build/bench/bench_practice")
 }
 
+# The record lives where QTemporaryDir puts it, like the settings file.
+record() {
+    (cd "$work" && "$build/bench/bench_record")
+}
+
+# Opening the statistics window on a million answers; the record is generated
+# first, in a temporary folder.
+statistics() {
+    (cd "$work" && QT_QPA_PLATFORM=offscreen "$build/bench/bench_statistics")
+}
+
+# Opening the radical map of a generated library of 1,000 radicals, and
+# moving its highlight.
+map() {
+    (cd "$work" && QT_QPA_PLATFORM=offscreen "$build/bench/bench_map")
+}
+
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $(uname -r)"
 case $what in
 startup) startup ;;
 practice) practice ;;
-all) startup; practice ;;
-*) echo "usage: $0 [startup|practice|all]" >&2; exit 2 ;;
+record) record ;;
+statistics) statistics ;;
+map) map ;;
+all) startup; practice; record; statistics; map ;;
+*) echo "usage: $0 [startup|practice|record|statistics|map|all]" >&2; exit 2 ;;
 esac

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
 # Regenerates the README's picture docs/screenshot.png (silvery skin, hint on,
 # a radical of the sample library on screen) and one picture per skin in
-# docs/skins/, each cropped to the main window. Runs on a private X server,
-# so it needs no desktop.
+# docs/skins/, each cropped to the main window, and the main window and the
+# about notice at 200 % in docs/hidpi/. Runs on a private X server, so it
+# needs no desktop.
 #
-# usage: scripts/screenshot.sh [BUILD_FOLDER]   (default: build)
+# usage: scripts/screenshot.sh [--hidpi-only] [BUILD_FOLDER]   (default: build)
+# KERUDO_SCALES lists the scale factors to shoot (default 2, which the docs
+# show), e.g. KERUDO_SCALES="1.25 1.5 2"; KERUDO_HIDPI_DIR is where those
+# pictures go (default docs/hidpi).
 # Builds the program there first when it is not up to date. Needs Xvfb,
 # xdotool, ImageMagick and perl.
 set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
+hidpi_only=false
+if [[ ${1:-} == --hidpi-only ]]; then
+  hidpi_only=true
+  shift
+fi
 build=$(realpath -m -- "${1:-$root/build}")
+read -r -a scales <<<"${KERUDO_SCALES:-2}"
+hidpi_dir=${KERUDO_HIDPI_DIR:-$root/docs/hidpi}
 # shellcheck source-path=SCRIPTDIR source=lib/xvfb.sh
 source "$root/scripts/lib/xvfb.sh"
 
@@ -34,7 +45,7 @@ fi
 cmake --build "$build" --target kerudo -j "$(nproc)"
 executable=$build/src/kerudo
 library=$build/src/字根/全部字根
-[[ -f $library/$RADICAL ]] || { echo "screenshot.sh: no $library/$RADICAL" >&2; exit 1; }
+$hidpi_only || [[ -f $library/$RADICAL ]] || { echo "screenshot.sh: no $library/$RADICAL" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kerudo-screenshot.XXXXXX")
 export XDG_RUNTIME_DIR=$work/runtime
@@ -100,9 +111,11 @@ picture_changed_from() {
 # The pictures of the set by the signature of their pixels, so that one
 # look at the screen names the radical on it.
 declare -A radical_by_signature
-for picture in "$library"/*; do
-  radical_by_signature[$(identify -format '%#' "$picture")]=$(basename -- "$picture")
-done
+if ! $hidpi_only; then
+  for picture in "$library"/*; do
+    radical_by_signature[$(identify -format '%#' "$picture")]=$(basename -- "$picture")
+  done
+fi
 
 radical_on_screen() {
   capture "$work/now.png"
@@ -161,7 +174,53 @@ shoot() {
   echo "screenshot.sh: wrote $output"
 }
 
-shoot silvery "$root/docs/screenshot.png"
-for skin in "${SKINS[@]}"; do
-  shoot "$skin" "$root/docs/skins/$skin.png"
+# shoot_scaled FACTOR: the main window with the silvery skin at that scale
+# factor, and the about notice opened from it with the keyboard alone: the
+# Menu key, then 帮助 and 关于 by arrow keys.
+shoot_scaled() {
+  local scale=$1 percent
+  percent=$(perl -e 'printf "%d", $ARGV[0] * 100 + 0.5' "$scale")
+  local folder=$work/scale-$percent
+  mkdir -p "$folder/CONFIG"
+  printf '[AppConfig]\nStyle=silvery\nPra=%s\nBm=true\n' "$(ini_escape 全部字根)" >"$folder/CONFIG/settings.ini"
+
+  xdotool mousemove 0 0
+  (cd "$folder" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$executable" >"$folder/kerudo.log" 2>&1) &
+  app_pid=$!
+  wait_until "the main window" find_window
+  timeout "$TIMEOUT" xdotool windowfocus --sync "$window" || die "cannot focus the main window"
+  sleep 1 # the first radical and the text cursor
+  mkdir -p "$hidpi_dir"
+  capture "$work/main.png"
+  convert "$work/main.png" -strip "$hidpi_dir/main-$percent.png"
+
+  xdotool key Menu
+  sleep 0.5
+  xdotool key Down Down Right
+  sleep 0.5
+  xdotool key Down Down Return
+  local notice=""
+  notice_shown() {
+    notice=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^关于$' 2>/dev/null | head -n 1)
+    [[ -n $notice ]]
+  }
+  wait_until "the about notice" notice_shown
+  sleep 0.5
+  import -window "$notice" "$work/dialog.png"
+  convert "$work/dialog.png" -strip "$hidpi_dir/dialog-$percent.png"
+
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  echo "screenshot.sh: wrote $hidpi_dir/main-$percent.png and dialog-$percent.png"
+}
+
+if ! $hidpi_only; then
+  shoot silvery "$root/docs/screenshot.png"
+  for skin in "${SKINS[@]}"; do
+    shoot "$skin" "$root/docs/skins/$skin.png"
+  done
+fi
+for scale in "${scales[@]}"; do
+  shoot_scaled "$scale"
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Kerudo and runs the whole test suite twice,
-# as built (build/) and under AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-sanitize/), then builds the Debian package and checks it.
+# Installs what is missing, builds Kerudo and runs the whole test suite three
+# times: against Qt 5 (build/), against Qt 6 (build-qt6/), and against Qt 5
+# under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/);
+# then builds the Debian package, which is Qt 5's, from build/ and checks it.
 # Needs no desktop and no input; stops at the first failure with a non-zero
 # exit status. KERUDO_JOBS sets the parallel jobs (default 2).
 set -euo pipefail
@@ -22,6 +23,14 @@ cmake --build build -j "$jobs"
 
 step "Testing build/"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+step "Building in build-qt6/ against Qt 6"
+cmake -S . -B build-qt6 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERUDO_SANITIZE=OFF -DBUILD_WITH_QT6=ON
+cmake --build build-qt6 -j "$jobs"
+
+# The package and its checks belong to the Qt 5 build.
+step "Testing build-qt6/"
+ctest --test-dir build-qt6 --output-on-failure -j "$jobs" --exclude-regex '^packaging_'
 
 # Any sanitizer report fails the process that made it: a test, or a tool run
 # during the build. The few leaks inside Qt and the system libraries are

@@ -8,8 +8,8 @@ endif()
 
 set(KERUDO_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(KERUDO_TEST_APP_ID io.github.kerudo.Kerudo)
-# The sample radical library ships this many practice sets.
-set(KERUDO_SAMPLE_SET_COUNT 5)
+# The bundled radical libraries and how many practice sets each ships.
+set(KERUDO_SAMPLE_LIBRARIES "五笔86=6,仓颉=6")
 set(KERUDO_TEST_PREFIX ${CMAKE_CURRENT_BINARY_DIR}/install-tree)
 set(KERUDO_PACKAGING_ENV "LC_ALL=C.UTF-8;LANG=C.UTF-8")
 
@@ -46,7 +46,7 @@ endif()
 add_test(NAME packaging_install_layout
   COMMAND ${KERUDO_PACKAGING_DIR}/tests/check-layout.sh ${KERUDO_TEST_PREFIX}
           ${CMAKE_INSTALL_BINDIR} ${KERUDO_INSTALL_APPDIR} ${CMAKE_INSTALL_DATADIR}
-          ${KERUDO_TEST_APP_ID} ${KERUDO_SAMPLE_SET_COUNT} ${KERUDO_ICON_CHECK})
+          ${KERUDO_TEST_APP_ID} ${KERUDO_SAMPLE_LIBRARIES} ${KERUDO_ICON_CHECK})
 
 # Checks the installed metainfo against the installed desktop entry and icons.
 add_test(NAME packaging_install_metadata

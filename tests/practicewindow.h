@@ -49,7 +49,7 @@ public:
         QVERIFY2(index >= 0, qPrintable(set));
         sets->setCurrentIndex(index);
         // What the combo box emits when the user picks an entry.
-        QMetaObject::invokeMethod(sets, "activated", Q_ARG(QString, set));
+        QMetaObject::invokeMethod(sets, "textActivated", Q_ARG(QString, set));
     }
 
     // One key press and release in the code field, carrying exactly text.

@@ -12,7 +12,7 @@ private slots:
     void missingFileKeepsBuiltInValuesAndCreatesNothing();
     void loadReadsWhatTheFileHolds_data();
     void loadReadsWhatTheFileHolds();
-    void saveWritesAllNineKeys();
+    void saveWritesEveryKey();
     void roundTrip_data();
     void roundTrip();
     void nonAsciiTextIsStoredAsEscapes();
@@ -81,7 +81,7 @@ void tst_AppSettings::loadReadsWhatTheFileHolds()
     QTEST(AppSettings::Bm, "bm");
 }
 
-void tst_AppSettings::saveWritesAllNineKeys()
+void tst_AppSettings::saveWritesEveryKey()
 {
     Fixture fixture;
     AppSettings::save();
@@ -94,7 +94,7 @@ void tst_AppSettings::saveWritesAllNineKeys()
     keys.sort();
     QCOMPARE(lines.value(0), QStringLiteral("[AppConfig]"));
     // Qt's INI writer orders the keys itself.
-    QCOMPARE(keys, (QStringList{"Bm", "Pra", "Sitem", "Snum", "Spra", "Style", "Wro", "X", "Y"}));
+    QCOMPARE(keys, (QStringList{"Bm", "Lib", "Pra", "Sitem", "Snum", "Spra", "Style", "Wro", "X", "Y"}));
 }
 
 void tst_AppSettings::roundTrip_data()

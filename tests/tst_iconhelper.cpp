@@ -5,6 +5,19 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace {
+
+int fontFamilyCount()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QFontDatabase::families().count();
+#else
+    return QFontDatabase().families().count();
+#endif
+}
+
+} // namespace
+
 class tst_IconHelper : public QObject
 {
     Q_OBJECT
@@ -17,11 +30,11 @@ private slots:
 
 void tst_IconHelper::oneInstanceOwnedByTheApplication()
 {
-    const int familiesBefore = QFontDatabase().families().count();
+    const int familiesBefore = fontFamilyCount();
     IconHelper *first = IconHelper::instance();
-    const int familiesAfter = QFontDatabase().families().count();
+    const int familiesAfter = fontFamilyCount();
     QCOMPARE(IconHelper::instance(), first);
-    QCOMPARE(QFontDatabase().families().count(), familiesAfter);
+    QCOMPARE(fontFamilyCount(), familiesAfter);
     QVERIFY(familiesAfter >= familiesBefore);
     QCOMPARE(first->parent(), qApp);
     QCOMPARE(first->fontFamily(), QStringLiteral("FontAwesome"));

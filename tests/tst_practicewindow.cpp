@@ -68,7 +68,7 @@ void tst_PracticeWindow::setChooserListsTheLibrary()
     QStringList entries;
     for (int i = 0; i < practice.sets->count(); ++i)
         entries << practice.sets->itemText(i);
-    QCOMPARE(entries, (QStringList{"empty", "one", "pair", kAll, kCollection, kProgress}));
+    QCOMPARE(entries, (QStringList{"empty", "one", "pair", kAll, "薄弱字根", kCollection, kProgress}));
     QCOMPARE(practice.sets->currentText(), QStringLiteral("one"));
     QCOMPARE(practice.shownItem(), QStringLiteral("z.png"));
 }
@@ -252,12 +252,13 @@ void tst_PracticeWindow::practisingTheCollection()
 
     // A right answer leaves the collection but not the list being practised.
     practice.type(QStringLiteral("b"));
-    QCOMPARE(AppSettings::Wro, QStringLiteral("|c.png|"));
+    // Every write stores the normal form: the empty entry goes.
+    QCOMPARE(AppSettings::Wro, QStringLiteral("c.png|"));
     practice.type(QStringLiteral("c"));
     QCOMPARE(practice.shownItem(), QStringLiteral("b.png"));
-    QCOMPARE(AppSettings::Wro, QStringLiteral("|"));
+    QCOMPARE(AppSettings::Wro, QString());
     practice.type(QStringLiteral("x"));
-    QCOMPARE(AppSettings::Wro, QStringLiteral("|b.png|"));
+    QCOMPARE(AppSettings::Wro, QStringLiteral("b.png|"));
 }
 
 void tst_PracticeWindow::savingAndResuming()

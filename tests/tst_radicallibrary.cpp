@@ -26,17 +26,17 @@ void tst_RadicalLibrary::setNames_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("two sets") << QStringList{"木", "全部字根"} << QStringList{}
-                              << QStringList{"全部字根", "木", "错字收集", "上次进度"};
+                              << QStringList{"全部字根", "木", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("a plain file is a set too") << QStringList{"全部字根"} << QStringList{"notes.txt"}
-                                               << QStringList{"notes.txt", "全部字根", "错字收集", "上次进度"};
+                                               << QStringList{"notes.txt", "全部字根", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("names below the dot are kept")
         << QStringList{"-extra", "!first", "全部字根"} << QStringList{}
-        << QStringList{"!first", "-extra", "全部字根", "错字收集", "上次进度"};
+        << QStringList{"!first", "-extra", "全部字根", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("case is ignored") << QStringList{"b", "A", "C"} << QStringList{}
-                                     << QStringList{"A", "b", "C", "错字收集", "上次进度"};
+                                     << QStringList{"A", "b", "C", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("hidden entries are left out") << QStringList{".hidden", "全部字根"} << QStringList{}
-                                                 << QStringList{"全部字根", "错字收集", "上次进度"};
-    QTest::newRow("empty library") << QStringList{} << QStringList{} << QStringList{"错字收集", "上次进度"};
+                                                 << QStringList{"全部字根", "薄弱字根", "错字收集", "上次进度"};
+    QTest::newRow("empty library") << QStringList{} << QStringList{} << QStringList{"薄弱字根", "错字收集", "上次进度"};
 }
 
 void tst_RadicalLibrary::setNames()
@@ -56,7 +56,7 @@ void tst_RadicalLibrary::setNamesWithoutLibrary()
 {
     Fixture fixture;
     const RadicalLibrary library(fixture.path() + QStringLiteral("/nowhere"));
-    QCOMPARE(library.setNames(), (QStringList{"错字收集", "上次进度"}));
+    QCOMPARE(library.setNames(), (QStringList{"薄弱字根", "错字收集", "上次进度"}));
     QVERIFY(library.itemsOf(QStringLiteral("全部字根")).isEmpty());
 }
 
@@ -74,6 +74,11 @@ void tst_RadicalLibrary::items_data()
                                                << QStringList{"a.png"};
     QTest::newRow("a separator in the name is never listed")
         << QStringList{"a|b.png", "c.png"} << QStringList{} << QStringList{"c.png"};
+    QTest::newRow("twice-size pictures belong to their radical")
+        << QStringList{"g王.png", "g王@2x.png", "a@2x.jpg"} << QStringList{} << QStringList{"g王.png"};
+    QTest::newRow("an at sign alone is no twice-size mark")
+        << QStringList{"@2.png", "a@2xb.png", "x@3x.png"} << QStringList{}
+        << QStringList{"@2.png", "a@2xb.png", "x@3x.png"};
     QTest::newRow("CJK names sort by code unit") << QStringList{"x難.png", "a日.png", "M一.png"} << QStringList{}
                                                  << QStringList{"a日.png", "M一.png", "x難.png"};
 }

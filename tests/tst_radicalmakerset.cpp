@@ -58,12 +58,13 @@ void tst_RadicalMakerSet::kerudoListsWhatWasWritten_data()
     // "code radical" for every picture Kerudo must list.
     QTest::addColumn<QStringList>("expected");
 
+    // Key and radical of each line of the shipped table, tags and all.
     QStringList cangjie;
-    for (const QString &pair :
-        QString::fromUtf8("a日 b月 c金 d木 e水 f火 g土 h竹 i戈 j十 k大 l中 m一 n弓 o人 p心 q手 r口 "
-                          "s尸 t廿 u山 v女 w田 x難 y卜")
-            .split(QLatin1Char(' ')))
-        cangjie << pair.left(1) + QLatin1Char(' ') + pair.mid(1);
+    for (const QString &line : QString::fromUtf8(fileContent(QStringLiteral(KERUDO_TEST_CANGJIE_TABLE))).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() >= 2 && !fields.first().startsWith(QLatin1Char('#')))
+            cangjie << fields.at(0) + QLatin1Char(' ') + fields.at(1);
+    }
     QTest::newRow("shipped Cangjie table") << fileContent(QStringLiteral(KERUDO_TEST_CANGJIE_TABLE)) << cangjie;
 
     const auto pairs = [](std::initializer_list<const char *> list) {

@@ -81,6 +81,23 @@ void tst_RadicalMakerTable::parse_data()
     QTest::newRow("every problem is reported")
         << QByteArray("ab 日\na 日\n\nc\n# x\nd 木 火\n") << entries({"2 a 日"}) << QList<int>{1, 4, 6}
         << words({"single character", "missing radical", "too many fields"});
+
+    QTest::newRow("tags and shapes follow the radical")
+        << QByteArray("a 曰 @辅助\nd 羊 = ⺶ keep 0 24 100 100\nn 框 @折 = strokes 15,12 85,12 / 15,88 85,88\n")
+        << entries({"1 a 曰", "2 d 羊", "3 n 框"}) << QList<int>{} << QStringList{};
+    QTest::newRow("bad shape descriptions name their lines")
+        << QByteArray("a 日 =\n"
+                      "b 一 = strokes 10,10\n"
+                      "c 二 = strokes 10,10 / 20,20 30,30\n"
+                      "d 三 = strokes 10,10 101,10\n"
+                      "e 四 = 日月 keep 0 0 50 50\n"
+                      "f 五 = 日 keep 0 0 50\n"
+                      "g 六 = 日 keep 50 50 10 10\n"
+                      "h 七 = 日 grow 0 0 50 50\n"
+                      "i 八 @tag 九\n")
+        << QStringList{} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+        << words({"nothing after", "two points", "two points", "\"101,10\"", "single character", "four numbers",
+               "empty", "\"grow\"", "too many fields"});
 }
 
 void tst_RadicalMakerTable::parse()
@@ -94,6 +111,9 @@ void tst_RadicalMakerTable::parse()
     QStringList entries;
     for (const auto &entry : table.entries)
         entries << QStringLiteral("%1 %2 %3").arg(entry.line).arg(entry.key, entry.radical);
+    // Only lines with "=" carry a shape.
+    for (const auto &entry : table.entries)
+        QCOMPARE(bool(entry.shape), text.split('\n').at(entry.line - 1).contains(" = "));
     QTEST(entries, "entries");
 
     QList<int> lines;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks an installed Kerudo tree (from cmake --install or an unpacked package).
-#   check-layout.sh PREFIX BINDIR APPDIR DATADIR APP_ID SET_COUNT [--no-icons]
-# BINDIR, APPDIR and DATADIR are relative to PREFIX. SET_COUNT is the number of
-# practice sets the sample radical library must hold.
+#   check-layout.sh PREFIX BINDIR APPDIR DATADIR APP_ID LIBRARIES [--no-icons]
+# BINDIR, APPDIR and DATADIR are relative to PREFIX. LIBRARIES names the
+# bundled radical libraries with the number of practice sets each must hold,
+# as "五笔86=6,仓颉=6".
 set -euo pipefail
 
-prefix=$1 bindir=$2 appdir=$3 datadir=$4 appid=$5 setcount=$6
+prefix=$1 bindir=$2 appdir=$3 datadir=$4 appid=$5 libraries=$6
 icons=yes
 [[ ${7:-} == --no-icons ]] && icons=no
 
@@ -28,29 +29,39 @@ else
   fail "no executable shell launcher at $bindir/kerudo"
 fi
 
-# The radical library: a folder of practice sets beside the program, each
-# holding radical pictures, the all-radicals set 全部字根 among them.
-library=$prefix/$appdir/字根
-if [[ -d $library ]]; then
-  ok "radical library $appdir/字根"
-  mapfile -t sets < <(find "$library" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | LC_ALL=C sort)
-  if (( ${#sets[@]} == setcount )); then
-    ok "$setcount practice sets: ${sets[*]}"
-  else
-    fail "expected $setcount practice sets, found ${#sets[@]}: ${sets[*]:-none}"
-  fi
-  [[ -d $library/全部字根 ]] || fail "the all-radicals set 全部字根 is missing"
-  for set in "${sets[@]}"; do
-    pictures=$(find "$library/$set" -maxdepth 1 -type f \
-      \( -iname '*.png' -o -iname '*.jpg' -o -iname '*.gif' -o -iname '*.bmp' \) | wc -l)
-    if (( pictures > 0 )); then
-      ok "set $set: $pictures pictures"
-    else
-      fail "set $set holds no radical pictures"
+# The radical libraries beside the program: 字根库/<library>/<set>, each set
+# holding radical pictures, every one with its double-size twin, and the
+# all-radicals set 全部字根 among them.
+root=$prefix/$appdir/字根库
+if [[ -d $root ]]; then
+  ok "radical libraries $appdir/字根库"
+  IFS=, read -r -a specs <<<"$libraries"
+  for spec in "${specs[@]}"; do
+    name=${spec%%=*} setcount=${spec#*=}
+    library=$root/$name
+    if [[ ! -d $library ]]; then
+      fail "no radical library $appdir/字根库/$name"
+      continue
     fi
+    mapfile -t sets < <(find "$library" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | LC_ALL=C sort)
+    if (( ${#sets[@]} == setcount )); then
+      ok "$name: $setcount practice sets: ${sets[*]}"
+    else
+      fail "$name: expected $setcount practice sets, found ${#sets[@]}: ${sets[*]:-none}"
+    fi
+    [[ -d $library/全部字根 ]] || fail "$name: the all-radicals set 全部字根 is missing"
+    for set in "${sets[@]}"; do
+      pictures=$(find "$library/$set" -maxdepth 1 -type f -name '*.png' ! -name '*@2x.png' | wc -l)
+      twins=$(find "$library/$set" -maxdepth 1 -type f -name '*@2x.png' | wc -l)
+      if (( pictures > 0 && twins == pictures )); then
+        ok "$name/$set: $pictures pictures, each with its @2x twin"
+      else
+        fail "$name/$set holds $pictures pictures and $twins @2x pictures"
+      fi
+    done
   done
 else
-  fail "no radical library at $appdir/字根"
+  fail "no radical libraries at $appdir/字根库"
 fi
 
 desktop=$prefix/$datadir/applications/$appid.desktop

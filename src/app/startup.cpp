@@ -23,11 +23,21 @@ void substituteFormFont()
 
 } // namespace
 
+void beforeApplication()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 void prepare(QApplication &app)
 {
+    // Without the catalogue the toolkit's own texts stay English.
     auto *translator = new QTranslator(&app);
-    translator->load(QStringLiteral(":/image/qt_zh_CN.qm"));
-    QApplication::installTranslator(translator);
+    if (translator->load(QStringLiteral(":/image/qt_zh_CN.qm")))
+        QApplication::installTranslator(translator);
 
 #ifndef Q_OS_WIN
     // On Windows the icon resource IDI_ICON1 serves every window.

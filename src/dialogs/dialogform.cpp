@@ -51,6 +51,7 @@ DialogForm DialogForm::build(QDialog *dialog, const QSize &size, const char *cap
     form.widget_main = new QWidget(dialog);
     form.widget_main->setObjectName(QStringLiteral("widget_main"));
     form.widget_main->setStyleSheet(QStringLiteral("font: 11pt \"微软雅黑\";"));
+    form.widget_main->setAccessibleName(QCoreApplication::translate("DialogForm", "内容"));
     form.verticalLayout->addWidget(form.widget_main);
 
     form.verticalLayout_2 = new QVBoxLayout(form.widget_main);
@@ -60,6 +61,7 @@ DialogForm DialogForm::build(QDialog *dialog, const QSize &size, const char *cap
 
     form.groupBox = new QGroupBox(form.widget_main);
     form.groupBox->setObjectName(QStringLiteral("groupBox"));
+    form.groupBox->setAccessibleName(translated(dialog, caption));
     form.verticalLayout_2->addWidget(form.groupBox);
     return form;
 }

@@ -35,6 +35,8 @@ struct FrmInputBoxForm
         txtValue = new QLineEdit(groupBox);
         txtValue->setObjectName(QStringLiteral("txtValue"));
         verticalLayout_3->addWidget(txtValue);
+        // Screen readers name the field by the question above it.
+        labInfo->setBuddy(txtValue);
 
         horizontalLayout_3 = new QHBoxLayout();
         horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));

@@ -34,6 +34,7 @@ struct FrmMessageBoxForm
         labIcoMain->setObjectName(QStringLiteral("labIcoMain"));
         labIcoMain->setGeometry(10, 10, 45, 45);
         labIcoMain->setStyleSheet(iconSheet("info.png"));
+        labIcoMain->setAccessibleName(frmMessageBox::tr("提示图标"));
 
         labInfo = new QLabel(groupBox);
         labInfo->setObjectName(QStringLiteral("labInfo"));
@@ -43,6 +44,7 @@ struct FrmMessageBoxForm
 
         layoutWidget = new QWidget(groupBox);
         layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
+        layoutWidget->setAccessibleName(frmMessageBox::tr("按钮"));
         layoutWidget->setGeometry(10, 60, 271, 34);
         horizontalLayout_3 = new QHBoxLayout(layoutWidget);
         horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -70,17 +72,20 @@ void frmMessageBox::setMessage(const QString &text, int mode)
     switch (mode) {
     case Information:
         form->labIcoMain->setStyleSheet(iconSheet("info.png"));
+        form->labIcoMain->setAccessibleName(tr("提示图标"));
         form->buttons.btnCancel->hide();
         title->setText(tr("提示"));
         break;
     case Question:
         form->labIcoMain->setStyleSheet(iconSheet("question.png"));
+        form->labIcoMain->setAccessibleName(tr("询问图标"));
         form->buttons.btnOk->setText(tr("是(&Y)"));
         form->buttons.btnCancel->setText(tr("否(&N)"));
         title->setText(tr("询问"));
         break;
     case Error:
         form->labIcoMain->setStyleSheet(iconSheet("error.png"));
+        form->labIcoMain->setAccessibleName(tr("错误图标"));
         form->buttons.btnCancel->hide();
         title->setText(tr("错误"));
         break;

@@ -21,6 +21,8 @@ struct FrmMessageBox3Form
         labInfo->setObjectName(QStringLiteral("labInfo"));
         labInfo->setGeometry(80, 250, 171, 31);
         labInfo->setWordWrap(true);
+        // The QR code is painted, not a widget: the dialog says what it is.
+        dialog->setAccessibleDescription(frmMessageBox3::tr("赞助二维码"));
     }
 };
 
@@ -40,6 +42,8 @@ void frmMessageBox3::setMessage(const QString &text, int mode)
     if (mode == Thanks)
         title->setText(tr("扫描二维码完成赞助(感谢支持！)"));
     form->labInfo->setText(text);
+    // An empty caption would be an unnamed stop for a screen reader.
+    form->labInfo->setVisible(!text.isEmpty());
     setWindowTitle(title->text());
 }
 

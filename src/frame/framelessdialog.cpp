@@ -8,6 +8,19 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace {
+
+QPoint globalPositionOf(const QMouseEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event->globalPosition().toPoint();
+#else
+    return event->globalPos();
+#endif
+}
+
+} // namespace
+
 FramelessDialog::FramelessDialog(QWidget *parent)
     : QDialog(parent)
 {
@@ -31,7 +44,7 @@ void FramelessDialog::mousePressEvent(QMouseEvent *event)
         return;
     }
     dragging = true;
-    dragOffset = event->globalPos() - pos();
+    dragOffset = globalPositionOf(event) - pos();
     event->accept();
 }
 
@@ -39,7 +52,7 @@ void FramelessDialog::mouseMoveEvent(QMouseEvent *event)
 {
     if (!dragging || event->buttons() == Qt::NoButton || !canDrag())
         return;
-    move(event->globalPos() - dragOffset);
+    move(globalPositionOf(event) - dragOffset);
     event->accept();
     windowDragged();
 }

@@ -6,6 +6,8 @@
 
 namespace {
 
+// The buttons show Font Awesome glyphs, which a screen reader cannot say:
+// each is named by the word of its tool tip.
 QPushButton *titleButton(QWidget *parent, const char *objectName, int minimumWidth, const QString &toolTip)
 {
     auto *button = new QPushButton(parent);
@@ -16,6 +18,7 @@ QPushButton *titleButton(QWidget *parent, const char *objectName, int minimumWid
     button->setFocusPolicy(Qt::NoFocus);
     button->setFlat(true);
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -30,6 +33,7 @@ TitleBar TitleBar::build(QWidget *window, Kind kind)
     bar.widget_title->setObjectName(QStringLiteral("widget_title"));
     bar.widget_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     bar.widget_title->setMinimumSize(100, main ? 33 : 28);
+    bar.widget_title->setAccessibleName(QObject::tr("标题栏"));
 
     bar.horizontalLayout_2 = new QHBoxLayout(bar.widget_title);
     bar.horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -40,6 +44,7 @@ TitleBar TitleBar::build(QWidget *window, Kind kind)
     bar.lab_Ico->setObjectName(QStringLiteral("lab_Ico"));
     bar.lab_Ico->setMinimumWidth(main ? 30 : 31);
     bar.lab_Ico->setAlignment(Qt::AlignCenter);
+    bar.lab_Ico->setAccessibleName(QObject::tr("程序图标"));
     bar.horizontalLayout_2->addWidget(bar.lab_Ico);
 
     bar.lab_Title = new QLabel(bar.widget_title);
@@ -51,6 +56,7 @@ TitleBar TitleBar::build(QWidget *window, Kind kind)
 
     bar.widget_menu = new QWidget(bar.widget_title);
     bar.widget_menu->setObjectName(QStringLiteral("widget_menu"));
+    bar.widget_menu->setAccessibleName(QObject::tr("窗口按钮"));
     bar.horizontalLayout_2->addWidget(bar.widget_menu);
 
     bar.horizontalLayout = new QHBoxLayout(bar.widget_menu);

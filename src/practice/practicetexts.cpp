@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace PracticeTexts {
 
 namespace {
@@ -29,6 +31,30 @@ QString progress(double percent)
 QString hint(const QString &code)
 {
     return QStringLiteral(" <font color='red';><b>") + code.toHtmlEscaped() + QStringLiteral("</b></font>");
+}
+
+QString radicalOf(const QString &item)
+{
+    QString name = item.mid(1);
+    const int suffix = name.lastIndexOf(QLatin1Char('.'));
+    if (suffix >= 0)
+        name.truncate(suffix);
+    if (name.endsWith(QLatin1String("@2x")))
+        name.chop(3);
+    return name;
+}
+
+QString pictureName(const QString &item)
+{
+    const QString radical = radicalOf(item);
+    return radical.isEmpty() ? tr("字根图片") : radical;
+}
+
+QString wrongAnswerDescription(const QString &typed)
+{
+    const bool visible = !typed.isEmpty()
+        && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() && !c.isSpace(); });
+    return visible ? tr("答错了：按了 %1").arg(typed) : tr("答错了");
 }
 
 QString itemCountCaption()

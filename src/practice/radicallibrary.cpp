@@ -23,6 +23,13 @@ bool isPictureName(const QString &name)
 // could never be stored faithfully.
 constexpr QChar kSeparator = QLatin1Char('|');
 
+// "g王@2x.png" is the sharp picture of "g王.png" for high-DPI screens, not
+// a radical of its own.
+bool isTwiceSizePicture(const QString &name)
+{
+    return name.contains(QLatin1String("@2x."));
+}
+
 } // namespace
 
 RadicalLibrary::RadicalLibrary(QString root)
@@ -62,13 +69,13 @@ QStringList RadicalLibrary::setNames() const
         QDir(libraryRoot).entryList({QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
                                     QDir::Unsorted);
     sortIgnoringCase(names);
-    names << wrongCollection << savedProgress;
+    names << weakRadicals << wrongCollection << savedProgress;
     return names;
 }
 
 QString RadicalLibrary::folderOf(const QString &setName) const
 {
-    const QString folder = setName == wrongCollection ? allRadicals : setName;
+    const QString folder = setName == wrongCollection || setName == weakRadicals ? allRadicals : setName;
     if (!isPlainName(folder))
         return {};
     return libraryRoot + QLatin1Char('/') + folder;
@@ -86,7 +93,7 @@ QStringList RadicalLibrary::itemsOf(const QString &setName) const
     while (entries.hasNext()) {
         entries.next();
         const QString item = entries.fileName();
-        if (isPictureName(item) && !item.contains(kSeparator))
+        if (isPictureName(item) && !item.contains(kSeparator) && !isTwiceSizePicture(item))
             items.append(item);
     }
     sortIgnoringCase(items);

@@ -29,6 +29,21 @@ QSize gifScreenSize(const QString &path)
     return {qFromLittleEndian<quint16>(header.constData() + 6), qFromLittleEndian<quint16>(header.constData() + 8)};
 }
 
+// Qt 6 also refuses, by default, any picture needing more than 128 MB;
+// Qt 5 has no such limit. Our own limit decides on both: the reader's
+// is raised, where it would be lower, to the memory our largest picture
+// may take (eight bytes a pixel, for 16-bit colour).
+void allowWhatOurLimitAllows()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    constexpr qint64 megabyte = 1024 * 1024;
+    constexpr int needed = int((maximumPixels * 8 + megabyte - 1) / megabyte);
+    const int current = QImageReader::allocationLimit();
+    if (current != 0 && current < needed)
+        QImageReader::setAllocationLimit(needed);
+#endif
+}
+
 } // namespace
 
 QPixmap load(const QString &path)
@@ -46,7 +61,30 @@ QPixmap load(const QString &path)
         size = size.expandedTo(gifScreenSize(path));
     if (!size.isValid() || qint64(size.width()) * size.height() > maximumPixels)
         return {};
+    allowWhatOurLimitAllows();
     return QPixmap::fromImage(reader.read());
+}
+
+QString twiceSizePath(const QString &path)
+{
+    const int nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const int suffixStart = path.lastIndexOf(QLatin1Char('.'));
+    if (suffixStart <= nameStart)
+        return {};
+    return path.left(suffixStart) + QStringLiteral("@2x") + path.mid(suffixStart);
+}
+
+QPixmap load(const QString &path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        const QString twiceSize = twiceSizePath(path);
+        QPixmap sharp = twiceSize.isEmpty() ? QPixmap() : load(twiceSize);
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return load(path);
 }
 
 } // namespace RadicalPicture

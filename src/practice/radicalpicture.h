@@ -13,4 +13,13 @@ inline constexpr qint64 maximumPixels = 16 * 1000 * 1000;
 // regular file, holds no BMP, GIF, JPEG or PNG, is undecodable or too large.
 QPixmap load(const QString &path);
 
+// As load(path), but on a screen of more than one device pixel per logical
+// pixel the twice-size picture beside it ("g王@2x.png" for "g王.png") is
+// taken when there is one, so the radical stays sharp at the same size.
+QPixmap load(const QString &path, qreal devicePixelRatio);
+
+// The twice-size picture's path: "@2x" before the file name's last suffix;
+// empty when the file name has no suffix.
+QString twiceSizePath(const QString &path);
+
 } // namespace RadicalPicture

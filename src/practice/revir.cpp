@@ -1,6 +1,7 @@
 #include "practice/revir.h"
 
 #include "app/appsettings.h"
+#include "dialogs/frmmessagebox.h"
 #include "dialogs/notices.h"
 #include "frame/contextmenu.h"
 #include "frame/iconhelper.h"
@@ -8,14 +9,20 @@
 #include "frame/skin.h"
 #include "practice/namelist.h"
 #include "practice/practicetexts.h"
+#include "practice/progresskeeper.h"
 #include "practice/radicalpicture.h"
 #include "practice/revirform.h"
+#include "record/answerrecord.h"
+#include "record/learnermodel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -31,6 +38,8 @@ namespace {
 
 constexpr QSize kWindowSize{734, 335};
 constexpr int kAcknowledgementMs = 500;
+constexpr int kRecordOpenDelayMs = 300;
+constexpr int kMapRefreshDelayMs = 500;
 constexpr Qt::WindowFlags kFrameFlags = Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
@@ -50,18 +59,33 @@ std::optional<QString> answerOf(const QEvent *event)
 } // namespace
 
 revir::revir(QWidget *parent)
-    : revir(RadicalLibrary::defaultRoot(), {}, parent)
+    : revir(LibraryCatalogue::installed(), false, {}, parent)
 {
 }
 
 revir::revir(const QString &libraryRoot, PracticeSession::RandomDraw draw, QWidget *parent)
+    : revir(LibraryCatalogue::single(libraryRoot), true, std::move(draw), parent)
+{
+}
+
+revir::revir(LibraryCatalogue libraries, PracticeSession::RandomDraw draw, QWidget *parent)
+    : revir(std::move(libraries), false, std::move(draw), parent)
+{
+}
+
+revir::revir(LibraryCatalogue libraries, bool singleLibrary, PracticeSession::RandomDraw draw, QWidget *parent)
     : FramelessDialog(parent)
     , form(std::make_unique<RevirForm>())
-    , library(libraryRoot)
+    , catalogue(std::move(libraries))
+    , library(QString())
     , randomDraw(std::move(draw))
+    , recordPath(AnswerRecord::defaultPath())
 {
     if (!randomDraw)
         randomDraw = [this] { return generator.generate(); };
+    mapStatisticsRefresh.setSingleShot(true);
+    mapStatisticsRefresh.setInterval(kMapRefreshDelayMs);
+    connect(&mapStatisticsRefresh, &QTimer::timeout, this, &revir::refreshMapStatistics);
     saveAcknowledgement.setSingleShot(true);
     saveAcknowledgement.setInterval(kAcknowledgementMs);
     connect(&saveAcknowledgement, &QTimer::timeout, this,
@@ -71,6 +95,8 @@ revir::revir(const QString &libraryRoot, PracticeSession::RandomDraw draw, QWidg
     // widget of the form, an eighth of the whole start-up's work.
     setWindowFlags(kFrameFlags);
     form->setupUi(this);
+    // Connected here rather than by name: Qt 6 has no activated(QString).
+    connect(form->comboBox, &QComboBox::textActivated, this, &revir::chooseSet);
     setFixedSize(kWindowSize);
     form->title.lab_Title->setText(AppSettings::appTitle);
 
@@ -85,9 +111,18 @@ revir::revir(const QString &libraryRoot, PracticeSession::RandomDraw draw, QWidg
     // would turn each of them into a composition that commits nothing.
     form->lineEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
     form->lineEdit->installEventFilter(this);
+    enterRememberedLibrary(singleLibrary);
     fillSetList();
     loadPracticeSet();
     form->checkBox->setChecked(AppSettings::Bm);
+
+    // A record left by an earlier run is opened once the window has been
+    // painted, so that a damaged one is reported then and the first paint
+    // waits for nothing; a new record waits for the first answer.
+    QTimer::singleShot(kRecordOpenDelayMs, this, [this] {
+        if (!recordOpened && QFileInfo::exists(recordPath))
+            openRecord();
+    });
 }
 
 revir::~revir() = default;
@@ -100,6 +135,18 @@ void revir::setRandomDraw(PracticeSession::RandomDraw draw)
 void revir::setToday(std::function<QDate()> todaySource)
 {
     today = std::move(todaySource);
+}
+
+void revir::setRecordPath(const QString &path)
+{
+    recordPath = path;
+}
+
+void revir::bringToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void revir::initFrame()
@@ -125,7 +172,7 @@ void revir::windowDragged()
 {
     AppSettings::X = x();
     AppSettings::Y = y();
-    AppSettings::save();
+    saveSettings();
 }
 
 void revir::on_btnMenu_Close_clicked()
@@ -140,8 +187,11 @@ void revir::on_btnMenu_Max_clicked()
         IconHelper::instance()->setGlyph(form->title.btnMenu_Max, Glyph::Maximise, 10);
         form->title.btnMenu_Max->setToolTip(tr("最大化"));
     } else {
+        const std::optional<QRect> area = Placement::maximisedArea(QGuiApplication::primaryScreen());
+        if (!area)
+            return;
         normalGeometry = geometry();
-        setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        setGeometry(*area);
         IconHelper::instance()->setGlyph(form->title.btnMenu_Max, Glyph::Restore, 10);
         form->title.btnMenu_Max->setToolTip(tr("还原"));
     }
@@ -155,6 +205,52 @@ void revir::on_btnMenu_Min_clicked()
 
 // --- Practice --------------------------------------------------------------
 
+void revir::enterRememberedLibrary(bool singleLibrary)
+{
+    const QString inForce = catalogue.resolve(AppSettings::Lib);
+    if (!inForce.isEmpty()) {
+        if (AppSettings::Lib.isEmpty()) {
+            // A settings file from a release without libraries: its
+            // collection and progress belong to the library it practised.
+            AppSettings::Lib = inForce;
+        } else if (inForce != AppSettings::Lib && !singleLibrary) {
+            // The remembered library is gone: its progress stays stored.
+            AppSettings::switchLibrary(inForce);
+        }
+    }
+    libraryName = inForce;
+    const std::optional<LibraryCatalogue::Library> found = catalogue.find(inForce);
+    library = RadicalLibrary(found ? found->root : QString());
+}
+
+void revir::chooseLibrary(const QString &name)
+{
+    const std::optional<LibraryCatalogue::Library> found = catalogue.find(name);
+    if (!found)
+        return;
+    AppSettings::switchLibrary(name);
+    saveSettings();
+    enterLibrary(name);
+}
+
+void revir::enterLibrary(const QString &name)
+{
+    const std::optional<LibraryCatalogue::Library> found = catalogue.find(name);
+    libraryName = name;
+    library = RadicalLibrary(found ? found->root : QString());
+    form->comboBox->clear();
+    fillSetList();
+    loadPracticeSet();
+    followLibraryInCompanions();
+}
+
+void revir::LibrarySlot()
+{
+    const auto *entry = qobject_cast<const QAction *>(sender());
+    if (entry)
+        chooseLibrary(entry->data().toString());
+}
+
 void revir::fillSetList()
 {
     setList = library.setNames();
@@ -164,17 +260,19 @@ void revir::fillSetList()
         form->comboBox->setCurrentIndex(remembered);
 }
 
-void revir::on_comboBox_activated(const QString &text)
+void revir::chooseSet(const QString &text)
 {
     AppSettings::Pra = text;
-    AppSettings::save();
+    saveSettings();
     loadPracticeSet();
 }
 
 void revir::loadPracticeSet()
 {
     if (AppSettings::Pra == RadicalLibrary::wrongCollection)
-        session.setItems(NameList::split(AppSettings::Wro), library.folderOf(RadicalLibrary::wrongCollection));
+        session.setItems(ProgressKeeper::collectedItems(), library.folderOf(RadicalLibrary::wrongCollection));
+    else if (AppSettings::Pra == RadicalLibrary::weakRadicals)
+        session.setItems(weakRadicalItems(), library.folderOf(RadicalLibrary::weakRadicals));
     else
         session.setItems(library.itemsOf(AppSettings::Pra), library.folderOf(AppSettings::Pra));
     form->zglabel->setText(PracticeTexts::itemCount(session.count()));
@@ -209,16 +307,26 @@ void revir::on_pushButton_2_clicked()
 void revir::resumeSavedProgress()
 {
     form->pushButton_2->setEnabled(false);
-    session.setItems(NameList::split(AppSettings::Sitem), library.folderOf(AppSettings::Spra));
+    session.setItems(ProgressKeeper::savedItems(), library.folderOf(AppSettings::Spra));
     session.resumeAt(AppSettings::Snum);
     on_pushButton_clicked();
 }
 
 void revir::on_pushButton_clicked()
 {
+    // Pressed by the user, the button skips the radical on screen.
+    if (sender() == form->pushButton && !session.isEmpty())
+        recordAnswer(QString(), Answer::Kind::Skip);
     if (!session.showNext())
         return;
-    form->label->setPixmap(RadicalPicture::load(session.picturePath()));
+    reactionClock.start();
+    showRadicalOnMap();
+    form->label->setPixmap(RadicalPicture::load(session.picturePath(), form->label->devicePixelRatioF()));
+    // A screen reader says the new radical; the last wrong key is forgotten.
+    form->label->setAccessibleName(PracticeTexts::pictureName(session.item()));
+    form->label->setAccessibleDescription(QString());
+    QAccessibleEvent renamed(form->label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     updateHint();
     form->zglabel->setText(PracticeTexts::itemCount(session.count()));
     form->dqlabel->setText(PracticeTexts::position(session.shownPosition()));
@@ -236,14 +344,18 @@ void revir::updateHint()
 void revir::on_checkBox_clicked(bool checked)
 {
     AppSettings::Bm = checked;
-    AppSettings::save();
+    saveSettings();
     updateHint();
+    showRadicalOnMap();
 }
 
 bool revir::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != form->lineEdit)
         return FramelessDialog::eventFilter(watched, event);
+    // Time away from the code field is no reaction time.
+    if (event->type() == QEvent::FocusOut)
+        reactionClock.focusLost();
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
         return false;
 
@@ -261,13 +373,20 @@ void revir::judge(const QString &answer)
         break;
     case PracticeSession::Verdict::Right: {
         const QString answered = session.item();
+        recordAnswer(typedText, Answer::Kind::Right);
         on_pushButton_clicked();
         removeWrongItem(answered);
         break;
     }
-    case PracticeSession::Verdict::Wrong:
+    case PracticeSession::Verdict::Wrong: {
+        recordAnswer(typedText, Answer::Kind::Wrong);
         addWrongItem(session.item());
+        // The radical stays; a screen reader tells which key was wrong.
+        form->label->setAccessibleDescription(PracticeTexts::wrongAnswerDescription(typedText));
+        QAccessibleEvent described(form->label, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
         break;
+    }
     }
 }
 
@@ -275,41 +394,65 @@ void revir::judge(const QString &answer)
 
 void revir::addWrongItem(const QString &item)
 {
-    if (NameList::contains(AppSettings::Wro, item))
-        return;
-    AppSettings::Wro += item + QLatin1Char('|');
-    AppSettings::save();
+    if (ProgressKeeper::addWrongItem(item))
+        saveSettings();
 }
 
 void revir::removeWrongItem(const QString &item)
 {
-    if (!NameList::contains(AppSettings::Wro, item))
-        return;
-    AppSettings::Wro = NameList::without(AppSettings::Wro, item);
-    AppSettings::save();
+    if (ProgressKeeper::removeWrongItem(item))
+        saveSettings();
 }
 
 void revir::on_pushButton_3_clicked()
 {
-    AppSettings::Sitem = NameList::join(session.items());
-    if (AppSettings::Pra != RadicalLibrary::savedProgress)
-        AppSettings::Spra = AppSettings::Pra;
-    AppSettings::Snum = session.nextIndex();
-    AppSettings::save();
+    ProgressKeeper::saveProgress(session.items(), AppSettings::Pra, session.nextIndex());
+    const bool saved = saveSettings();
 
     // The acknowledgement lasts 500 ms after the last click; the window
     // stays fully responsive meanwhile.
-    form->pushButton_3->setText(tr("保存成功"));
+    form->pushButton_3->setText(saved ? tr("保存成功") : tr("保存失败"));
     saveAcknowledgement.start();
+}
+
+bool revir::saveSettings()
+{
+    if (AppSettings::save()) {
+        settingsWriteFailing = false;
+        return true;
+    }
+    if (!settingsWriteFailing && !writeFailureTold) {
+        writeFailureTold = true;
+        // Not from inside the event that wrote: a drag or a key press
+        // finishes first.
+        QTimer::singleShot(0, this, &revir::tellWriteFailure);
+    }
+    settingsWriteFailing = true;
+    return false;
+}
+
+void revir::tellWriteFailure()
+{
+    const QString where = QDir::toNativeSeparators(QFileInfo(AppSettings::filePath()).absoluteFilePath());
+    frmMessageBox box;
+    box.setMessage(tr("无法保存设置到 %1。\n错字收集和练习进度现在不会被保存。").arg(where), frmMessageBox::Error);
+    box.exec();
 }
 
 // --- Context menu ------------------------------------------------------------
 
 void revir::contextMenuEvent(QContextMenuEvent *)
 {
-    const ContextMenu built = ContextMenu::build(this, AppSettings::Style);
+    QVector<ContextMenu::LibraryEntry> entries;
+    for (const LibraryCatalogue::Library &each : catalogue.libraries())
+        entries.append({each.name, each.own});
+    const ContextMenu built = ContextMenu::build(this, AppSettings::Style, entries, libraryName);
     for (QAction *entry : built.skins->actions())
         connect(entry, &QAction::triggered, this, &revir::StyleSlot);
+    for (QAction *entry : built.libraries->actions())
+        connect(entry, &QAction::triggered, this, &revir::LibrarySlot);
+    connect(built.statistics, &QAction::triggered, this, &revir::showStatistics);
+    connect(built.radicalMap, &QAction::triggered, this, &revir::showRadicalMap);
     connect(built.sponsor, &QAction::triggered, this, &revir::zzSlot);
     connect(built.download, &QAction::triggered, this, &revir::xzSlot);
     connect(built.about, &QAction::triggered, this, &revir::aboutSlot);
@@ -325,7 +468,7 @@ void revir::StyleSlot()
         return;
     const QString skin = ContextMenu::skinOfEntry(entry->text());
     AppSettings::Style = skin;
-    AppSettings::save();
+    saveSettings();
     Skin::applySkin(skin);
 }
 
@@ -342,4 +485,49 @@ void revir::xzSlot()
 void revir::aboutSlot()
 {
     Notices::showAbout();
+}
+
+// --- Record, statistics and map ---------------------------------------------
+
+AnswerRecord *revir::openRecord()
+{
+    if (recordOpened)
+        return record;
+    recordOpened = true;
+    record = new AnswerRecord(this);
+    if (record->open(recordPath) == AnswerRecord::OpenResult::MovedAside) {
+        const QString movedTo = QDir::toNativeSeparators(QFileInfo(record->movedAsidePath()).absoluteFilePath());
+        QTimer::singleShot(0, this, [movedTo] {
+            frmMessageBox box;
+            box.setMessage(tr("练习记录已损坏，已另存为 %1，\n新的练习记录已经开始。").arg(movedTo),
+                           frmMessageBox::Information);
+            box.exec();
+        });
+    }
+    return record;
+}
+
+void revir::recordAnswer(const QString &typed, Answer::Kind kind)
+{
+    Answer answer;
+    answer.when = QDateTime::currentDateTimeUtc();
+    answer.library = libraryName;
+    answer.set = AppSettings::Pra;
+    answer.item = session.item();
+    answer.expected = session.code();
+    answer.typed = typed;
+    answer.kind = kind;
+    answer.reactionMs = kind == Answer::Kind::Skip ? -1 : int(reactionClock.elapsed());
+    openRecord()->add(answer);
+    if (!mapStatisticsRefresh.isActive())
+        mapStatisticsRefresh.start();
+    // A wrong answer keeps the radical on screen: the next try is timed anew.
+    if (kind == Answer::Kind::Wrong)
+        reactionClock.start();
+}
+
+QStringList revir::weakRadicalItems()
+{
+    return LearnerModel().weakSet(*openRecord(), libraryName, library.itemsOf(RadicalLibrary::allRadicals),
+                                  QDateTime::currentDateTimeUtc());
 }

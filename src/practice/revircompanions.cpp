@@ -6,16 +6,9 @@
 #include "record/answerrecord.h"
 #include "record/recordstatistics.h"
 
-#if __has_include("map/radicalmapwindow.h")
 #include "map/radicalmapwindow.h"
-#define KERUDO_HAVE_MAP 1
-#endif
-#if __has_include("statistics/statisticswindow.h")
 #include "statistics/statisticswindow.h"
-#define KERUDO_HAVE_STATISTICS 1
-#endif
 
-#if defined(KERUDO_HAVE_MAP) && defined(KERUDO_HAVE_STATISTICS)
 RadicalMapWindow *revir::radicalMap() const
 {
     return mapWindow;
@@ -41,9 +34,15 @@ void revir::showRadicalMap()
         mapWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     mapWindow->showLibrary(library.root(), libraryName);
-    mapWindow->setStatistics(RecordStatistics(*openRecord()).radicals(libraryName));
+    refreshMapStatistics();
     showRadicalOnMap();
     mapWindow->show();
+}
+
+void revir::refreshMapStatistics()
+{
+    if (mapWindow)
+        mapWindow->setStatistics(RecordStatistics(*openRecord()).radicals(libraryName));
 }
 
 void revir::showStatistics()
@@ -51,7 +50,10 @@ void revir::showStatistics()
     if (!statisticsWindow) {
         statisticsWindow = new StatisticsWindow(openRecord(), this);
         statisticsWindow->setAttribute(Qt::WA_DeleteOnClose);
+        // Opened from the menu, it leaves the keyboard with the code field.
+        statisticsWindow->setAttribute(Qt::WA_ShowWithoutActivating);
     }
+    statisticsWindow->setLibraryItems(library.itemsOf(RadicalLibrary::allRadicals));
     statisticsWindow->setLibrary(libraryName);
     statisticsWindow->show();
     statisticsWindow->raise();
@@ -61,17 +63,11 @@ void revir::followLibraryInCompanions()
 {
     if (mapWindow) {
         mapWindow->showLibrary(library.root(), libraryName);
-        mapWindow->setStatistics(RecordStatistics(*openRecord()).radicals(libraryName));
+        refreshMapStatistics();
         showRadicalOnMap();
     }
-    if (statisticsWindow)
+    if (statisticsWindow) {
+        statisticsWindow->setLibraryItems(library.itemsOf(RadicalLibrary::allRadicals));
         statisticsWindow->setLibrary(libraryName);
+    }
 }
-#else
-RadicalMapWindow *revir::radicalMap() const { return nullptr; }
-StatisticsWindow *revir::statistics() const { return nullptr; }
-void revir::showRadicalOnMap() {}
-void revir::showRadicalMap() {}
-void revir::showStatistics() {}
-void revir::followLibraryInCompanions() {}
-#endif

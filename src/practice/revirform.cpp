@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +30,32 @@ Widget *place(QWidget *parent, const char *objectName, const QRect &geometry, co
 }
 
 } // namespace
+
+// The counters and the captions are named by their own text. The picture
+// is named by its radical once one is shown.
+void RevirForm::nameForScreenReaders(QDialog *window)
+{
+    if (auto *grip = window->findChild<QSizeGrip *>())
+        grip->setAccessibleName(tr("调整窗口大小"));
+    mywidget->setAccessibleName(tr("练习区"));
+    groupBox->setAccessibleName(tr("练习"));
+    label->setAccessibleName(tr("字根图片"));
+    bmlabel->setAccessibleName(tr("编码提示"));
+    lineEdit->setAccessibleName(tr("编码输入框"));
+    lineEdit->setAccessibleDescription(tr("按下图中字根的编码键，每按一键立即判断"));
+    // On Linux a combo box is named by its current entry and labelled by
+    // its buddy; elsewhere the name says what it chooses.
+    comboBox->setAccessibleName(tr("练习内容"));
+    label_2->setBuddy(comboBox);
+    checkBox->setAccessibleName(tr("编码提示"));
+    checkBox->setAccessibleDescription(tr("显示这个字根应按的键"));
+    pushButton->setAccessibleName(tr("下一个"));
+    pushButton->setAccessibleDescription(tr("跳过这个字根，显示下一个"));
+    pushButton_2->setAccessibleName(tr("乱序"));
+    pushButton_2->setAccessibleDescription(tr("重新打乱顺序，从第一个字根开始"));
+    pushButton_3->setAccessibleName(tr("保存进度"));
+    pushButton_3->setAccessibleDescription(tr("记住顺序和位置，以后选择上次进度接着练习"));
+}
 
 void RevirForm::setupUi(QDialog *window)
 {
@@ -68,6 +95,11 @@ void RevirForm::setupUi(QDialog *window)
     jdlabel = place<QLabel>(groupBox, "jdlabel", {360, 220, 101, 28}, tr("进度:"));
     pushButton_3 = place<QPushButton>(groupBox, "pushButton_3", {470, 220, 75, 28}, tr("保存进度"));
     checkBox = place<QCheckBox>(groupBox, "checkBox", {210, 160, 81, 28}, tr("编码提示:"));
+
+    nameForScreenReaders(window);
+    // The field keeps no text, so the editing menu would offer nothing; a
+    // right click or the Menu key there opens the window's menu instead.
+    lineEdit->setContextMenuPolicy(Qt::NoContextMenu);
 
     QMetaObject::connectSlotsByName(window);
 }

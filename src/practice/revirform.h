@@ -35,4 +35,7 @@ struct RevirForm
     // Builds the tree in creation order, which is also the focus order,
     // then connects the on_<object>_<signal> slots by name.
     void setupUi(QDialog *window);
+
+private:
+    void nameForScreenReaders(QDialog *window);
 };

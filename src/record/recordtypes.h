@@ -48,6 +48,11 @@ struct RadicalStats
     int right = 0;
     int medianMs = -1;
     QDateTime last; // UTC; invalid when never practised
+    // The latest answers, which the learner model weighs most: bit 0 is the
+    // newest, set when it was right; recentCount of the 16 bits are in use.
+    quint16 recentOutcomes = 0;
+    int recentCount = 0;
+    int recentMs = -1; // moving average of the timed right answers, -1 when none
 
     double accuracy() const { return attempts > 0 ? double(right) / attempts : 0.0; }
 };

@@ -5,7 +5,10 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QString>
+#include <QTransform>
 #include <QVector>
+
+#include "radicalmaker/shapedescription.h"
 
 namespace RadicalMaker {
 
@@ -22,7 +25,8 @@ struct PictureStyle
     QColor background = Qt::white;
 };
 
-// Draws a radical large and centred on a square picture, from one font only.
+// Draws a radical large and centred on a square picture, from one font only,
+// so that every picture of a set has the same look.
 class GlyphRenderer final
 {
 public:
@@ -36,9 +40,26 @@ public:
 
     // A null image when the text leaves no ink at all.
     QImage render(const QString &text) const;
+    // The same for a shape no glyph has; the font must have the glyph a
+    // part is cut from.
+    QImage render(const ShapeDescription &shape) const;
 
 private:
+    // What to fill: a part of a glyph keeps the ink inside the kept
+    // rectangles (all of it when there are none) and outside the dropped ones.
+    struct Outline
+    {
+        QPainterPath path;
+        QVector<QRectF> keep;
+        QVector<QRectF> drop;
+
+        QRectF ink() const;
+        void paint(QImage *layer, const QTransform &transform, const QColor &colour) const;
+    };
+
     QPainterPath outline(const QString &text) const;
+    Outline outline(const ShapeDescription &shape) const;
+    QImage picture(const Outline &outline) const;
 
     QRawFont font;
     PictureStyle style;

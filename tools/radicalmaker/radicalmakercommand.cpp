@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -27,7 +28,10 @@ namespace {
                        "The table is UTF-8 text with one radical a line: a key, whitespace, the\n"
                        "radical. Blank lines and lines starting with # are skipped. A key is a\n"
                        "single character other than # and .; it may teach several radicals, one\n"
-                       "line each. Keys and radicals cannot hold | / \\ < > : \" ? or *. Example:\n"
+                       "line each. Keys and radicals cannot hold | / \\ < > : \" ? or *. Tags such\n"
+                       "as @group may follow, for --tag, and after \"=\" a shape to draw instead of\n"
+                       "the radical's own glyph: part of a glyph (\"= 鱼 keep 0 0 100 80\") or\n"
+                       "strokes (\"= strokes 20,15 80,15 80,85 20,85\"). Example:\n"
                        "\n"
                        "  # Cangjie\n"
                        "  a 日\n"
@@ -36,8 +40,8 @@ namespace {
                        "\n"
                        "  kerudo-radicals --set 哲理类 --keys a-g cangjie.txt\n"
                        "\n"
-                       "writes 字根/哲理类/a日.png and the others; Kerudo reads the folder 字根\n"
-                       "beside its executable.\n"
+                       "writes 字根/哲理类/a日.png, a日@2x.png and the others; with --library 仓颉\n"
+                       "they go into the library 仓颉 of Kerudo's data folder instead.\n"
                        "\n"
                        "Exit status: 0 done; 1 the table has errors or a radical cannot be drawn;\n"
                        "2 bad command line; 3 a file could not be read or written.");
@@ -48,6 +52,8 @@ namespace {
         QString setFolder;
         KeySelection keys;
         QString keysText;
+        QString tag;
+        bool doubleSize = true;
         QString fontFile;
         QString fontFamily;
         PictureStyle style;
@@ -85,7 +91,8 @@ namespace {
             parser.addVersionOption();
             parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("The table of keys and radicals."));
             parser.addOptions(
-                {output, set, keys, fontFile, fontFamily, size, pixelSize, color, background, replace, allowMissing});
+                {output, library, set, keys, tag, fontFile, fontFamily, size, pixelSize, color, background, replace,
+                allowMissing, noDoubleSize});
         }
 
         // Nothing when the program is done already (help, version, a mistake);
@@ -118,7 +125,18 @@ namespace {
                 parser.isSet(set) ? parser.value(set) : QFileInfo(options.tablePath).completeBaseName();
             if (const QString problem = SetWriter::setNameProblem(setName); !problem.isEmpty())
                 return usageError(problem + QStringLiteral(" (choose another with --set)"), exitCode);
-            options.setFolder = parser.value(output) + QLatin1Char('/') + setName;
+            if (parser.isSet(output) && parser.isSet(library))
+                return usageError(QStringLiteral("choose either --output or --library"), exitCode);
+            if (parser.isSet(library)) {
+                if (const QString problem = SetWriter::libraryNameProblem(parser.value(library)); !problem.isEmpty())
+                    return usageError(QStringLiteral("--library: ") + problem, exitCode);
+                options.setFolder = userLibraries() + QLatin1Char('/') + parser.value(library) + QLatin1Char('/')
+                    + setName;
+            } else {
+                options.setFolder = parser.value(output) + QLatin1Char('/') + setName;
+            }
+            options.tag = parser.value(tag);
+            options.doubleSize = !parser.isSet(noDoubleSize);
 
             if (parser.isSet(keys)) {
                 QString problem;
@@ -166,10 +184,21 @@ namespace {
             return std::nullopt;
         }
 
+        // Where Kerudo, started by its launcher, lists the user's libraries.
+        static QString userLibraries()
+        {
+            return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                + QStringLiteral("/kerudo/字根库");
+        }
+
         QCommandLineParser parser;
         const QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
             QStringLiteral("The radical library to add the set to (default: 字根)."), QStringLiteral("folder"),
             QStringLiteral("字根")};
+        const QCommandLineOption library{{QStringLiteral("l"), QStringLiteral("library")},
+            QStringLiteral("Add the set to this library of Kerudo's data folder "
+                           "($XDG_DATA_HOME/kerudo/字根库/<name>) instead of --output."),
+            QStringLiteral("name")};
         const QCommandLineOption set{{QStringLiteral("s"), QStringLiteral("set")},
             QStringLiteral("Name of the practice set, its folder in the library "
                            "(default: the table's file name without extension)."),
@@ -178,6 +207,9 @@ namespace {
             QStringLiteral("Only the lines of these keys, such as a-g or hijk or a-cx "
                            "(default: every line)."),
             QStringLiteral("keys")};
+        const QCommandLineOption tag{{QStringLiteral("t"), QStringLiteral("tag")},
+            QStringLiteral("Only the lines tagged @<tag> (with --keys: lines of those keys with the tag)."),
+            QStringLiteral("tag")};
         const QCommandLineOption fontFile{QStringLiteral("font-file"),
             QStringLiteral("Draw with this font file (.ttf, .otf, .ttc)."), QStringLiteral("file")};
         const QCommandLineOption fontFamily{{QStringLiteral("f"), QStringLiteral("font-family")},
@@ -204,6 +236,9 @@ namespace {
         const QCommandLineOption allowMissing{QStringLiteral("allow-missing-glyphs"),
             QStringLiteral("Draw radicals even when the font lacks a glyph for them "
                            "(they come out as empty boxes).")};
+        const QCommandLineOption noDoubleSize{QStringLiteral("no-2x"),
+            QStringLiteral("Write only the pictures of --size, not also a twice as large "
+                           "key+radical@2x.png for high-resolution screens.")};
     };
 
     QString codePointName(uint codePoint)
@@ -249,29 +284,62 @@ namespace {
 
         QVector<TableEntry> chosen;
         for (const TableEntry &entry : table.entries) {
-            if (options.keys.contains(entry.key))
+            if (options.keys.contains(entry.key) && (options.tag.isEmpty() || entry.tags.contains(options.tag)))
                 chosen.append(entry);
         }
         if (chosen.isEmpty()) {
-            printError(options.keysText.isEmpty()
-                    ? QStringLiteral("%1 holds no radicals").arg(options.tablePath)
-                    : QStringLiteral("%1 has no line for the keys %2").arg(options.tablePath, options.keysText));
+            if (!options.tag.isEmpty())
+                printError(QStringLiteral("%1 has no line tagged @%2%3")
+                               .arg(options.tablePath, options.tag,
+                                   options.keysText.isEmpty() ? QString()
+                                                              : QStringLiteral(" for the keys ") + options.keysText));
+            else if (!options.keysText.isEmpty())
+                printError(QStringLiteral("%1 has no line for the keys %2").arg(options.tablePath, options.keysText));
+            else
+                printError(QStringLiteral("%1 holds no radicals").arg(options.tablePath));
             *exitCode = BadTable;
             return std::nullopt;
         }
         return chosen;
     }
 
+    // The code points a line needs from the font: its radical's, or those of
+    // the glyph its shape is cut from.
+    QVector<uint> neededGlyphs(const TableEntry &entry, const GlyphRenderer &renderer)
+    {
+        if (!entry.shape)
+            return renderer.missingCharacters(entry.radical);
+        if (entry.shape->kind == ShapeDescription::Kind::GlyphPart)
+            return renderer.missingCharacters(QString::fromUcs4(&entry.shape->source, 1));
+        return {};
+    }
+
+    QImage drawEntry(const TableEntry &entry, const GlyphRenderer &renderer)
+    {
+        return entry.shape ? renderer.render(*entry.shape) : renderer.render(entry.radical);
+    }
+
+    QString doubleSizeName(const TableEntry &entry)
+    {
+        return entry.key + entry.radical + QStringLiteral("@2x.png");
+    }
+
     // Everything is drawn before anything is written, so a radical that cannot
     // be drawn leaves the library untouched.
-    std::optional<QVector<RenderedRadical>> draw(
-        const QVector<TableEntry> &entries, const GlyphRenderer &renderer, const Options &options, int *exitCode)
+    std::optional<QVector<RenderedRadical>> draw(const QVector<TableEntry> &entries, const QRawFont &font,
+        const Options &options, int *exitCode)
     {
+        const GlyphRenderer renderer(font, options.style);
+        PictureStyle doubleStyle = options.style;
+        doubleStyle.side *= 2;
+        doubleStyle.pixelSize *= 2;
+        const GlyphRenderer doubleRenderer(font, doubleStyle);
+
         bool failed = false;
         QVector<RenderedRadical> radicals;
         for (const TableEntry &entry : entries) {
             const QString where = QStringLiteral("%1:%2: ").arg(options.tablePath).arg(entry.line);
-            const QVector<uint> missing = renderer.missingCharacters(entry.radical);
+            const QVector<uint> missing = neededGlyphs(entry, renderer);
             for (const uint codePoint : missing) {
                 const QString message = QStringLiteral("the font \"%1\" has no glyph for %2")
                                             .arg(renderer.fontName(), codePointName(codePoint));
@@ -285,16 +353,19 @@ namespace {
                 failed = true;
                 continue;
             }
-            const QImage picture = renderer.render(entry.radical);
+            const QImage picture = drawEntry(entry, renderer);
             if (picture.isNull()) {
                 print(stderr,
                     where
-                        + QStringLiteral("\"%1\" draws nothing in the font \"%2\"")
+                        + (entry.shape ? QStringLiteral("the shape of \"%1\" leaves no ink in the font \"%2\"")
+                                       : QStringLiteral("\"%1\" draws nothing in the font \"%2\""))
                               .arg(entry.radical, renderer.fontName()));
                 failed = true;
                 continue;
             }
             radicals.append({entry.fileName(), picture});
+            if (options.doubleSize)
+                radicals.append({doubleSizeName(entry), drawEntry(entry, doubleRenderer)});
         }
         if (failed) {
             *exitCode = BadTable;
@@ -319,8 +390,7 @@ int run(const QStringList &arguments)
     const std::optional<QRawFont> font = loadFont(*options, &exitCode);
     if (!font)
         return exitCode;
-    const std::optional<QVector<RenderedRadical>> radicals =
-        draw(*entries, GlyphRenderer(*font, options->style), *options, &exitCode);
+    const std::optional<QVector<RenderedRadical>> radicals = draw(*entries, *font, *options, &exitCode);
     if (!radicals)
         return exitCode;
 
@@ -330,7 +400,7 @@ int run(const QStringList &arguments)
         return FileProblem;
     }
     print(stdout,
-        QStringLiteral("%1: %2 pictures").arg(QDir::toNativeSeparators(options->setFolder)).arg(radicals->size()));
+        QStringLiteral("%1: %2 radicals").arg(QDir::toNativeSeparators(options->setFolder)).arg(entries->size()));
     return Done;
 }
 

@@ -33,6 +33,26 @@ namespace {
         return {};
     }
 
+    // Tags, then an optional "=" and the shape's description; an empty
+    // message when they are fine.
+    QString restOfLine(const QStringList &fields, TableEntry *entry)
+    {
+        int i = 0;
+        for (; i < fields.size() && fields.at(i).size() > 1 && fields.at(i).startsWith(QLatin1Char('@')); ++i)
+            entry->tags.append(fields.at(i).mid(1));
+        if (i == fields.size())
+            return {};
+        if (fields.at(i) != QLatin1String("=")) {
+            return QStringLiteral("too many fields: write one key and one radical a line, then tags such as "
+                                  "@group or \"=\" and a shape (comments go on lines of their own)");
+        }
+        QString problem;
+        entry->shape = ShapeDescription::parse(fields.mid(i + 1), &problem);
+        if (!entry->shape)
+            return QStringLiteral("bad shape description: ") + problem;
+        return {};
+    }
+
     bool isComment(const QString &simplifiedLine)
     {
         return simplifiedLine.startsWith(QLatin1Char('#'));
@@ -72,15 +92,14 @@ RadicalTable RadicalTable::parse(const QByteArray &text)
             table.problems.append({lineNumber, QStringLiteral("missing radical after key \"%1\"").arg(fields.at(0))});
             continue;
         }
-        if (fields.size() > 2) {
-            table.problems.append({lineNumber,
-                QStringLiteral("too many fields: write one key and one radical a line "
-                               "(comments go on lines of their own)")});
+
+        TableEntry entry{fields.at(0), fields.at(1), lineNumber, {}, {}};
+        QString problem = restOfLine(fields.mid(2), &entry);
+        if (!problem.isEmpty()) {
+            table.problems.append({lineNumber, problem});
             continue;
         }
-
-        const TableEntry entry{fields.at(0), fields.at(1), lineNumber};
-        QString problem = keyProblem(entry.key);
+        problem = keyProblem(entry.key);
         if (problem.isEmpty())
             problem = radicalProblem(entry.radical);
         if (problem.isEmpty()) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "radicalmaker/shapedescription.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 namespace RadicalMaker {
 
@@ -10,8 +15,13 @@ namespace RadicalMaker {
 struct TableEntry
 {
     QString key;
+    // The radical's text, or the name of a described shape.
     QString radical;
     int line = 0;
+    // Words after "@" that sort lines into sets beyond their keys.
+    QStringList tags;
+    // How to draw a radical that has no glyph of its own.
+    std::optional<ShapeDescription> shape;
 
     // The key comes first because Kerudo reads the code from a picture's
     // first character.
@@ -26,6 +36,8 @@ struct TableProblem
 
 // A table of "key radical" lines in UTF-8. Blank lines and lines starting
 // with # are skipped. One key may teach several radicals, each on its own line.
+// A line may go on with tags ("@auxiliary") and, after "=", a description of
+// the shape to draw instead of the radical's own glyph.
 struct RadicalTable
 {
     QVector<TableEntry> entries;

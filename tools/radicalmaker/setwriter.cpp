@@ -42,6 +42,19 @@ QString SetWriter::setNameProblem(const QString &name)
     return {};
 }
 
+QString SetWriter::libraryNameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("the library name is empty");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("\"%1\" is no library of its own but a folder above or at the libraries").arg(name);
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("a library name starting with a dot is hidden and Kerudo would not list it");
+    if (const QChar c = unusableCharacterIn(name); !c.isNull())
+        return QStringLiteral("a library name cannot hold %1").arg(describeCharacter(c));
+    return {};
+}
+
 bool SetWriter::write(const QString &setFolder, const QVector<RenderedRadical> &radicals, Mode mode, QString *error)
 {
     QDir folder(setFolder);

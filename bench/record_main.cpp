@@ -1,0 +1,217 @@
+// The learning record's benchmarks:
+//   bench_record [add] [large]
+// add: one add() per judged key press, on an empty record and on a large one.
+// large: a year of heavy practice (KERUDO_BENCH_ANSWERS answers, 1,000,000 by
+// default), then its size on disk, everything the statistics window asks at
+// once, the set "薄弱字根", and opening the file.
+
+#include "samples.h"
+
+#include "record/answerrecord.h"
+#include "record/learnermodel.h"
+#include "record/recordstatistics.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const QString library = QStringLiteral("五笔86");
+constexpr int radicalCount = 130;
+
+QStringList radicalItems()
+{
+    QStringList items;
+    for (int i = 0; i < radicalCount; ++i)
+        items << QString(QChar(u'a' + i % 25)) + QChar(0x4e00 + i) + QStringLiteral(".png");
+    return items;
+}
+
+// Answers as a learner gives them: mostly right, now and then a wrong key or
+// a skip, reaction times around 800 ms with a long tail.
+class Learner final {
+public:
+    explicit Learner(quint32 seed)
+        : random(seed)
+        , items(radicalItems())
+    {
+    }
+
+    Answer next(const QDateTime &when)
+    {
+        Answer answer;
+        answer.when = when;
+        answer.library = library;
+        answer.set = sets[random.bounded(int(std::size(sets)))];
+        answer.item = items[random.bounded(int(items.size()))];
+        answer.expected = answer.item.left(1);
+        const int draw = random.bounded(100);
+        answer.kind = draw < 88 ? Answer::Kind::Right : draw < 98 ? Answer::Kind::Wrong : Answer::Kind::Skip;
+        answer.typed = answer.kind == Answer::Kind::Wrong ? QString(QChar(u'a' + random.bounded(25))) : answer.expected;
+        if (answer.kind == Answer::Kind::Skip)
+            answer.typed.clear();
+        answer.reactionMs = answer.kind == Answer::Kind::Skip || draw == 50
+            ? -1
+            : int(std::min(60000.0, 300 + std::exp(6.2 + random.generateDouble() * 1.6)));
+        return answer;
+    }
+
+private:
+    QRandomGenerator random;
+    QStringList items;
+    const QString sets[4]
+        = {QStringLiteral("全部字根"), QStringLiteral("横区"), QStringLiteral("错字收集"), QStringLiteral("薄弱字根")};
+};
+
+void benchAdd(AnswerRecord &record, const QString &name, int count)
+{
+    Learner learner(7);
+    Samples samples(name);
+    QDateTime when = QDateTime::currentDateTimeUtc();
+    QElapsedTimer timer;
+    for (int i = 0; i < count; ++i) {
+        const Answer answer = learner.next(when.addSecs(i));
+        timer.start();
+        record.add(answer);
+        samples.add(timer.nsecsElapsed());
+    }
+    samples.print();
+}
+
+void add()
+{
+    QTemporaryDir folder;
+    AnswerRecord record;
+    record.open(folder.filePath(QStringLiteral("record.sqlite")));
+    benchAdd(record, QStringLiteral("add(), empty record"), 3000);
+}
+
+qint64 fileSize(const QString &path)
+{
+    return QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
+}
+
+void large()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.sqlite"));
+    bool overridden = false;
+    const int wanted = qEnvironmentVariableIntValue("KERUDO_BENCH_ANSWERS", &overridden);
+    const int total = overridden ? wanted : 1000000;
+    const QDate today = QDate::currentDate();
+    const QDate first = today.addDays(-364);
+
+    {
+        AnswerRecord record;
+        record.open(path);
+        Learner learner(42);
+        QElapsedTimer timer;
+        timer.start();
+        // A day's answers in one batch, one session an evening, one answer every two seconds.
+        const int perDay = total / 365;
+        for (int day = 0; day < 365; ++day) {
+            QVector<Answer> answers;
+            const int count = day == 364 ? total - perDay * 364 : perDay;
+            const QDateTime evening = QDateTime(first.addDays(day), QTime(19, 0), Qt::LocalTime).toUTC();
+            for (int i = 0; i < count; ++i)
+                answers << learner.next(evening.addSecs(2 * i));
+            record.addAll(answers);
+        }
+        std::printf("filled %d answers over 365 days in %.1f s\n", total, timer.elapsed() / 1000.0);
+        QSqlQuery(record.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+
+        const qint64 bytes = fileSize(path);
+        std::printf("on disk: %lld bytes, %.1f bytes per answer\n", bytes, double(bytes) / total);
+        QSqlQuery tables(record.database());
+        if (tables.exec(QStringLiteral("SELECT name, sum(pgsize) FROM dbstat GROUP BY name ORDER BY 2 DESC"))) {
+            while (tables.next())
+                std::printf(
+                    "  %-40s %10lld bytes\n", qUtf8Printable(tables.value(0).toString()), tables.value(1).toLongLong());
+        }
+    }
+
+    Samples opening(QStringLiteral("open()"));
+    Samples window(QStringLiteral("statistics window, all queries"));
+    Samples model(QStringLiteral("weak set (130 radicals)"));
+    Samples csv(QStringLiteral("CSV export"));
+    QVector<Samples> parts{Samples(QStringLiteral("- today")), Samples(QStringLiteral("- all time")),
+        Samples(QStringLiteral("- streak")), Samples(QStringLiteral("- daily, a year")),
+        Samples(QStringLiteral("- radicals")), Samples(QStringLiteral("- confusions"))};
+    const QStringList items = radicalItems();
+    for (int run = 0; run < 11; ++run) {
+        QElapsedTimer timer;
+        AnswerRecord record;
+        timer.start();
+        record.open(path);
+        opening.add(timer.nsecsElapsed());
+
+        QElapsedTimer part;
+        const auto timed = [&part, &parts](int index, auto &&call) {
+            part.start();
+            auto result = call();
+            parts[index].add(part.nsecsElapsed());
+            return result;
+        };
+        timer.start();
+        const RecordStatistics statistics(record);
+        const Totals day = timed(0, [&] { return statistics.today(library, today); });
+        const Totals all = timed(1, [&] { return statistics.allTime(library); });
+        const int streak = timed(2, [&] { return statistics.streakDays(library, today); });
+        const QVector<DayPoint> points = timed(3, [&] { return statistics.daily(library, first, today); });
+        const QVector<RadicalStats> radicals = timed(4, [&] { return statistics.radicals(library); });
+        const QVector<Confusion> confusions = timed(5, [&] { return statistics.confusions(library); });
+        window.add(timer.nsecsElapsed());
+        if (run == 0)
+            std::printf("today %d, all time %d (median %d ms), streak %d, %d days, %d radicals, %d confusions\n",
+                day.answers, all.answers, all.medianMs, streak, int(points.size()), int(radicals.size()),
+                int(confusions.size()));
+
+        timer.start();
+        const QStringList weak = LearnerModel().weakSet(record, library, items, QDateTime::currentDateTimeUtc());
+        model.add(timer.nsecsElapsed());
+        if (run == 0)
+            std::printf("weak set of %d\n", int(weak.size()));
+        if (run < 3) {
+            timer.start();
+            statistics.exportCsv(library, folder.filePath(QStringLiteral("export.csv")), nullptr);
+            csv.add(timer.nsecsElapsed());
+        }
+    }
+    opening.print();
+    window.print();
+    for (const Samples &samples : qAsConst(parts))
+        samples.print();
+    model.print();
+    csv.print();
+
+    AnswerRecord record;
+    record.open(path);
+    benchAdd(record, QStringLiteral("add(), large record"), 3000);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList picked = QCoreApplication::arguments().mid(1);
+    const auto wanted
+        = [&picked](const char *name) { return picked.isEmpty() || picked.contains(QLatin1String(name)); };
+    if (wanted("add")) {
+        std::printf("== record: add() with synchronous=NORMAL in WAL\n");
+        add();
+    }
+    if (wanted("large")) {
+        std::printf("== record: a year of practice\n");
+        large();
+    }
+    return 0;
+}

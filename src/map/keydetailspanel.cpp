@@ -1,0 +1,94 @@
+#include "map/keydetailspanel.h"
+
+#include "map/keymeasures.h"
+#include "map/maprenderer.h"
+#include "map/radicalmaplayout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+constexpr int kPictureSide = 56;
+
+QString pictureProblem(const MapRadical &radical)
+{
+    switch (radical.picture.state) {
+    case MapPicture::State::TooLarge:
+        return KeyDetailsPanel::tr("图片过大");
+    case MapPicture::State::Unreadable:
+        return KeyDetailsPanel::tr("无法读取");
+    case MapPicture::State::Shown:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+KeyDetailsPanel::KeyDetailsPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("keyDetails"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+
+    title = new QLabel(this);
+    title->setObjectName(QStringLiteral("labKey"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setMinimumWidth(90);
+    title->setWordWrap(true);
+    row->addWidget(title);
+
+    radicals = new QListWidget(this);
+    radicals->setObjectName(QStringLiteral("listRadicals"));
+    radicals->setAccessibleName(tr("所选键位的字根"));
+    radicals->setFocusPolicy(Qt::NoFocus);
+    radicals->setViewMode(QListView::IconMode);
+    radicals->setFlow(QListView::LeftToRight);
+    radicals->setWrapping(false);
+    radicals->setMovement(QListView::Static);
+    radicals->setSelectionMode(QAbstractItemView::NoSelection);
+    radicals->setIconSize(QSize(kPictureSide, kPictureSide));
+    radicals->setGridSize(QSize(kPictureSide + 80, kPictureSide + 44));
+    radicals->setWordWrap(true);
+    row->addWidget(radicals, 1);
+
+    setFixedHeight(kPictureSide + 64);
+    showKey(RadicalMapLayout(), KeyMeasures(), -1);
+}
+
+QString KeyDetailsPanel::heading() const
+{
+    return title->text();
+}
+
+void KeyDetailsPanel::showKey(const RadicalMapLayout &layout, const KeyMeasures &measures, int key)
+{
+    radicals->clear();
+    if (key < 0 || key >= layout.keys().size()) {
+        title->setText(tr("点击键位\n查看字根"));
+        return;
+    }
+    const MapKey &mapKey = layout.keys().at(key);
+    // The key's own radicals, then its radicals in the row of others.
+    QVector<int> shown = mapKey.radicals;
+    for (int other : layout.others()) {
+        if (layout.radicals().at(other).key == mapKey.key)
+            shown.append(other);
+    }
+    title->setText(tr("%1 键\n%2 个字根").arg(mapKey.key.toUpper()).arg(shown.size()));
+    for (int index : shown) {
+        const MapRadical &radical = layout.radicals().at(index);
+        const QString problem = pictureProblem(radical);
+        QString text = MapRenderer::statsText(measures.radical(radical.item));
+        if (!problem.isEmpty())
+            text = radical.item + QLatin1Char('\n') + problem + QLatin1Char('\n') + text;
+        auto *entry = new QListWidgetItem(QIcon(QPixmap::fromImage(radical.picture.image)), text, radicals);
+        entry->setToolTip(radical.item);
+        entry->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        entry->setData(Qt::UserRole, radical.item);
+    }
+}

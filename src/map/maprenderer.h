@@ -1,0 +1,59 @@
+#pragma once
+
+#include "map/keymeasures.h"
+
+#include <QColor>
+#include <QRectF>
+
+class PictureCache;
+class QPainter;
+class QPalette;
+class RadicalMapLayout;
+struct MapGeometry;
+
+// The colours around the keys; the keys themselves are always light, with
+// dark letters, so that they read on every skin and on paper.
+struct MapColours
+{
+    QColor background;
+    QColor text;
+    QColor selection;
+
+    static MapColours fromPalette(const QPalette &palette);
+    // White paper, black ink.
+    static MapColours paper();
+};
+
+// Everything a paint of the map depends on.
+struct MapScene
+{
+    const RadicalMapLayout *layout = nullptr;
+    const KeyMeasures *measures = nullptr;
+    MapView view = MapView::Groups;
+    int highlightedKey = -1;
+    int highlightedRadical = -1;
+    int selectedKey = -1;
+    MapColours colours = MapColours::paper();
+};
+
+// Draws the map: on screen, into the saved picture and onto the printer
+// alike, so that all three look the same.
+namespace MapRenderer {
+
+// Paints the parts of scene that meet exposed. cache, where given, keeps
+// the pictures scaled for a painter that is not itself scaled.
+void paint(QPainter &painter, const MapScene &scene, const MapGeometry &geometry, const QRectF &exposed,
+           PictureCache *cache = nullptr);
+
+// The whole map fitted into target (aspect kept), as for a page or a file.
+void paintFitted(QPainter &painter, const MapScene &scene, const QRectF &target);
+
+// What a paint at key or radical draws beyond its rectangle: the frame of a
+// highlight.
+QRectF keyPaintRect(const MapGeometry &geometry, int key);
+QRectF radicalPaintRect(const MapGeometry &geometry, int radical);
+
+// "正确率 87%", "中位反应 850 ms" or "未练习", one per line.
+QString statsText(const RadicalStats &stats);
+
+} // namespace MapRenderer

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "map/keymeasures.h"
+#include "map/mapgeometry.h"
+#include "map/maprenderer.h"
+#include "map/picturecache.h"
+#include "map/radicalmaplayout.h"
+
+#include <QWidget>
+
+// The chart of the radical map on screen. Holds the map and the record;
+// clicking a key selects it, and one key with one radical can be
+// highlighted at a time.
+class RadicalMapView final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(RadicalMapView)
+
+public:
+    explicit RadicalMapView(QWidget *parent = nullptr);
+
+    void setMap(RadicalMapLayout layout);
+    void setStatistics(const QVector<RadicalStats> &stats);
+    void setView(MapView view);
+    // The key of item and its radical; empty or unknown items clear it.
+    void setHighlightedItem(const QString &item);
+    void selectKey(int key);
+
+    const RadicalMapLayout &mapLayout() const { return layout; }
+    const KeyMeasures &measures() const { return keyMeasures; }
+    const MapGeometry &geometry() const { return mapGeometry; }
+    MapView view() const { return scene.view; }
+    int highlightedKey() const { return scene.highlightedKey; }
+    int highlightedRadical() const { return scene.highlightedRadical; }
+    int selectedKey() const { return scene.selectedKey; }
+
+    // The map as saved or printed: this view's colouring on paper colours,
+    // with no highlight or selection.
+    MapScene paperScene() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void keySelected(int key);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void relayout();
+    void updateSpot(int key, int radical);
+
+    RadicalMapLayout layout;
+    KeyMeasures keyMeasures;
+    MapGeometry mapGeometry;
+    MapScene scene;
+    PictureCache pictures;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "frame/framelessdialog.h"
+#include "record/recordtypes.h"
+
+#include <QVector>
+
+#include <memory>
+
+class KeyDetailsPanel;
+class QPrinter;
+class RadicalMapView;
+struct RadicalMapWindowForm;
+
+// "字根表": the radicals of the library on the keyboard, tinted by the
+// library's groups or coloured by the learner's record. It stays open beside
+// the practice window and never takes the keyboard from it.
+class RadicalMapWindow final : public FramelessDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(RadicalMapWindow)
+
+public:
+    explicit RadicalMapWindow(QWidget *parent = nullptr);
+    ~RadicalMapWindow() override;
+
+    // Reads the library from disk again on every call.
+    void showLibrary(const QString &libraryRoot, const QString &libraryName);
+    void setStatistics(const QVector<RadicalStats> &stats);
+    // The key of item and its radical; empty text highlights nothing.
+    void setHighlightedItem(const QString &item);
+
+    // The chart as a PNG of print resolution; false when it cannot be written.
+    bool saveImage(const QString &path) const;
+    bool printTo(QPrinter *printer) const;
+
+    RadicalMapView *mapView() const;
+    KeyDetailsPanel *detailsPanel() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void chooseImageFile();
+    void choosePrinter();
+    void showKeyDetails(int key);
+
+private:
+    void placeBesideParent();
+
+    std::unique_ptr<RadicalMapWindowForm> form;
+    QVector<RadicalStats> lastStats;
+    QString libraryName;
+    bool placed = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "record/recordtypes.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QVector>
+
+#include <memory>
+
+class RecordWriter;
+
+// The learning record: every judged answer, kept in an SQLite file beside the
+// settings. Practice never waits on it and nothing here throws: when the file
+// cannot be written, answers are simply not recorded and problem() says why.
+class AnswerRecord final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class OpenResult { Opened, MovedAside, Unwritable };
+
+    explicit AnswerRecord(QObject *parent = nullptr);
+    ~AnswerRecord() override;
+    Q_DISABLE_COPY(AnswerRecord)
+
+    // Relative to the working directory, beside the settings file.
+    static QString defaultPath();
+
+    // Creates the file or brings an older one up to date. A file that is not
+    // a record of ours (damaged, another program's, or from a newer Kerudo)
+    // is renamed aside, never deleted, and a fresh record is started.
+    OpenResult open(const QString &path);
+    QString path() const { return m_path; }
+    QString movedAsidePath() const { return m_movedAsidePath; }
+
+    bool isRecording() const { return m_recording; }
+    // A sentence for the window while not recording, else empty.
+    QString problem() const;
+
+    // One transaction, so a killed program loses at most this answer. An
+    // answer without a time is refused.
+    bool add(const Answer &answer);
+    // All in one transaction: for imports and for filling large records.
+    bool addAll(const QVector<Answer> &answers);
+    // Forgets every answer of one library.
+    bool clear(const QString &library);
+
+    // For RecordStatistics and LearnerModel; invalid while nothing is open.
+    QSqlDatabase database() const;
+
+signals:
+    void answerAdded(const QString &library);
+
+private:
+    void close();
+    bool write(const QVector<Answer> &answers);
+
+    QString m_connection;
+    QString m_path;
+    QString m_movedAsidePath;
+    bool m_recording = false;
+    std::unique_ptr<RecordWriter> m_writer;
+};

@@ -1,0 +1,160 @@
+#include "record/recordschema.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace RecordSchema {
+namespace {
+
+// Answers take about 25 bytes each: strings live once in "text", the time is
+// whole seconds, kind 0 (right) takes no byte at all. Every question the
+// statistics ask is answered from the small tables below "answer", which add()
+// keeps up to date in the same transaction.
+const char *const version1[] = {
+    "CREATE TABLE text(id INTEGER PRIMARY KEY, value TEXT NOT NULL UNIQUE)",
+    // One row per radical of a library, with its running totals.
+    "CREATE TABLE radical("
+    " id INTEGER PRIMARY KEY,"
+    " library INTEGER NOT NULL,"
+    " item TEXT NOT NULL,"
+    " attempts INTEGER NOT NULL DEFAULT 0,"
+    " correct INTEGER NOT NULL DEFAULT 0,"
+    " last INTEGER,"                                // seconds since 1970, UTC
+    " recent INTEGER NOT NULL DEFAULT 0,"           // last 16 outcomes, bit 0 newest, 1 = right
+    " recent_count INTEGER NOT NULL DEFAULT 0,"
+    " recent_ms INTEGER NOT NULL DEFAULT -1,"       // moving average of timed right answers
+    " UNIQUE(library, item))",
+    "CREATE TABLE answer("
+    " t INTEGER NOT NULL,"                          // seconds since 1970, UTC
+    " radical INTEGER NOT NULL,"
+    " practice_set INTEGER NOT NULL,"
+    " expected INTEGER NOT NULL,"
+    " typed INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL,"                       // 0 right, 1 wrong, 2 skipped
+    " ms INTEGER NOT NULL)",                        // -1 when not timed
+    // Per local day (Julian day number) of a library.
+    "CREATE TABLE day(library INTEGER, day INTEGER, answers INTEGER NOT NULL, correct INTEGER NOT NULL,"
+    " PRIMARY KEY(library, day)) WITHOUT ROWID",
+    // Reaction-time histograms of timed right answers, per day and per radical.
+    "CREATE TABLE day_ms(library INTEGER, day INTEGER, bucket INTEGER, n INTEGER NOT NULL,"
+    " PRIMARY KEY(library, day, bucket)) WITHOUT ROWID",
+    "CREATE TABLE radical_ms(radical INTEGER, bucket INTEGER, n INTEGER NOT NULL,"
+    " PRIMARY KEY(radical, bucket)) WITHOUT ROWID",
+    "CREATE TABLE confusion(radical INTEGER, expected INTEGER, typed INTEGER, n INTEGER NOT NULL,"
+    " PRIMARY KEY(radical, expected, typed)) WITHOUT ROWID",
+};
+
+bool run(QSqlDatabase &db, const char *const *statements, size_t count)
+{
+    QSqlQuery query(db);
+    for (size_t i = 0; i < count; ++i) {
+        if (!query.exec(QString::fromLatin1(statements[i])))
+            return false;
+    }
+    return true;
+}
+
+bool toVersion1(QSqlDatabase &db)
+{
+    return run(db, version1, std::size(version1))
+        && QSqlQuery(db).exec(QStringLiteral("PRAGMA application_id = %1").arg(applicationId));
+}
+
+// steps[n] takes a record from version n to n + 1.
+using Step = bool (*)(QSqlDatabase &);
+const Step steps[] = {toVersion1};
+static_assert(std::size(steps) == currentVersion, "one step per version");
+
+const QStringList &tablesOfCurrentVersion()
+{
+    static const QStringList tables{
+        QStringLiteral("answer"), QStringLiteral("confusion"), QStringLiteral("day"),  QStringLiteral("day_ms"),
+        QStringLiteral("radical"), QStringLiteral("radical_ms"), QStringLiteral("text"),
+    };
+    return tables;
+}
+
+struct Pragmas
+{
+    bool read = false;
+    QString error;
+    int version = 0;
+    int applicationId = 0;
+    QStringList tables;
+};
+
+Pragmas readPragmas(QSqlDatabase &db)
+{
+    Pragmas pragmas;
+    QSqlQuery query(db);
+    auto value = [&](const QString &sql, int *out) {
+        if (!query.exec(sql) || !query.next()) {
+            pragmas.error = query.lastError().nativeErrorCode();
+            return false;
+        }
+        *out = query.value(0).toInt();
+        return true;
+    };
+    if (!value(QStringLiteral("PRAGMA user_version"), &pragmas.version)
+        || !value(QStringLiteral("PRAGMA application_id"), &pragmas.applicationId))
+        return pragmas;
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+        pragmas.error = query.lastError().nativeErrorCode();
+        return pragmas;
+    }
+    while (query.next())
+        pragmas.tables << query.value(0).toString();
+    pragmas.read = true;
+    return pragmas;
+}
+
+} // namespace
+
+bool isDamage(const QString &nativeErrorCode)
+{
+    bool number = false;
+    const int code = nativeErrorCode.toInt(&number) & 0xff;
+    constexpr int sqliteCorrupt = 11;
+    constexpr int sqliteNotADatabase = 26;
+    return number && (code == sqliteCorrupt || code == sqliteNotADatabase);
+}
+
+Outcome prepare(QSqlDatabase &db)
+{
+    const Pragmas found = readPragmas(db);
+    if (!found.read)
+        return isDamage(found.error) ? Outcome::Foreign : Outcome::Failed;
+    if (found.version == 0) {
+        // A new, empty file; anything else in it belongs to another program.
+        if (!found.tables.isEmpty() || found.applicationId != 0)
+            return Outcome::Foreign;
+    } else if (found.applicationId != applicationId || found.version > currentVersion) {
+        return Outcome::Foreign;
+    }
+
+    if (found.version < currentVersion) {
+        if (!db.transaction())
+            return Outcome::Failed;
+        bool done = true;
+        for (int version = found.version; done && version < currentVersion; ++version)
+            done = steps[version](db);
+        done = done && QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(currentVersion));
+        if (!done || !db.commit()) {
+            db.rollback();
+            return Outcome::Failed;
+        }
+        return Outcome::Ready;
+    }
+
+    const QSet<QString> tables(found.tables.cbegin(), found.tables.cend());
+    for (const QString &table : tablesOfCurrentVersion()) {
+        if (!tables.contains(table))
+            return Outcome::Foreign;
+    }
+    return Outcome::Ready;
+}
+
+} // namespace RecordSchema

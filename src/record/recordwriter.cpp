@@ -1,0 +1,249 @@
+#include "record/recordwriter.h"
+
+#include "record/reactionhistogram.h"
+
+#include <QSqlError>
+#include <QVariant>
+
+namespace {
+
+QSqlQuery prepared(const QSqlDatabase &db, const char *sql)
+{
+    QSqlQuery query(db);
+    query.prepare(QString::fromLatin1(sql));
+    return query;
+}
+
+int kindCode(Answer::Kind kind)
+{
+    switch (kind) {
+    case Answer::Kind::Right:
+        return 0;
+    case Answer::Kind::Wrong:
+        return 1;
+    case Answer::Kind::Skip:
+        break;
+    }
+    return 2;
+}
+
+} // namespace
+
+RecordWriter::RecordWriter(const QSqlDatabase &db)
+    : m_db(db)
+    , m_findText(prepared(db, "SELECT id FROM text WHERE value = ?"))
+    , m_addText(prepared(db, "INSERT INTO text(value) VALUES(?)"))
+    , m_findRadical(prepared(db, "SELECT id FROM radical WHERE library = ? AND item = ?"))
+    , m_addRadical(prepared(db, "INSERT INTO radical(library, item) VALUES(?, ?)"))
+    , m_addAnswer(prepared(db, "INSERT INTO answer(t, radical, practice_set, expected, typed, kind, ms)"
+                               " VALUES(?, ?, ?, ?, ?, ?, ?)"))
+    , m_countRadical(prepared(db, "UPDATE radical SET attempts = attempts + 1, correct = correct + ?,"
+                                  " last = max(coalesce(last, ?), ?),"
+                                  " recent = ((recent << 1) | ?) & 65535,"
+                                  " recent_count = min(recent_count + 1, 16),"
+                                  " recent_ms = CASE WHEN ? < 0 THEN recent_ms WHEN recent_ms < 0 THEN ?"
+                                  " ELSE (recent_ms * 7 + ? * 3) / 10 END"
+                                  " WHERE id = ?"))
+    , m_countDay(prepared(db, "INSERT INTO day(library, day, answers, correct) VALUES(?, ?, 1, ?)"
+                              " ON CONFLICT(library, day) DO UPDATE SET answers = answers + 1,"
+                              " correct = correct + excluded.correct"))
+    , m_countDayMs(prepared(db, "INSERT INTO day_ms(library, day, bucket, n) VALUES(?, ?, ?, 1)"
+                                " ON CONFLICT(library, day, bucket) DO UPDATE SET n = n + 1"))
+    , m_countRadicalMs(prepared(db, "INSERT INTO radical_ms(radical, bucket, n) VALUES(?, ?, 1)"
+                                    " ON CONFLICT(radical, bucket) DO UPDATE SET n = n + 1"))
+    , m_countConfusion(prepared(db, "INSERT INTO confusion(radical, expected, typed, n) VALUES(?, ?, ?, 1)"
+                                    " ON CONFLICT(radical, expected, typed) DO UPDATE SET n = n + 1"))
+{
+}
+
+bool RecordWriter::exec(QSqlQuery &query)
+{
+    if (query.exec())
+        return true;
+    m_lastError = query.lastError().text();
+    return false;
+}
+
+qint64 RecordWriter::textId(const QString &text)
+{
+    // Null and empty are the same text to the record.
+    const QString value = text.isNull() ? QStringLiteral("") : text;
+    const auto known = m_texts.constFind(value);
+    if (known != m_texts.cend())
+        return *known;
+    m_findText.addBindValue(value);
+    if (!exec(m_findText))
+        return -1;
+    qint64 id = -1;
+    const bool found = m_findText.next();
+    if (found)
+        id = m_findText.value(0).toLongLong();
+    m_findText.finish();
+    if (!found) {
+        m_addText.addBindValue(value);
+        if (!exec(m_addText))
+            return -1;
+        id = m_addText.lastInsertId().toLongLong();
+    }
+    m_texts.insert(value, id);
+    return id;
+}
+
+qint64 RecordWriter::radicalId(qint64 library, const QString &item)
+{
+    const QPair<qint64, QString> key(library, item);
+    const auto known = m_radicals.constFind(key);
+    if (known != m_radicals.cend())
+        return *known;
+    m_findRadical.addBindValue(library);
+    m_findRadical.addBindValue(item.isNull() ? QStringLiteral("") : item);
+    if (!exec(m_findRadical))
+        return -1;
+    qint64 id = -1;
+    const bool found = m_findRadical.next();
+    if (found)
+        id = m_findRadical.value(0).toLongLong();
+    m_findRadical.finish();
+    if (!found) {
+        m_addRadical.addBindValue(library);
+        m_addRadical.addBindValue(item.isNull() ? QStringLiteral("") : item);
+        if (!exec(m_addRadical))
+            return -1;
+        id = m_addRadical.lastInsertId().toLongLong();
+    }
+    m_radicals.insert(key, id);
+    return id;
+}
+
+bool RecordWriter::insert(const Answer &answer)
+{
+    if (!answer.when.isValid()) {
+        m_lastError = QStringLiteral("answer without a time");
+        return false;
+    }
+    const qint64 library = textId(answer.library);
+    const qint64 radical = library < 0 ? -1 : radicalId(library, answer.item);
+    const qint64 set = textId(answer.set);
+    const qint64 expected = textId(answer.expected);
+    const qint64 typed = textId(answer.typed);
+    if (radical < 0 || set < 0 || expected < 0 || typed < 0)
+        return false;
+
+    const qint64 seconds = answer.when.toSecsSinceEpoch();
+    const int ms = answer.reactionMs < 0 ? -1 : answer.reactionMs;
+    m_addAnswer.addBindValue(seconds);
+    m_addAnswer.addBindValue(radical);
+    m_addAnswer.addBindValue(set);
+    m_addAnswer.addBindValue(expected);
+    m_addAnswer.addBindValue(typed);
+    m_addAnswer.addBindValue(kindCode(answer.kind));
+    m_addAnswer.addBindValue(ms);
+    if (!exec(m_addAnswer))
+        return false;
+    if (answer.kind == Answer::Kind::Skip)
+        return true;
+
+    const int right = answer.kind == Answer::Kind::Right ? 1 : 0;
+    // Medians are of right answers: a wrong key is often a slip, not recall.
+    const int timedRight = right ? ms : -1;
+    const qint64 day = m_local.date(answer.when).toJulianDay();
+
+    for (const QVariant &value : {QVariant(right), QVariant(seconds), QVariant(seconds), QVariant(right),
+                                  QVariant(timedRight), QVariant(timedRight), QVariant(timedRight), QVariant(radical)})
+        m_countRadical.addBindValue(value);
+    m_countDay.addBindValue(library);
+    m_countDay.addBindValue(day);
+    m_countDay.addBindValue(right);
+    if (!exec(m_countRadical) || !exec(m_countDay))
+        return false;
+
+    if (timedRight >= 0) {
+        const int bucket = ReactionHistogram::bucketOf(timedRight);
+        m_countDayMs.addBindValue(library);
+        m_countDayMs.addBindValue(day);
+        m_countDayMs.addBindValue(bucket);
+        m_countRadicalMs.addBindValue(radical);
+        m_countRadicalMs.addBindValue(bucket);
+        if (!exec(m_countDayMs) || !exec(m_countRadicalMs))
+            return false;
+    }
+    if (!right) {
+        m_countConfusion.addBindValue(radical);
+        m_countConfusion.addBindValue(expected);
+        m_countConfusion.addBindValue(typed);
+        if (!exec(m_countConfusion))
+            return false;
+    }
+    return true;
+}
+
+bool RecordWriter::finish(bool done, QString *error)
+{
+    if (done && m_db.commit())
+        return true;
+    if (done)
+        m_lastError = m_db.lastError().text();
+    m_db.rollback();
+    // Ids handed out inside the rolled-back transaction no longer exist.
+    m_texts.clear();
+    m_radicals.clear();
+    if (error)
+        *error = m_lastError;
+    return false;
+}
+
+bool RecordWriter::write(const QVector<Answer> &answers, QString *error)
+{
+    if (!m_db.transaction()) {
+        if (error)
+            *error = m_db.lastError().text();
+        return false;
+    }
+    bool done = true;
+    for (const Answer &answer : answers) {
+        if (!insert(answer)) {
+            done = false;
+            break;
+        }
+    }
+    return finish(done, error);
+}
+
+bool RecordWriter::clear(const QString &library, QString *error)
+{
+    if (!m_db.transaction()) {
+        if (error)
+            *error = m_db.lastError().text();
+        return false;
+    }
+    static const char *const statements[] = {
+        "DELETE FROM answer WHERE radical IN (SELECT id FROM radical WHERE library = ?)",
+        "DELETE FROM radical_ms WHERE radical IN (SELECT id FROM radical WHERE library = ?)",
+        "DELETE FROM confusion WHERE radical IN (SELECT id FROM radical WHERE library = ?)",
+        "DELETE FROM day_ms WHERE library = ?",
+        "DELETE FROM day WHERE library = ?",
+        "DELETE FROM radical WHERE library = ?",
+    };
+    bool done = true;
+    QSqlQuery find = prepared(m_db, "SELECT id FROM text WHERE value = ?");
+    find.addBindValue(library);
+    if (!exec(find))
+        done = false;
+    if (done && find.next()) {
+        const qint64 id = find.value(0).toLongLong();
+        find.finish();
+        for (const char *sql : statements) {
+            QSqlQuery query = prepared(m_db, sql);
+            query.addBindValue(id);
+            if (!exec(query)) {
+                done = false;
+                break;
+            }
+        }
+    }
+    find.finish();
+    // The library's radicals are gone; their ids may be handed out again.
+    const bool cleared = finish(done, error);
+    m_radicals.clear();
+    return cleared;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "record/localoffsets.h"
+#include "record/recordtypes.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVector>
+
+// The record's writes: one prepared statement per kind of write, and the ids
+// of strings and radicals remembered so a usual answer costs no look-up.
+class RecordWriter final
+{
+public:
+    explicit RecordWriter(const QSqlDatabase &db);
+    Q_DISABLE_COPY(RecordWriter)
+
+    // All answers or none. The error is SQLite's own message.
+    bool write(const QVector<Answer> &answers, QString *error);
+    bool clear(const QString &library, QString *error);
+
+private:
+    bool insert(const Answer &answer);
+    qint64 textId(const QString &text);
+    qint64 radicalId(qint64 library, const QString &item);
+    bool exec(QSqlQuery &query);
+    bool finish(bool done, QString *error);
+
+    QSqlDatabase m_db;
+    QSqlQuery m_findText;
+    QSqlQuery m_addText;
+    QSqlQuery m_findRadical;
+    QSqlQuery m_addRadical;
+    QSqlQuery m_addAnswer;
+    QSqlQuery m_countRadical;
+    QSqlQuery m_countDay;
+    QSqlQuery m_countDayMs;
+    QSqlQuery m_countRadicalMs;
+    QSqlQuery m_countConfusion;
+    QString m_lastError;
+    LocalOffsets m_local;
+    QHash<QString, qint64> m_texts;
+    QHash<QPair<qint64, QString>, qint64> m_radicals;
+};

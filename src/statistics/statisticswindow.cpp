@@ -1,0 +1,347 @@
+#include "statistics/statisticswindow.h"
+
+#include "dialogs/dialogform.h"
+#include "dialogs/frmmessagebox.h"
+#include "record/answerrecord.h"
+#include "record/recordstatistics.h"
+#include "statistics/confusionlist.h"
+#include "statistics/dailychart.h"
+#include "statistics/radicaltablemodel.h"
+#include "statistics/statisticstexts.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// New answers are shown after this long, so a fast typist costs one query
+// per pause rather than one per key.
+constexpr int kRefreshDelayMs = 200;
+
+// The earliest day "全部" asks for; the record holds nothing older.
+const QDate kFirstDay(2000, 1, 1);
+
+QLabel *plainLabel(QWidget *parent, const char *objectName, const QString &text = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton *button(QWidget *parent, const char *objectName, const QString &text, const QString &accessibleName)
+{
+    auto *pushButton = new QPushButton(text, parent);
+    pushButton->setObjectName(QLatin1String(objectName));
+    pushButton->setCursor(Qt::PointingHandCursor);
+    pushButton->setAccessibleName(accessibleName);
+    return pushButton;
+}
+
+// One row of the figures: its caption, then answers, accuracy and median.
+struct TotalsRow
+{
+    QLabel *answers = nullptr;
+    QLabel *accuracy = nullptr;
+    QLabel *median = nullptr;
+
+    void show(const Totals &totals) const
+    {
+        answers->setText(QString::number(totals.answers));
+        accuracy->setText(StatisticsTexts::accuracyText(totals.answers, totals.right));
+        median->setText(StatisticsTexts::medianText(totals.medianMs));
+    }
+};
+
+} // namespace
+
+struct StatisticsForm
+{
+    DialogForm frame;
+    QLabel *labNotRecording = nullptr;
+    QLabel *labLibrary = nullptr;
+    TotalsRow today;
+    TotalsRow allTime;
+    QLabel *labStreak = nullptr;
+    QRadioButton *rbtnLast30 = nullptr;
+    QRadioButton *rbtnAllDays = nullptr;
+    DailyChart *chart = nullptr;
+    RadicalTableModel *radicalModel = nullptr;
+    QSortFilterProxyModel *radicalSorter = nullptr;
+    QTableView *tableRadicals = nullptr;
+    ConfusionList *listConfusions = nullptr;
+    QPushButton *btnExport = nullptr;
+    QPushButton *btnClear = nullptr;
+
+    void setupUi(StatisticsWindow *window)
+    {
+        frame = DialogForm::build(window, QSize(920, 700), QT_TRANSLATE_NOOP("StatisticsWindow", "练习统计"));
+        QGroupBox *box = frame.groupBox;
+        auto *layout = new QVBoxLayout(box);
+        layout->setContentsMargins(10, 10, 10, 10);
+        layout->setSpacing(8);
+
+        labNotRecording = plainLabel(box, "labNotRecording");
+        labNotRecording->setWordWrap(true);
+        QFont warning = labNotRecording->font();
+        warning.setBold(true);
+        labNotRecording->setFont(warning);
+        labNotRecording->hide();
+        layout->addWidget(labNotRecording);
+
+        labLibrary = plainLabel(box, "labLibrary");
+        layout->addWidget(labLibrary);
+
+        layout->addLayout(totalsGrid(box));
+
+        auto *chartRow = new QHBoxLayout;
+        chartRow->addWidget(plainLabel(box, "labChart", StatisticsWindow::tr("每日正确率与中位反应")));
+        chartRow->addStretch();
+        rbtnLast30 = new QRadioButton(StatisticsWindow::tr("近30天"), box);
+        rbtnLast30->setObjectName(QStringLiteral("rbtnLast30"));
+        rbtnLast30->setAccessibleName(StatisticsWindow::tr("图表显示近30天"));
+        rbtnLast30->setChecked(true);
+        rbtnAllDays = new QRadioButton(StatisticsWindow::tr("全部"), box);
+        rbtnAllDays->setObjectName(QStringLiteral("rbtnAllDays"));
+        rbtnAllDays->setAccessibleName(StatisticsWindow::tr("图表显示全部日期"));
+        auto *range = new QButtonGroup(box);
+        range->addButton(rbtnLast30);
+        range->addButton(rbtnAllDays);
+        chartRow->addWidget(rbtnLast30);
+        chartRow->addWidget(rbtnAllDays);
+        layout->addLayout(chartRow);
+
+        chart = new DailyChart(box);
+        chart->setObjectName(QStringLiteral("dailyChart"));
+        chart->setAccessibleName(StatisticsWindow::tr("每日正确率与中位反应时间图"));
+        layout->addWidget(chart, 2);
+
+        auto *lists = new QGridLayout;
+        lists->addWidget(plainLabel(box, "labRadicals", StatisticsWindow::tr("各字根")), 0, 0);
+        lists->addWidget(plainLabel(box, "labConfusions", StatisticsWindow::tr("按错的键")), 0, 1);
+        lists->addWidget(radicalTable(window, box), 1, 0);
+        listConfusions = new ConfusionList(box);
+        listConfusions->setObjectName(QStringLiteral("listConfusions"));
+        listConfusions->setAccessibleName(StatisticsWindow::tr("按错的键，最常见的在前"));
+        lists->addWidget(listConfusions, 1, 1);
+        lists->setColumnStretch(0, 5);
+        lists->setColumnStretch(1, 3);
+        layout->addLayout(lists, 3);
+
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch();
+        btnExport = button(box, "btnExport", StatisticsWindow::tr("导出…"), StatisticsWindow::tr("把练习记录导出为 CSV 文件"));
+        btnClear = button(box, "btnClear", StatisticsWindow::tr("清除记录"), StatisticsWindow::tr("清除本字根库的练习记录"));
+        buttons->addWidget(btnExport);
+        buttons->addWidget(btnClear);
+        layout->addLayout(buttons);
+    }
+
+private:
+    QGridLayout *totalsGrid(QWidget *box)
+    {
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(24);
+        grid->addWidget(plainLabel(box, "labAnswersCaption", StatisticsWindow::tr("答题")), 0, 1, Qt::AlignRight);
+        grid->addWidget(plainLabel(box, "labAccuracyCaption", StatisticsWindow::tr("正确率")), 0, 2, Qt::AlignRight);
+        grid->addWidget(plainLabel(box, "labMedianCaption", StatisticsWindow::tr("中位反应")), 0, 3, Qt::AlignRight);
+        grid->addWidget(plainLabel(box, "labTodayCaption", StatisticsWindow::tr("今天")), 1, 0);
+        grid->addWidget(plainLabel(box, "labAllTimeCaption", StatisticsWindow::tr("全部")), 2, 0);
+        today = {plainLabel(box, "labTodayAnswers"), plainLabel(box, "labTodayAccuracy"), plainLabel(box, "labTodayMedian")};
+        allTime = {plainLabel(box, "labAllAnswers"), plainLabel(box, "labAllAccuracy"), plainLabel(box, "labAllMedian")};
+        int row = 1;
+        for (const TotalsRow &figures : {today, allTime}) {
+            grid->addWidget(figures.answers, row, 1, Qt::AlignRight);
+            grid->addWidget(figures.accuracy, row, 2, Qt::AlignRight);
+            grid->addWidget(figures.median, row, 3, Qt::AlignRight);
+            ++row;
+        }
+        labStreak = plainLabel(box, "labStreak");
+        grid->addWidget(labStreak, 1, 5, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->setColumnMinimumWidth(4, 24);
+        grid->setColumnStretch(6, 1);
+        return grid;
+    }
+
+    QTableView *radicalTable(StatisticsWindow *window, QWidget *box)
+    {
+        radicalModel = new RadicalTableModel(window);
+        radicalSorter = new QSortFilterProxyModel(window);
+        radicalSorter->setSourceModel(radicalModel);
+        radicalSorter->setSortRole(RadicalTableModel::SortRole);
+        tableRadicals = new QTableView(box);
+        tableRadicals->setObjectName(QStringLiteral("tableRadicals"));
+        tableRadicals->setAccessibleName(StatisticsWindow::tr("各字根的统计，点击表头排序"));
+        tableRadicals->setModel(radicalSorter);
+        tableRadicals->setSortingEnabled(true);
+        tableRadicals->sortByColumn(RadicalTableModel::AccuracyColumn, Qt::AscendingOrder);
+        tableRadicals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tableRadicals->setSelectionBehavior(QAbstractItemView::SelectRows);
+        tableRadicals->verticalHeader()->hide();
+        tableRadicals->horizontalHeader()->setAccessibleName(StatisticsWindow::tr("表头，点击按该列排序"));
+        tableRadicals->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tableRadicals->horizontalHeader()->setStretchLastSection(true);
+        return tableRadicals;
+    }
+};
+
+StatisticsWindow::StatisticsWindow(AnswerRecord *answerRecord, QWidget *parent)
+    : FramelessDialog(parent)
+    , form(std::make_unique<StatisticsForm>())
+    , record(answerRecord)
+    , today([] { return QDate::currentDate(); })
+{
+    form->setupUi(this);
+    initDialogFrame(form->frame.title);
+    form->frame.title.btnMenu_Close->setAccessibleName(tr("关闭练习统计"));
+    // A window of its own beside the practice, not a dialog over it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setModal(false);
+
+    refreshTimer.setSingleShot(true);
+    refreshTimer.setInterval(kRefreshDelayMs);
+    connect(&refreshTimer, &QTimer::timeout, this, &StatisticsWindow::refreshWhenDue);
+    connect(record, &AnswerRecord::answerAdded, this, &StatisticsWindow::answerAdded);
+    connect(form->rbtnLast30, &QRadioButton::toggled, this, &StatisticsWindow::showChart);
+    connect(form->btnExport, &QPushButton::clicked, this, &StatisticsWindow::exportRecord);
+    connect(form->btnClear, &QPushButton::clicked, this, &StatisticsWindow::clearRecord);
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::setLibrary(const QString &library)
+{
+    currentLibrary = library;
+    refresh();
+}
+
+void StatisticsWindow::setLibraryItems(const QStringList &items)
+{
+    libraryItems = items;
+    showRadicals(RecordStatistics(*record));
+}
+
+void StatisticsWindow::setToday(std::function<QDate()> todayProvider)
+{
+    today = std::move(todayProvider);
+    if (!currentLibrary.isEmpty())
+        refresh();
+}
+
+void StatisticsWindow::refresh()
+{
+    refreshTimer.stop();
+    stale = false;
+    const RecordStatistics statistics(*record);
+    const QDate day = today();
+
+    form->labNotRecording->setVisible(!record->isRecording());
+    if (!record->isRecording()) {
+        const QString why = record->problem();
+        // The record's own sentence says why and that answers are lost.
+        form->labNotRecording->setText(why.isEmpty() ? tr("答题不会被记录。") : why);
+    }
+    form->labLibrary->setText(tr("字根库：%1").arg(currentLibrary));
+
+    form->today.show(statistics.today(currentLibrary, day));
+    form->allTime.show(statistics.allTime(currentLibrary));
+    form->labStreak->setText(StatisticsTexts::streakText(statistics.streakDays(currentLibrary, day)));
+    showChart();
+    showRadicals(statistics);
+    form->listConfusions->setConfusions(statistics.confusions(currentLibrary));
+    emit refreshed();
+}
+
+void StatisticsWindow::showRadicals(const RecordStatistics &statistics)
+{
+    form->radicalModel->setRadicals(
+        RadicalTableModel::withUnpractised(statistics.radicals(currentLibrary), libraryItems));
+}
+
+void StatisticsWindow::showChart()
+{
+    const RecordStatistics statistics(*record);
+    const QDate last = today();
+    if (form->rbtnLast30->isChecked()) {
+        const QDate first = last.addDays(-29);
+        form->chart->setDays(statistics.daily(currentLibrary, first, last), first, last);
+        return;
+    }
+    const QVector<DayPoint> points = statistics.daily(currentLibrary, kFirstDay, last);
+    form->chart->setDays(points, points.isEmpty() ? last : points.first().day, last);
+}
+
+void StatisticsWindow::answerAdded(const QString &library)
+{
+    if (library == currentLibrary && !refreshTimer.isActive())
+        refreshTimer.start();
+}
+
+void StatisticsWindow::refreshWhenDue()
+{
+    // A hidden window waits until it is shown again.
+    if (isVisible())
+        refresh();
+    else
+        stale = true;
+}
+
+void StatisticsWindow::showEvent(QShowEvent *event)
+{
+    FramelessDialog::showEvent(event);
+    if (stale)
+        refresh();
+}
+
+QString StatisticsWindow::chooseExportPath()
+{
+    const QString suggested = QDir::home().filePath(StatisticsTexts::exportFileName(currentLibrary, today()));
+    return QFileDialog::getSaveFileName(this, tr("导出练习记录"), suggested, tr("CSV 文件 (*.csv)"));
+}
+
+void StatisticsWindow::exportRecord()
+{
+    const QString path = chooseExportPath();
+    if (!path.isEmpty())
+        exportTo(path);
+}
+
+bool StatisticsWindow::exportTo(const QString &path)
+{
+    QString error;
+    if (RecordStatistics(*record).exportCsv(currentLibrary, path, &error))
+        return true;
+    // The reason goes on a line of its own: the box takes text as rich text
+    // only when its first line looks like markup.
+    // The boxes have no parent: their frameless flags would make them a
+    // child widget inside this window.
+    frmMessageBox box;
+    box.setMessage(tr("导出失败。") + QLatin1Char('\n') + error, frmMessageBox::Error);
+    box.exec();
+    return false;
+}
+
+void StatisticsWindow::clearRecord()
+{
+    frmMessageBox confirm;
+    confirm.setMessage(tr("确定要清除本字根库的全部练习记录吗？"), frmMessageBox::Question);
+    if (confirm.exec() != 1)
+        return;
+    if (!record->clear(currentLibrary)) {
+        frmMessageBox failed;
+        failed.setMessage(tr("清除失败：练习记录无法写入。"), frmMessageBox::Error);
+        failed.exec();
+    }
+    refresh();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "frame/framelessdialog.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class AnswerRecord;
+class RecordStatistics;
+struct StatisticsForm;
+
+// "练习统计": how practice has gone in the library in force, from the
+// record. It stays open beside the practice and follows new answers, asking
+// the record again at most every 200 ms however fast the keys come.
+class StatisticsWindow final : public FramelessDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(StatisticsWindow)
+
+public:
+    explicit StatisticsWindow(AnswerRecord *record, QWidget *parent = nullptr);
+    ~StatisticsWindow() override;
+
+    // The library in force; shows its figures at once. Until it is called
+    // the window shows an empty library.
+    void setLibrary(const QString &library);
+    QString library() const { return currentLibrary; }
+
+    // The pictures of the library, so radicals never answered are listed too.
+    void setLibraryItems(const QStringList &items);
+
+    // Where "today" comes from; the local date unless a test pins it.
+    // Best called before setLibrary, which then asks the record once.
+    void setToday(std::function<QDate()> today);
+
+    // Writes the library's record as CSV to path; tells the user when that fails.
+    bool exportTo(const QString &path);
+
+public slots:
+    // Asks the record again and shows what it says.
+    void refresh();
+    // Lets the user pick a file, then exports.
+    void exportRecord();
+    // Clears the library's record once the user confirms.
+    void clearRecord();
+
+signals:
+    // After every refresh.
+    void refreshed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void answerAdded(const QString &library);
+    void refreshWhenDue();
+    void showChart();
+    void showRadicals(const RecordStatistics &statistics);
+    QString chooseExportPath();
+
+    std::unique_ptr<StatisticsForm> form;
+    AnswerRecord *record;
+    QString currentLibrary;
+    QStringList libraryItems;
+    std::function<QDate()> today;
+    QTimer refreshTimer;
+    // Set while the figures may be behind the record; shown windows catch up.
+    bool stale = true;
+};

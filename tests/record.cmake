@@ -1,0 +1,21 @@
+# The learning record: the file, its statistics, the learner model, the
+# reaction clock, and a writer killed at random moments.
+
+kerudo_add_test(tst_recordfile tst_recordfile.cpp)
+kerudo_add_test(tst_recordstatistics tst_recordstatistics.cpp)
+# Local days differ from UTC days by eight hours here.
+set_property(TEST tst_recordstatistics APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shanghai")
+kerudo_add_test(tst_recordlocaloffsets tst_recordlocaloffsets.cpp)
+set_property(TEST tst_recordlocaloffsets APPEND PROPERTY ENVIRONMENT "TZ=Europe/Berlin")
+kerudo_add_test(tst_recordlearnermodel tst_recordlearnermodel.cpp)
+kerudo_add_test(tst_recordreactionclock tst_recordreactionclock.cpp)
+
+# The killed-write test starts this writer again and again and kills it.
+add_executable(record_killwriter ${CMAKE_CURRENT_LIST_DIR}/recordkillwriter.cpp)
+target_link_libraries(record_killwriter PRIVATE kerudo_core)
+kerudo_add_test(tst_recordkilledwrite tst_recordkilledwrite.cpp)
+target_compile_definitions(tst_recordkilledwrite PRIVATE RECORD_KILL_WRITER="$<TARGET_FILE:record_killwriter>")
+add_dependencies(tst_recordkilledwrite record_killwriter)
+if(KERUDO_SANITIZE)
+  set_property(TEST tst_recordkilledwrite APPEND PROPERTY ENVIRONMENT "KERUDO_KILLS=30")
+endif()

@@ -1,0 +1,2 @@
+kerudo_add_test(tst_statisticsparts tst_statisticsparts.cpp)
+kerudo_add_test(tst_statisticswindow tst_statisticswindow.cpp modaldriver.h)

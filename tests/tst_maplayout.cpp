@@ -1,0 +1,451 @@
+// The radical map without a window: which radicals sit on which key, what
+// goes to the row of others, which sets tint the keys, and how the record
+// colours them.
+
+#include "fixture.h"
+#include "map/keygroups.h"
+#include "map/keymeasures.h"
+#include "map/maprenderer.h"
+#include "map/radicalmaplayout.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(QVector<RadicalStats>)
+Q_DECLARE_METATYPE(QVector<SetKeys>)
+
+namespace {
+
+const QString kAll = QStringLiteral("全部字根");
+
+QStringList itemsOn(const RadicalMapLayout &layout, const QString &key)
+{
+    QStringList items;
+    const int index = layout.keyIndex(key);
+    if (index < 0)
+        return {QStringLiteral("<no key %1>").arg(key)};
+    for (int radical : layout.keys().at(index).radicals)
+        items << layout.radicals().at(radical).item;
+    return items;
+}
+
+QStringList rowsOf(const RadicalMapLayout &layout)
+{
+    QStringList rows;
+    for (const MapRow &row : layout.rows()) {
+        QString keys;
+        for (int key : row.keys)
+            keys += layout.keys().at(key).key;
+        rows << keys;
+    }
+    return rows;
+}
+
+QStringList othersOf(const RadicalMapLayout &layout)
+{
+    QStringList items;
+    for (int radical : layout.others())
+        items << layout.radicals().at(radical).item;
+    return items;
+}
+
+// A PNG that declares more pixels than a radical picture may have; one bit
+// per pixel keeps it small on disk and in memory.
+void addHugePicture(const Fixture &fixture, const QString &set, const QString &item)
+{
+    QImage huge(5000, 4000, QImage::Format_Mono);
+    huge.fill(0);
+    QVERIFY(huge.save(fixture.libraryRoot() + QLatin1Char('/') + set + QLatin1Char('/') + item, "png"));
+}
+
+SetKeys setKeys(const QString &name, const QString &keys)
+{
+    SetKeys set{name, {}};
+    for (QChar key : keys)
+        set.keys.insert(QString(key));
+    return set;
+}
+
+RadicalStats stats(const QString &item, int attempts, int right, int medianMs)
+{
+    RadicalStats radical;
+    radical.item = item;
+    radical.attempts = attempts;
+    radical.right = right;
+    radical.medianMs = medianMs;
+    return radical;
+}
+
+} // namespace
+
+class tst_MapLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void radicalsByKey_data();
+    void radicalsByKey();
+    void keyboardRows_data();
+    void keyboardRows();
+    void othersRow_data();
+    void othersRow();
+    void withoutAllRadicalsTheSetsAreJoined_data();
+    void withoutAllRadicalsTheSetsAreJoined();
+    void detectGroups_data();
+    void detectGroups();
+    void keysTakeTheGroupOfTheirSet();
+    void tintsTellGroupsApart_data();
+    void tintsTellGroupsApart();
+    void keyMeasures_data();
+    void keyMeasures();
+    void recordColoursFromBestToWorst();
+    void statsText_data();
+    void statsText();
+    void liftInkDropsTheWhite_data();
+    void liftInkDropsTheWhite();
+};
+
+void tst_MapLayout::radicalsByKey_data()
+{
+    QTest::addColumn<QStringList>("all");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("in listing order") << QStringList{"g王.png", "f土.png", "g一.png"} << "g"
+                                      << QStringList{"g一.png", "g王.png"};
+    QTest::newRow("upper-case code joins its key") << QStringList{"G王.png", "g一.png"} << "g"
+                                                   << QStringList{"g一.png", "G王.png"};
+    QTest::newRow("2x sibling is no radical of its own") << QStringList{"g王.png", "g王@2x.png"} << "g"
+                                                         << QStringList{"g王.png"};
+    QTest::newRow("letter key without radicals is shown empty") << QStringList{"g王.png"} << "q"
+                                                                << QStringList{};
+    QTest::newRow("radicals of other sets are not added") << QStringList{"a工.png"} << "a"
+                                                          << QStringList{"a工.png"};
+}
+
+void tst_MapLayout::radicalsByKey()
+{
+    QFETCH(QStringList, all);
+    QFETCH(QString, key);
+    Fixture fixture;
+    fixture.addSet(kAll, all);
+    fixture.addSet(QStringLiteral("横区"), {QStringLiteral("a戈.png"), QStringLiteral("g五.png")});
+
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    QTEST(itemsOn(layout, key), "expected");
+    QVERIFY(layout.others().isEmpty());
+}
+
+void tst_MapLayout::keyboardRows_data()
+{
+    QTest::addColumn<QStringList>("all");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString top = QStringLiteral("qwertyuiop");
+    const QString home = QStringLiteral("asdfghjkl");
+    const QString bottom = QStringLiteral("zxcvbnm");
+    QTest::newRow("letters only") << QStringList{"a日.png", "z重.png"} << QStringList{top, home, bottom};
+    QTest::newRow("empty library still shows the letters") << QStringList{} << QStringList{top, home, bottom};
+    QTest::newRow("semicolon ends the home row") << QStringList{";点.png"}
+                                                  << QStringList{top, home + ";", bottom};
+    QTest::newRow("comma ends the bottom row") << QStringList{",逗.png"} << QStringList{top, home, bottom + ","};
+    QTest::newRow("digits add the row above") << QStringList{"3三.png", "1一.png"}
+                                              << QStringList{"13", top, home, bottom};
+    QTest::newRow("keys on no row join the row above") << QStringList{"!叹.png", "5五.png"}
+                                                       << QStringList{"5!", top, home, bottom};
+}
+
+void tst_MapLayout::keyboardRows()
+{
+    QFETCH(QStringList, all);
+    Fixture fixture;
+    fixture.addSet(kAll, all);
+
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    QTEST(rowsOf(layout), "expected");
+    for (const QString &item : all) {
+        const QString key = item.left(1);
+        QVERIFY2(itemsOn(layout, key).contains(item), qPrintable(item));
+    }
+}
+
+void tst_MapLayout::othersRow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("content"); // picture, text or huge
+    QTest::addColumn<bool>("inOthers");
+    QTest::addColumn<int>("state");
+
+    const int shown = int(MapPicture::State::Shown);
+    const int unreadable = int(MapPicture::State::Unreadable);
+    const int tooLarge = int(MapPicture::State::TooLarge);
+    QTest::newRow("readable picture stays on its key") << "g王.png" << "picture" << false << shown;
+    QTest::newRow("CJK code") << "王王.png" << "picture" << true << shown;
+    QTest::newRow("space code") << " 空.png" << "picture" << true << shown;
+    QTest::newRow("unreadable picture") << "g坏.png" << "text" << true << unreadable;
+    QTest::newRow("empty file") << "g空.png" << "empty" << true << unreadable;
+    QTest::newRow("too large picture") << "g大.png" << "huge" << true << tooLarge;
+}
+
+void tst_MapLayout::othersRow()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, content);
+    QFETCH(bool, inOthers);
+    Fixture fixture;
+    fixture.addSet(kAll, {QStringLiteral("f土.png")});
+    if (content == QLatin1String("picture"))
+        fixture.addPicture(kAll, item);
+    else if (content == QLatin1String("huge"))
+        addHugePicture(fixture, kAll, item);
+    else
+        fixture.addFile(QStringLiteral("字根/全部字根/") + item,
+                        content == QLatin1String("text") ? QByteArray("no picture here") : QByteArray());
+
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    const RadicalMapLayout::Spot spot = layout.find(item);
+    QVERIFY(spot.radical >= 0);
+    QTEST(int(layout.radicals().at(spot.radical).picture.state), "state");
+    QCOMPARE(othersOf(layout).contains(item), inOthers);
+    // Never dropped, never twice: on a key or among the others.
+    int places = othersOf(layout).count(item);
+    for (const MapKey &key : layout.keys())
+        places += int(key.radicals.count(spot.radical));
+    QCOMPARE(places, 1);
+    QCOMPARE(itemsOn(layout, QStringLiteral("f")), QStringList{"f土.png"});
+}
+
+void tst_MapLayout::withoutAllRadicalsTheSetsAreJoined_data()
+{
+    QTest::addColumn<bool>("emptyAllRadicals");
+    QTest::newRow("no all-radicals set") << false;
+    QTest::newRow("empty all-radicals set") << true;
+}
+
+void tst_MapLayout::withoutAllRadicalsTheSetsAreJoined()
+{
+    QFETCH(bool, emptyAllRadicals);
+    Fixture fixture;
+    fixture.addSet(QStringLiteral("哲理类"), {QStringLiteral("a日.png"), QStringLiteral("b月.png")});
+    fixture.addSet(QStringLiteral("笔画类"), {QStringLiteral("b月.png"), QStringLiteral("h竹.png")});
+    if (emptyAllRadicals)
+        fixture.addSet(kAll, {});
+
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    QStringList items;
+    for (const MapRadical &radical : layout.radicals()) {
+        items << radical.item;
+        QCOMPARE(radical.picture.state, MapPicture::State::Shown);
+    }
+    QCOMPARE(items, (QStringList{"a日.png", "b月.png", "h竹.png"}));
+    QCOMPARE(itemsOn(layout, QStringLiteral("b")), QStringList{"b月.png"});
+}
+
+void tst_MapLayout::detectGroups_data()
+{
+    QTest::addColumn<QVector<SetKeys>>("sets");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("Wubi zones, a set of all keys left out")
+        << QVector<SetKeys>{setKeys("键名字", "abcdefghijklmnopqrstuvwxy"), setKeys("横区", "gfdsa"),
+                            setKeys("竖区", "hjklm"), setKeys("撇区", "trewq"), setKeys("捺区", "yuiop"),
+                            setKeys("折区", "nbvcx")}
+        << QStringList{"横区", "竖区", "撇区", "捺区", "折区"};
+    QTest::newRow("Cangjie with a set spanning the groups")
+        << QVector<SetKeys>{setKeys("人体类", "opqr"), setKeys("哲理类", "abcdefg"), setKeys("字形类", "stuvwxy"),
+                            setKeys("笔画类", "hijklmn"), setKeys("辅助字形", "abhknoqsuxyz")}
+        << QStringList{"人体类", "哲理类", "字形类", "笔画类"};
+    QTest::newRow("the smaller of two overlapping sets")
+        << QVector<SetKeys>{setKeys("大", "bcd"), setKeys("小", "ab")} << QStringList{"小"};
+    QTest::newRow("equal sizes keep the listing order")
+        << QVector<SetKeys>{setKeys("甲", "ab"), setKeys("乙", "bc")} << QStringList{"甲"};
+    QTest::newRow("a set of no keys is no group")
+        << QVector<SetKeys>{setKeys("空", ""), setKeys("甲", "a")} << QStringList{"甲"};
+    QTest::newRow("no sets") << QVector<SetKeys>{} << QStringList{};
+}
+
+void tst_MapLayout::detectGroups()
+{
+    QFETCH(QVector<SetKeys>, sets);
+    QStringList names;
+    for (const KeyGroup &group : KeyGroups::detect(sets))
+        names << group.name;
+    QTEST(names, "expected");
+}
+
+void tst_MapLayout::keysTakeTheGroupOfTheirSet()
+{
+    Fixture fixture;
+    fixture.addSet(kAll, {QStringLiteral("g王.png"), QStringLiteral("f土.png"), QStringLiteral("h目.png"),
+                          QStringLiteral("x纟.png")});
+    fixture.addSet(QStringLiteral("横区"), {QStringLiteral("g王.png"), QStringLiteral("f土.png")});
+    fixture.addSet(QStringLiteral("竖区"), {QStringLiteral("h目.png")});
+    // Spans both zones: no group of its own, and no tint over theirs.
+    fixture.addSet(QStringLiteral("混合"),
+                   {QStringLiteral("g王.png"), QStringLiteral("h目.png"), QStringLiteral("x纟.png")});
+
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    QStringList names;
+    for (const KeyGroup &group : layout.groups())
+        names << group.name;
+    QCOMPARE(names, (QStringList{"竖区", "横区"}));
+    const auto groupOf = [&layout](const char *key) {
+        return layout.keys().at(layout.keyIndex(QLatin1String(key))).group;
+    };
+    QCOMPARE(groupOf("g"), 1);
+    QCOMPARE(groupOf("f"), 1);
+    QCOMPARE(groupOf("h"), 0);
+    QCOMPARE(groupOf("x"), -1);
+    QCOMPARE(groupOf("q"), -1);
+}
+
+void tst_MapLayout::tintsTellGroupsApart_data()
+{
+    QTest::addColumn<int>("count");
+    for (int count : {1, 2, 4, 5, 8})
+        QTest::addRow("%d groups", count) << count;
+}
+
+void tst_MapLayout::tintsTellGroupsApart()
+{
+    QFETCH(int, count);
+    QVector<QColor> tints;
+    for (int index = 0; index < count; ++index) {
+        const QColor tint = KeyGroups::tint(index, count);
+        // Dark radicals and letters must stay readable on every tint.
+        QVERIFY2(tint.lightness() >= 160, qPrintable(tint.name()));
+        for (const QColor &other : tints) {
+            const int hueDistance = std::abs(tint.hslHue() - other.hslHue());
+            QVERIFY2(std::min(hueDistance, 360 - hueDistance) >= 30, qPrintable(tint.name() + other.name()));
+        }
+        tints << tint;
+    }
+}
+
+void tst_MapLayout::keyMeasures_data()
+{
+    QTest::addColumn<QVector<RadicalStats>>("record");
+    QTest::addColumn<bool>("practised");
+    QTest::addColumn<double>("errorRate");
+    QTest::addColumn<int>("medianMs");
+
+    QTest::newRow("never practised") << QVector<RadicalStats>{} << false << -1.0 << -1;
+    QTest::newRow("attempts of zero are no practice")
+        << QVector<RadicalStats>{stats("g王.png", 0, 0, -1)} << false << -1.0 << -1;
+    QTest::newRow("summed over the key's radicals")
+        << QVector<RadicalStats>{stats("g王.png", 10, 8, 700), stats("g一.png", 10, 10, 700)} << true << 0.1 << 700;
+    QTest::newRow("median weighs radicals by their attempts")
+        << QVector<RadicalStats>{stats("g王.png", 1, 0, 2000), stats("g一.png", 9, 9, 500)} << true << 0.1 << 500;
+    QTest::newRow("practised without timing has no time")
+        << QVector<RadicalStats>{stats("g王.png", 3, 3, -1)} << true << 0.0 << -1;
+    QTest::newRow("other keys' radicals do not count")
+        << QVector<RadicalStats>{stats("f土.png", 5, 0, 900), stats("g一.png", 4, 3, 600)} << true << 0.25 << 600;
+    QTest::newRow("radicals of no library item are ignored")
+        << QVector<RadicalStats>{stats("g不在.png", 5, 0, 900)} << false << -1.0 << -1;
+}
+
+void tst_MapLayout::keyMeasures()
+{
+    QFETCH(QVector<RadicalStats>, record);
+    QFETCH(bool, practised);
+    QFETCH(double, errorRate);
+    QFETCH(int, medianMs);
+    Fixture fixture;
+    fixture.addSet(kAll, {QStringLiteral("g王.png"), QStringLiteral("g一.png"), QStringLiteral("f土.png")});
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    const KeyMeasures measures(layout, record);
+    const int g = layout.keyIndex(QStringLiteral("g"));
+
+    QCOMPARE(measures.keys().at(g).practised(), practised);
+    QCOMPARE(measures.keys().at(g).medianMs, medianMs);
+    double value = -1;
+    QCOMPARE(measures.value(g, MapView::ErrorRate, &value), practised);
+    if (practised)
+        QCOMPARE(value, errorRate);
+    QCOMPARE(measures.value(g, MapView::ReactionTime, &value), medianMs >= 0);
+    // A key with no value is never drawn in a colour of the scale.
+    for (MapView view : {MapView::ErrorRate, MapView::ReactionTime}) {
+        const bool hasValue = measures.value(g, view, &value);
+        QCOMPARE(measures.colour(g, view, measures.scale(view)).isValid(), hasValue);
+    }
+}
+
+void tst_MapLayout::recordColoursFromBestToWorst()
+{
+    Fixture fixture;
+    fixture.addSet(kAll, {QStringLiteral("a工.png"), QStringLiteral("f土.png"), QStringLiteral("g王.png")});
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    const KeyMeasures measures(layout, {stats("a工.png", 10, 10, 400), stats("f土.png", 10, 7, 800),
+                                        stats("g王.png", 10, 4, 1600)});
+    const int a = layout.keyIndex(QStringLiteral("a"));
+    const int f = layout.keyIndex(QStringLiteral("f"));
+    const int g = layout.keyIndex(QStringLiteral("g"));
+
+    const MeasureScale errors = measures.scale(MapView::ErrorRate);
+    QVERIFY(errors.valid);
+    QCOMPARE(errors.low, 0.0);
+    QCOMPARE(errors.high, 0.6);
+    const MeasureScale times = measures.scale(MapView::ReactionTime);
+    QCOMPARE(times.low, 400.0);
+    QCOMPARE(times.high, 1600.0);
+    QVERIFY(!measures.scale(MapView::Groups).valid);
+
+    // From green for the best key toward red for the worst.
+    for (MapView view : {MapView::ErrorRate, MapView::ReactionTime}) {
+        const MeasureScale range = measures.scale(view);
+        const int best = measures.colour(a, view, range).hsvHue();
+        const int middle = measures.colour(f, view, range).hsvHue();
+        const int worst = measures.colour(g, view, range).hsvHue();
+        QVERIFY2(best > middle && middle > worst, qPrintable(QStringLiteral("%1 %2 %3").arg(best).arg(middle).arg(worst)));
+        QCOMPARE(measures.colour(a, view, range), KeyMeasures::colourAt(0.0));
+        QCOMPARE(measures.colour(g, view, range), KeyMeasures::colourAt(1.0));
+    }
+}
+
+void tst_MapLayout::statsText_data()
+{
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("medianMs");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("never practised") << 0 << 0 << -1 << "未练习";
+    QTest::newRow("rounded accuracy and median") << 15 << 13 << 850 << "正确率 87%\n中位反应 850 ms";
+    QTest::newRow("untimed") << 4 << 4 << -1 << "正确率 100%";
+    QTest::newRow("all wrong") << 3 << 0 << 1200 << "正确率 0%\n中位反应 1200 ms";
+}
+
+void tst_MapLayout::statsText()
+{
+    QFETCH(int, attempts);
+    QFETCH(int, right);
+    QFETCH(int, medianMs);
+    QTEST(MapRenderer::statsText(stats("g王.png", attempts, right, medianMs)), "expected");
+}
+
+void tst_MapLayout::liftInkDropsTheWhite_data()
+{
+    QTest::addColumn<QColor>("painted");
+    QTest::addColumn<QColor>("lifted");
+
+    QTest::newRow("white paper") << QColor(Qt::white) << QColor(0, 0, 0, 0);
+    QTest::newRow("black stroke") << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("grey edge of a stroke") << QColor(128, 128, 128) << QColor(0, 0, 0, 127);
+    QTest::newRow("red stroke") << QColor(Qt::red) << QColor(Qt::red);
+    QTest::newRow("pink is half red") << QColor(255, 127, 127) << QColor(255, 0, 0, 128);
+    QTest::newRow("transparent stays so") << QColor(0, 0, 0, 0) << QColor(0, 0, 0, 0);
+}
+
+void tst_MapLayout::liftInkDropsTheWhite()
+{
+    QFETCH(QColor, painted);
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    picture.fill(painted);
+    const QImage lifted = MapPicture::liftInk(picture);
+    QCOMPARE(lifted.size(), picture.size());
+    QTEST(lifted.pixelColor(1, 1), "lifted");
+}
+
+QTEST_MAIN(tst_MapLayout)
+#include "tst_maplayout.moc"

@@ -1,0 +1,198 @@
+#include "fixture.h"
+#include "modaldriver.h"
+#include "practicewindow.h"
+
+#include "record/answerrecord.h"
+#include "record/recordstatistics.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString kAll = QStringLiteral("全部字根");
+
+// 全部字根 holds a日, b月 and c金; "组" holds the odd names.
+void fillLibrary(const Fixture &fixture)
+{
+    fixture.addSet(kAll, {"a日.png", "b月.png", "c金.png"});
+    fixture.addSet(QStringLiteral("组 \"|<&'"), {"d𠂉.png"});
+}
+
+int answersIn(const revir &window)
+{
+    return window.answerRecord() ? RecordStatistics(*window.answerRecord()).allTime(QStringLiteral("字根")).answers : 0;
+}
+
+} // namespace
+
+// What the practice window keeps in the learning record.
+class tst_PracticeRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyJudgedKeyAndSkipIsRecorded();
+    void namesAreStoredExactly();
+    void timeAwayFromTheCodeFieldIsNotTimed();
+    void weakRadicalsAreASetLikeAnyOther();
+    void damagedRecordIsMovedAsideAndToldOnce();
+    void unwritableRecordLeavesPracticeAsItWas();
+};
+
+void tst_PracticeRecord::everyJudgedKeyAndSkipIsRecorded()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.showActive();
+    QCOMPARE(practice.shownItem(), QStringLiteral("a日.png"));
+
+    practice.press(Qt::Key_F, QStringLiteral("f"));     // wrong
+    practice.press(Qt::Key_Shift, QString());           // wrong, types nothing
+    practice.press(Qt::Key_A, QStringLiteral("a"));     // right
+    practice.next->click();                             // b月 skipped
+    practice.commit(QStringLiteral("c"));               // right, through an input method
+
+    AnswerRecord *record = practice.window.answerRecord();
+    QVERIFY(record);
+    QVERIFY(record->isRecording());
+    const RecordStatistics statistics(*record);
+    const Totals all = statistics.allTime(QStringLiteral("字根"));
+    QCOMPARE(all.answers, 4);
+    QCOMPARE(all.right, 2);
+    const QVector<Confusion> confusions = statistics.confusions(QStringLiteral("字根"));
+    QCOMPARE(confusions.size(), 2);
+    for (const Confusion &confusion : confusions) {
+        QCOMPARE(confusion.item, QStringLiteral("a日.png"));
+        QCOMPARE(confusion.expected, QStringLiteral("a"));
+        QCOMPARE(confusion.count, 1);
+    }
+    QStringList typed{confusions.at(0).typed, confusions.at(1).typed};
+    typed.sort();
+    QCOMPARE(typed, (QStringList{QString(), QStringLiteral("f")}));
+
+    // The raw record holds the skip with the set it happened in.
+    const QString csv = fixture.path() + QStringLiteral("/out.csv");
+    QString error;
+    QVERIFY2(statistics.exportCsv(QStringLiteral("字根"), csv, &error), qPrintable(error));
+    QFile file(csv);
+    QVERIFY(file.open(QFile::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QCOMPARE(text.count(QStringLiteral("b月.png")), 1);
+    QCOMPARE(text.count(kAll), 5);
+    QCOMPARE(QFileInfo(AnswerRecord::defaultPath()).absolutePath(), fixture.path() + QStringLiteral("/CONFIG"));
+}
+
+void tst_PracticeRecord::namesAreStoredExactly()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    AppSettings::Pra = QStringLiteral("组 \"|<&'");
+    PracticeWindow practice(fixture.libraryRoot());
+    QCOMPARE(practice.shownItem(), QStringLiteral("d𠂉.png"));
+    practice.press(Qt::Key_X, QStringLiteral("<"));
+
+    const QVector<Confusion> confusions = RecordStatistics(*practice.window.answerRecord()).confusions(QStringLiteral("字根"));
+    QCOMPARE(confusions.size(), 1);
+    QCOMPARE(confusions.first().item, QStringLiteral("d𠂉.png"));
+    QCOMPARE(confusions.first().typed, QStringLiteral("<"));
+}
+
+void tst_PracticeRecord::timeAwayFromTheCodeFieldIsNotTimed()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.showActive();
+
+    QTest::qWait(20);
+    practice.press(Qt::Key_A, QStringLiteral("a"));
+    const QVector<RadicalStats> timed = RecordStatistics(*practice.window.answerRecord()).radicals(QStringLiteral("字根"));
+    QCOMPARE(timed.size(), 1);
+    QVERIFY2(timed.first().medianMs >= 0, "an answer given in the field is timed");
+
+    // b月 is on screen; the field loses the focus before the answer.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(practice.codeField, &away);
+    practice.press(Qt::Key_B, QStringLiteral("b"));
+    for (const RadicalStats &stats : RecordStatistics(*practice.window.answerRecord()).radicals(QStringLiteral("字根"))) {
+        if (stats.item == QLatin1String("b月.png")) {
+            QCOMPARE(stats.attempts, 1);
+            QCOMPARE(stats.medianMs, -1);
+        }
+    }
+}
+
+void tst_PracticeRecord::weakRadicalsAreASetLikeAnyOther()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    // b月 goes wrong again and again.
+    practice.press(Qt::Key_A, QStringLiteral("a"));
+    for (int i = 0; i < 3; ++i)
+        practice.press(Qt::Key_X, QStringLiteral("x"));
+    practice.press(Qt::Key_B, QStringLiteral("b"));
+
+    practice.choose(QStringLiteral("薄弱字根"));
+
+    const QStringList weak = practice.window.practice().items();
+    QVERIFY(!weak.isEmpty());
+    QVERIFY2(weak.contains(QStringLiteral("b月.png")), qPrintable(weak.join(QLatin1Char(' '))));
+    QCOMPARE(practice.window.practice().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
+    QVERIFY(!practice.picture->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(practice.itemCount->text(), QStringLiteral("字根数:%1个").arg(weak.size()));
+
+    // Saved and resumed like any set, with its pictures.
+    practice.save->click();
+    QCOMPARE(AppSettings::Spra, QStringLiteral("薄弱字根"));
+    practice.choose(QStringLiteral("上次进度"));
+    QCOMPARE(practice.window.practice().items(), weak);
+    QVERIFY(!practice.picture->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void tst_PracticeRecord::damagedRecordIsMovedAsideAndToldOnce()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    fixture.addFile(AnswerRecord::defaultPath(), "this is no database, just some words someone left here");
+
+    ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
+    PracticeWindow practice(fixture.libraryRoot());
+    QTRY_COMPARE(driver.sightings.size(), 1);
+    const QString told = driver.sightings.first().message;
+
+    const QStringList aside = QDir(fixture.path() + QStringLiteral("/CONFIG")).entryList({"record.sqlite.broken-*"});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(told.contains(aside.first()), qPrintable(told));
+    QFile kept(fixture.path() + QStringLiteral("/CONFIG/") + aside.first());
+    QVERIFY(kept.open(QFile::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("this is no database"));
+
+    // Practice goes on, and is recorded afresh.
+    practice.press(Qt::Key_A, QStringLiteral("a"));
+    QCOMPARE(practice.shownItem(), QStringLiteral("b月.png"));
+    QCOMPARE(answersIn(practice.window), 1);
+    QTest::qWait(100);
+    QCOMPARE(driver.sightings.size(), 1);
+}
+
+void tst_PracticeRecord::unwritableRecordLeavesPracticeAsItWas()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    fixture.addFile(QStringLiteral("CONFIG"), "a file where the folder should be");
+    PracticeWindow practice(fixture.libraryRoot());
+
+    practice.press(Qt::Key_X, QStringLiteral("x"));
+    practice.press(Qt::Key_A, QStringLiteral("a"));
+
+    QCOMPARE(practice.shownItem(), QStringLiteral("b月.png"));
+    QVERIFY(practice.window.answerRecord());
+    QVERIFY(!practice.window.answerRecord()->isRecording());
+    QVERIFY(!practice.window.answerRecord()->problem().isEmpty());
+}
+
+QTEST_MAIN(tst_PracticeRecord)
+#include "tst_practicerecord.moc"

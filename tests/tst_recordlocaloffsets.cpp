@@ -1,0 +1,51 @@
+// Local days and export times come from a cached time-zone offset; across a
+// daylight-saving change they must still agree with Qt's own conversion.
+// The test runs in Europe/Berlin.
+
+#include "record/localoffsets.h"
+
+#include <QtTest>
+
+class tst_RecordLocalOffsets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void agreesWithQt_data();
+    void agreesWithQt();
+};
+
+void tst_RecordLocalOffsets::agreesWithQt_data()
+{
+    QTest::addColumn<QDateTime>("from"); // UTC
+    QTest::addColumn<int>("stepSecs");
+    QTest::addColumn<int>("steps");
+
+    const auto utc
+        = [](int y, int m, int d, int h, int min) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); };
+    QTest::newRow("clocks go forward") << utc(2024, 3, 30, 23, 0) << 59 << 200;
+    QTest::newRow("clocks go back") << utc(2024, 10, 26, 23, 0) << 61 << 200;
+    QTest::newRow("local midnight") << utc(2024, 6, 1, 21, 50) << 7 << 200;
+    QTest::newRow("before 1970") << utc(1969, 12, 31, 22, 0) << 97 << 100;
+    QTest::newRow("backwards in time") << utc(2024, 3, 31, 3, 0) << -67 << 200;
+}
+
+void tst_RecordLocalOffsets::agreesWithQt()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(int, stepSecs);
+    QFETCH(int, steps);
+
+    QCOMPARE(QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::LocalTime).offsetFromUtc(), 2 * 3600);
+    LocalOffsets offsets;
+    for (int i = 0; i < steps; ++i) {
+        const QDateTime when = from.addSecs(qint64(i) * stepSecs);
+        const QDateTime local = when.toLocalTime();
+        const QDateTime wallClock = offsets.wallClock(when);
+        QCOMPARE(wallClock.date(), local.date());
+        QCOMPARE(wallClock.time(), local.time());
+        QCOMPARE(offsets.date(when), local.date());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_RecordLocalOffsets)
+#include "tst_recordlocaloffsets.moc"

@@ -1,0 +1,285 @@
+#include "record/recordtypes.h"
+#include "statistics/dailychart.h"
+#include "statistics/radicaltablemodel.h"
+#include "statistics/statisticstexts.h"
+
+#include <QImage>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QVector<DayPoint>)
+Q_DECLARE_METATYPE(QVector<DailyChart::Run>)
+
+namespace {
+
+const QDate kMonday(2024, 5, 6);
+
+// Days given as offsets from kMonday; a negative median leaves the day untimed.
+QVector<DayPoint> daysAt(const QVector<QPair<int, int>> &offsetAndMedian)
+{
+    QVector<DayPoint> points;
+    for (const auto &day : offsetAndMedian) {
+        DayPoint point;
+        point.day = kMonday.addDays(day.first);
+        point.answers = 8;
+        point.right = 3;
+        point.medianMs = day.second;
+        points << point;
+    }
+    return points;
+}
+
+// How many separate stretches of columns hold a pixel of the colour, below
+// the legend. Gaps narrower than a day (the dashes of a line) do not count.
+int stretchesOf(const QImage &image, QRgb colour)
+{
+    constexpr int kNarrowestGap = 15;
+    const auto near = [colour](QRgb pixel) {
+        return qAbs(qRed(pixel) - qRed(colour)) < 60 && qAbs(qGreen(pixel) - qGreen(colour)) < 60
+               && qAbs(qBlue(pixel) - qBlue(colour)) < 60;
+    };
+    int stretches = 0;
+    int emptyColumns = kNarrowestGap;
+    for (int x = 0; x < image.width(); ++x) {
+        bool found = false;
+        for (int y = image.height() / 8; y < image.height() && !found; ++y)
+            found = near(image.pixel(x, y));
+        if (found && emptyColumns >= kNarrowestGap)
+            ++stretches;
+        emptyColumns = found ? 0 : emptyColumns + 1;
+    }
+    return stretches;
+}
+
+} // namespace
+
+class tst_StatisticsParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void radicalIsTheNameWithoutKeyAndExtension_data();
+    void radicalIsTheNameWithoutKeyAndExtension();
+    void keysReadAsOnTheKeyboard_data();
+    void keysReadAsOnTheKeyboard();
+    void confusionLine_data();
+    void confusionLine();
+    void figures_data();
+    void figures();
+    void exportNameSuitsAnyFileSystem_data();
+    void exportNameSuitsAnyFileSystem();
+    void linesBreakWhereAValueIsMissing_data();
+    void linesBreakWhereAValueIsMissing();
+    void timeAxisEndsOnARoundNumber_data();
+    void timeAxisEndsOnARoundNumber();
+    void chartDrawsGapsAsGaps_data();
+    void chartDrawsGapsAsGaps();
+    void unpractisedItemsJoinOnce();
+};
+
+void tst_StatisticsParts::radicalIsTheNameWithoutKeyAndExtension_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("radical");
+
+    QTest::newRow("plain") << "g王.png" << "王";
+    QTest::newRow("outside the BMP") << "h𠀀.png" << "𠀀";
+    QTest::newRow("key outside the BMP") << "𠀀王.png" << "王";
+    QTest::newRow("several characters") << "a日月.gif" << "日月";
+    QTest::newRow("dot inside the name") << "k.口.png" << ".口";
+    QTest::newRow("no extension") << "x王" << "王";
+    QTest::newRow("markup and separators") << "g<b>&\"|.png" << "<b>&\"|";
+}
+
+void tst_StatisticsParts::radicalIsTheNameWithoutKeyAndExtension()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, radical);
+    QCOMPARE(StatisticsTexts::radicalOf(item), radical);
+}
+
+void tst_StatisticsParts::keysReadAsOnTheKeyboard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "f" << "F";
+    QTest::newRow("capital") << "F" << "F";
+    QTest::newRow("punctuation") << "<" << "<";
+    QTest::newRow("nothing typed") << "" << "（无字符）";
+    QTest::newRow("space") << " " << "空格";
+}
+
+void tst_StatisticsParts::keysReadAsOnTheKeyboard()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(StatisticsTexts::keyText(typed), shown);
+}
+
+void tst_StatisticsParts::confusionLine_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("letter") << "g王.png" << "g" << "f" << 7 << "王 (G) → F: 7 次";
+    QTest::newRow("nothing typed") << "g王.png" << "g" << "" << 1 << "王 (G) → （无字符）: 1 次";
+    // Names holding markers of QString::arg stay as they are.
+    QTest::newRow("arg markers") << "g%2.png" << "g" << "%1" << 12 << "%2 (G) → %1: 12 次";
+}
+
+void tst_StatisticsParts::confusionLine()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, expected);
+    QFETCH(QString, typed);
+    QFETCH(int, count);
+    QFETCH(QString, line);
+    QCOMPARE(StatisticsTexts::confusionText(Confusion{item, expected, typed, count}), line);
+}
+
+void tst_StatisticsParts::figures_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("medianMs");
+    QTest::addColumn<QString>("accuracy");
+    QTest::addColumn<QString>("median");
+
+    QTest::newRow("nothing yet") << 0 << 0 << -1 << "—" << "—";
+    QTest::newRow("some right") << 8 << 3 << 505 << "37.5%" << "505 ms";
+    QTest::newRow("rounded") << 7 << 3 << 1005 << "42.9%" << "1005 ms";
+    QTest::newRow("all right, untimed") << 3 << 3 << -1 << "100.0%" << "—";
+    QTest::newRow("none right") << 3 << 0 << 0 << "0.0%" << "0 ms";
+}
+
+void tst_StatisticsParts::figures()
+{
+    QFETCH(int, answers);
+    QFETCH(int, right);
+    QFETCH(int, medianMs);
+    QFETCH(QString, accuracy);
+    QFETCH(QString, median);
+    QCOMPARE(StatisticsTexts::accuracyText(answers, right), accuracy);
+    QCOMPARE(StatisticsTexts::medianText(medianMs), median);
+}
+
+void tst_StatisticsParts::exportNameSuitsAnyFileSystem_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain") << "五笔86" << "练习记录-五笔86-20240506.csv";
+    QTest::newRow("separators and quotes") << "a/b\\c:d*e?\"f<g>h|i" << "练习记录-a_b_c_d_e__f_g_h_i-20240506.csv";
+    QTest::newRow("outside the BMP") << "𠀀库" << "练习记录-𠀀库-20240506.csv";
+}
+
+void tst_StatisticsParts::exportNameSuitsAnyFileSystem()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, name);
+    QCOMPARE(StatisticsTexts::exportFileName(library, kMonday), name);
+}
+
+void tst_StatisticsParts::linesBreakWhereAValueIsMissing_data()
+{
+    QTest::addColumn<QVector<DayPoint>>("points");
+    QTest::addColumn<QVector<DailyChart::Run>>("accuracy");
+    QTest::addColumn<QVector<DailyChart::Run>>("median");
+
+    using Runs = QVector<DailyChart::Run>;
+    QTest::newRow("no days") << QVector<DayPoint>() << Runs() << Runs();
+    QTest::newRow("one day") << daysAt({{0, 500}}) << Runs{{0, 0}} << Runs{{0, 0}};
+    QTest::newRow("a week in a row") << daysAt({{0, 500}, {1, 400}, {2, 300}, {3, 600}, {4, 500}, {5, 500}, {6, 450}})
+                                     << Runs{{0, 6}} << Runs{{0, 6}};
+    QTest::newRow("a day missed") << daysAt({{0, 500}, {1, 400}, {3, 600}, {4, 500}}) << Runs{{0, 1}, {2, 3}}
+                                  << Runs{{0, 1}, {2, 3}};
+    QTest::newRow("an untimed day breaks the time only")
+        << daysAt({{0, 500}, {1, -1}, {2, 600}}) << Runs{{0, 2}} << Runs{{0, 0}, {2, 2}};
+    QTest::newRow("across a month's end") << daysAt({{-7, 500}, {-6, 500}}) << Runs{{0, 1}} << Runs{{0, 1}};
+}
+
+void tst_StatisticsParts::linesBreakWhereAValueIsMissing()
+{
+    QFETCH(QVector<DayPoint>, points);
+    QFETCH(QVector<DailyChart::Run>, accuracy);
+    QFETCH(QVector<DailyChart::Run>, median);
+    QCOMPARE(DailyChart::runs(points, DailyChart::Series::Accuracy), accuracy);
+    QCOMPARE(DailyChart::runs(points, DailyChart::Series::Median), median);
+}
+
+void tst_StatisticsParts::timeAxisEndsOnARoundNumber_data()
+{
+    QTest::addColumn<int>("maxMs");
+    QTest::addColumn<int>("top");
+
+    QTest::newRow("nothing timed") << -1 << 100;
+    QTest::newRow("very fast") << 37 << 100;
+    QTest::newRow("just under a second") << 985 << 1000;
+    QTest::newRow("just over a second") << 1005 << 1200;
+    QTest::newRow("two and a half seconds") << 2450 << 3000;
+    QTest::newRow("a minute") << 60000 << 60000;
+}
+
+void tst_StatisticsParts::timeAxisEndsOnARoundNumber()
+{
+    QFETCH(int, maxMs);
+    QFETCH(int, top);
+    QCOMPARE(DailyChart::timeAxisTop(maxMs), top);
+}
+
+void tst_StatisticsParts::chartDrawsGapsAsGaps_data()
+{
+    QTest::addColumn<QVector<DayPoint>>("points");
+    QTest::addColumn<int>("accuracyStretches");
+    QTest::addColumn<int>("medianStretches");
+
+    QTest::newRow("every day") << daysAt({{0, 500}, {1, 800}, {2, 600}, {3, 900}, {4, 700}}) << 1 << 1;
+    QTest::newRow("middle day missed") << daysAt({{0, 500}, {1, 800}, {3, 900}, {4, 700}}) << 2 << 2;
+    QTest::newRow("every other day") << daysAt({{0, 500}, {2, 600}, {4, 700}}) << 3 << 3;
+    QTest::newRow("middle day untimed") << daysAt({{0, 500}, {1, 800}, {2, -1}, {3, 900}, {4, 700}}) << 1 << 2;
+}
+
+void tst_StatisticsParts::chartDrawsGapsAsGaps()
+{
+    QFETCH(QVector<DayPoint>, points);
+    QFETCH(int, accuracyStretches);
+    QFETCH(int, medianStretches);
+
+    // The two lines take their colours from the palette.
+    const QRgb accuracyColour = qRgb(230, 0, 0);
+    const QRgb medianColour = qRgb(0, 170, 0);
+    DailyChart chart;
+    QPalette palette = chart.palette();
+    palette.setColor(QPalette::Highlight, accuracyColour);
+    palette.setColor(QPalette::LinkVisited, medianColour);
+    chart.setPalette(palette);
+    chart.resize(400, 220);
+    chart.setDays(points, kMonday, kMonday.addDays(4));
+
+    const QImage image = chart.grab().toImage();
+    QCOMPARE(stretchesOf(image, accuracyColour), accuracyStretches);
+    QCOMPARE(stretchesOf(image, medianColour), medianStretches);
+}
+
+void tst_StatisticsParts::unpractisedItemsJoinOnce()
+{
+    RadicalStats practised;
+    practised.item = QStringLiteral("g王.png");
+    practised.attempts = 3;
+    practised.right = 2;
+
+    const QVector<RadicalStats> rows = RadicalTableModel::withUnpractised(
+        {practised}, {QStringLiteral("f土.png"), QStringLiteral("g王.png"), QStringLiteral("f土.png")});
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).item, QStringLiteral("g王.png"));
+    QCOMPARE(rows.at(0).attempts, 3);
+    QCOMPARE(rows.at(1).item, QStringLiteral("f土.png"));
+    QCOMPARE(rows.at(1).attempts, 0);
+    QVERIFY(!rows.at(1).last.isValid());
+}
+
+QTEST_MAIN(tst_StatisticsParts)
+#include "tst_statisticsparts.moc"

@@ -1,0 +1,517 @@
+#include "modaldriver.h"
+#include "record/answerrecord.h"
+#include "record/recordstatistics.h"
+#include "statistics/statisticswindow.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "statistics/dailychart.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString kLibrary = QStringLiteral("五笔86");
+const QString kOtherLibrary = QStringLiteral("仓颉");
+const QDate kToday(2024, 5, 10);
+
+// A record in a temporary folder, and answers written to it at local times.
+class RecordFixture
+{
+public:
+    RecordFixture()
+    {
+        QVERIFY(dir.isValid());
+        QCOMPARE(record.open(dir.filePath(QStringLiteral("record.sqlite"))), AnswerRecord::OpenResult::Opened);
+    }
+    Q_DISABLE_COPY(RecordFixture)
+
+    void add(const QString &library, const QDate &day, const QTime &time, const QString &item, const QString &typed,
+             Answer::Kind kind, int reactionMs = -1)
+    {
+        Answer answer;
+        answer.when = QDateTime(day, time).toUTC();
+        answer.library = library;
+        answer.set = QStringLiteral("全部字根");
+        answer.item = item;
+        answer.expected = item.left(1);
+        answer.typed = typed;
+        answer.kind = kind;
+        answer.reactionMs = reactionMs;
+        QVERIFY(record.add(answer));
+    }
+
+    void right(const QDate &day, const QTime &time, const QString &item, int reactionMs = -1)
+    {
+        add(kLibrary, day, time, item, item.left(1), Answer::Kind::Right, reactionMs);
+    }
+    void wrong(const QDate &day, const QTime &time, const QString &item, const QString &typed)
+    {
+        add(kLibrary, day, time, item, typed, Answer::Kind::Wrong);
+    }
+
+    // Four days of practice up to kToday, with kToday - 3 missed:
+    //   大 d: 2 answers, 2 right (905 ms), last 10:07 today
+    //   王 g: 7 answers, 3 right (505, 805, 1005 ms), last 10:06 today
+    //   土 f: 5 answers, 3 right (405, 605, 705 ms), last 10:05 today
+    // Pressed instead: 王 f three times, 土 d twice, 王 nothing once.
+    void addPractice()
+    {
+        const QString wang = QStringLiteral("g王.png");
+        const QString tu = QStringLiteral("f土.png");
+        const QString da = QStringLiteral("d大.png");
+        right(kToday.addDays(-4), QTime(20, 0), da);
+        right(kToday.addDays(-2), QTime(9, 0), wang, 805);
+        wrong(kToday.addDays(-2), QTime(9, 1), wang, QStringLiteral("f"));
+        right(kToday.addDays(-1), QTime(9, 0), tu, 605);
+        right(kToday.addDays(-1), QTime(9, 1), wang, 1005);
+        right(kToday.addDays(-1), QTime(9, 2), tu, 705);
+        add(kLibrary, kToday, QTime(9, 59), wang, QString(), Answer::Kind::Skip);
+        wrong(kToday, QTime(10, 0), wang, QStringLiteral("f"));
+        wrong(kToday, QTime(10, 1), wang, QStringLiteral("f"));
+        wrong(kToday, QTime(10, 2), wang, QString());
+        wrong(kToday, QTime(10, 3), tu, QStringLiteral("d"));
+        wrong(kToday, QTime(10, 4), tu, QStringLiteral("d"));
+        right(kToday, QTime(10, 5), tu, 405);
+        right(kToday, QTime(10, 6), wang, 505);
+        right(kToday, QTime(10, 7), da, 905);
+        // Another library's answers count nowhere here.
+        add(kOtherLibrary, kToday, QTime(11, 0), QStringLiteral("a日.png"), QStringLiteral("b"), Answer::Kind::Wrong);
+        add(kOtherLibrary, kToday, QTime(11, 1), QStringLiteral("a日.png"), QStringLiteral("a"), Answer::Kind::Right, 305);
+    }
+
+    QTemporaryDir dir;
+    AnswerRecord record;
+};
+
+QString labelText(const QWidget &window, const char *name)
+{
+    const auto *label = window.findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+QStringList column(const QAbstractItemModel &model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+// A window on the record, with today pinned and the library chosen.
+std::unique_ptr<StatisticsWindow> windowOn(AnswerRecord &record, const QDate &today = kToday)
+{
+    auto window = std::make_unique<StatisticsWindow>(&record);
+    window->setToday([today] { return today; });
+    window->setLibrary(kLibrary);
+    return window;
+}
+
+} // namespace
+
+class tst_StatisticsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensBesideThePracticeWindow();
+    void showsTodayAllTimeAndStreak_data();
+    void showsTodayAllTimeAndStreak();
+    void chartSpansLastMonthOrEveryDay();
+    void tableSortsByEachColumn_data();
+    void tableSortsByEachColumn();
+    void tableShowsEachRadicalsFigures();
+    void confusionsMostFrequentFirst();
+    void followsNewAnswersOfItsLibrary();
+    void hiddenWindowCatchesUpWhenShown();
+    void exportWritesTheLibrarysRecord();
+    void failedExportIsReported();
+    void clearsOnlyAfterConfirmation_data();
+    void clearsOnlyAfterConfirmation();
+    void saysWhenAnswersAreNotRecorded_data();
+    void saysWhenAnswersAreNotRecorded();
+    void showsNamesExactly();
+    void everyControlHasAChineseName();
+};
+
+void tst_StatisticsWindow::opensBesideThePracticeWindow()
+{
+    RecordFixture fixture;
+    QWidget practice;
+    practice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&practice));
+
+    StatisticsWindow window(&fixture.record, &practice);
+    window.setLibrary(kLibrary);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A window of its own, not a widget inside the practice window, and the
+    // practice window still takes input.
+    QVERIFY(window.isWindow());
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("练习统计"));
+    QCOMPARE(labelText(window, "lab_Title"), QStringLiteral("练习统计"));
+}
+
+void tst_StatisticsWindow::showsTodayAllTimeAndStreak_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("todayFigures");
+    QTest::addColumn<QString>("streak");
+
+    QTest::newRow("practised today") << kToday << QStringList{"8", "37.5%", "505 ms"} << "连续练习 3 天";
+    QTest::newRow("not yet today") << kToday.addDays(1) << QStringList{"0", "—", "—"} << "连续练习 3 天";
+    QTest::newRow("a day missed") << kToday.addDays(2) << QStringList{"0", "—", "—"} << "连续练习 0 天";
+}
+
+void tst_StatisticsWindow::showsTodayAllTimeAndStreak()
+{
+    QFETCH(QDate, today);
+    QFETCH(QStringList, todayFigures);
+    QFETCH(QString, streak);
+
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record, today);
+
+    QCOMPARE(labelText(*window, "labTodayAnswers"), todayFigures.at(0));
+    QCOMPARE(labelText(*window, "labTodayAccuracy"), todayFigures.at(1));
+    QCOMPARE(labelText(*window, "labTodayMedian"), todayFigures.at(2));
+    QCOMPARE(labelText(*window, "labAllAnswers"), QStringLiteral("14"));
+    QCOMPARE(labelText(*window, "labAllAccuracy"), QStringLiteral("57.1%"));
+    QCOMPARE(labelText(*window, "labAllMedian"), QStringLiteral("705 ms"));
+    QCOMPARE(labelText(*window, "labStreak"), streak);
+}
+
+void tst_StatisticsWindow::chartSpansLastMonthOrEveryDay()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    fixture.right(kToday.addDays(-100), QTime(8, 0), QStringLiteral("g王.png"), 1505);
+    const auto window = windowOn(fixture.record);
+    const auto *chart = window->findChild<DailyChart *>();
+    QVERIFY(chart);
+
+    QCOMPARE(chart->from(), kToday.addDays(-29));
+    QCOMPARE(chart->to(), kToday);
+    QCOMPARE(chart->points().size(), 4);
+
+    window->findChild<QRadioButton *>(QStringLiteral("rbtnAllDays"))->click();
+    QCOMPARE(chart->from(), kToday.addDays(-100));
+    QCOMPARE(chart->to(), kToday);
+    QCOMPARE(chart->points().size(), 5);
+    QCOMPARE(chart->points().first().medianMs, 1505);
+
+    // The choice holds when new answers come in.
+    window->refresh();
+    QCOMPARE(chart->from(), kToday.addDays(-100));
+
+    window->findChild<QRadioButton *>(QStringLiteral("rbtnLast30"))->click();
+    QCOMPARE(chart->from(), kToday.addDays(-29));
+    QCOMPARE(chart->points().size(), 4);
+}
+
+void tst_StatisticsWindow::tableSortsByEachColumn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+
+    // 言 was never answered; it comes from the library's item list.
+    QTest::newRow("radical") << 0 << QStringList{"土", "大", "王", "言"};
+    QTest::newRow("key") << 1 << QStringList{"大", "土", "王", "言"};
+    QTest::newRow("attempts") << 2 << QStringList{"言", "大", "土", "王"};
+    QTest::newRow("accuracy") << 3 << QStringList{"言", "王", "土", "大"};
+    QTest::newRow("median") << 4 << QStringList{"言", "土", "王", "大"};
+    QTest::newRow("last practised") << 5 << QStringList{"言", "土", "王", "大"};
+}
+
+void tst_StatisticsWindow::tableSortsByEachColumn()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    window->setLibraryItems({"d大.png", "f土.png", "g王.png", "y言.png"});
+    auto *table = window->findChild<QTableView *>(QStringLiteral("tableRadicals"));
+    QVERIFY(table);
+    QVERIFY(table->isSortingEnabled());
+
+    // What a click on the header does.
+    table->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QCOMPARE(::column(*table->model(), 0), ascending);
+    table->horizontalHeader()->setSortIndicator(column, Qt::DescendingOrder);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QCOMPARE(::column(*table->model(), 0), descending);
+
+    // A refresh keeps the order the user chose.
+    window->refresh();
+    QCOMPARE(::column(*table->model(), 0), descending);
+}
+
+void tst_StatisticsWindow::tableShowsEachRadicalsFigures()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    window->setLibraryItems({"y言.png"});
+    auto *table = window->findChild<QTableView *>(QStringLiteral("tableRadicals"));
+    table->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+
+    QStringList headers;
+    for (int section = 0; section < table->model()->columnCount(); ++section)
+        headers << table->model()->headerData(section, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{"字根", "编码", "次数", "正确率", "中位反应", "上次练习"}));
+
+    QStringList wang;
+    QStringList never;
+    for (int section = 0; section < table->model()->columnCount(); ++section) {
+        wang << table->model()->index(0, section).data().toString();
+        never << table->model()->index(3, section).data().toString();
+    }
+    QCOMPARE(wang, (QStringList{"王", "G", "7", "42.9%", "805 ms", "2024-05-10 10:06"}));
+    QCOMPARE(never, (QStringList{"言", "Y", "0", "—", "—", "从未练习"}));
+}
+
+void tst_StatisticsWindow::confusionsMostFrequentFirst()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    auto *list = window->findChild<QListView *>(QStringLiteral("listConfusions"));
+    QVERIFY(list);
+
+    QCOMPARE(column(*list->model(), 0),
+             (QStringList{"王 (G) → F: 3 次", "土 (F) → D: 2 次", "王 (G) → （无字符）: 1 次"}));
+    // Each bar is as long as its count against the most frequent one.
+    QStringList shares;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        shares << QString::number(list->model()->index(row, 0).data(Qt::UserRole + 1).toDouble(), 'f', 2);
+    QCOMPARE(shares, (QStringList{"1.00", "0.67", "0.33"}));
+}
+
+void tst_StatisticsWindow::followsNewAnswersOfItsLibrary()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record, QDate::currentDate());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy refreshes(window.get(), &StatisticsWindow::refreshed);
+    QVERIFY(refreshes.isValid());
+
+    // Another library's answers leave the window alone.
+    fixture.add(kOtherLibrary, QDate::currentDate(), QTime::currentTime(), QStringLiteral("a日.png"),
+                QStringLiteral("a"), Answer::Kind::Right, 300);
+    QVERIFY(!refreshes.wait(400));
+
+    // A burst of answers costs one refresh that shows them all.
+    for (int i = 0; i < 20; ++i) {
+        Answer answer;
+        answer.when = QDateTime::currentDateTimeUtc();
+        answer.library = kLibrary;
+        answer.item = QStringLiteral("g王.png");
+        answer.expected = QStringLiteral("g");
+        answer.typed = i % 4 == 0 ? QStringLiteral("f") : QStringLiteral("g");
+        answer.kind = i % 4 == 0 ? Answer::Kind::Wrong : Answer::Kind::Right;
+        answer.reactionMs = 500;
+        QVERIFY(fixture.record.add(answer));
+    }
+    QVERIFY(refreshes.wait(2000));
+    QCOMPARE(labelText(*window, "labTodayAnswers"), QStringLiteral("20"));
+    QCOMPARE(labelText(*window, "labTodayAccuracy"), QStringLiteral("75.0%"));
+    QCOMPARE(labelText(*window, "labAllAnswers"), QStringLiteral("34"));
+    QVERIFY(!refreshes.wait(400));
+    QCOMPARE(refreshes.count(), 1);
+}
+
+void tst_StatisticsWindow::hiddenWindowCatchesUpWhenShown()
+{
+    RecordFixture fixture;
+    const auto window = windowOn(fixture.record);
+    QSignalSpy refreshes(window.get(), &StatisticsWindow::refreshed);
+    QVERIFY(refreshes.isValid());
+
+    fixture.right(kToday, QTime(12, 0), QStringLiteral("g王.png"), 505);
+    QVERIFY(!refreshes.wait(400));
+    QCOMPARE(labelText(*window, "labTodayAnswers"), QStringLiteral("0"));
+
+    window->show();
+    QCOMPARE(refreshes.count(), 1);
+    QCOMPARE(labelText(*window, "labTodayAnswers"), QStringLiteral("1"));
+}
+
+void tst_StatisticsWindow::exportWritesTheLibrarysRecord()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    const QString path = fixture.dir.filePath(QStringLiteral("导出.csv"));
+
+    QVERIFY(window->exportTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QFile::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(content.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A header, then the library's 15 answers with the skip; nothing of the other library.
+    QCOMPARE(lines.size(), 16);
+    QVERIFY(lines.at(1).contains(QStringLiteral("大")));
+    QVERIFY(!content.contains(kOtherLibrary.toUtf8()));
+}
+
+void tst_StatisticsWindow::failedExportIsReported()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QString path = fixture.dir.filePath(QStringLiteral("没有的文件夹/导出.csv"));
+
+    ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
+    QVERIFY(!window->exportTo(path));
+    QCOMPARE(driver.sightings.size(), 1);
+    QCOMPARE(driver.sightings.at(0).titleBar, QStringLiteral("错误"));
+    QVERIFY2(driver.sightings.at(0).message.startsWith(QStringLiteral("导出失败。")),
+             qPrintable(driver.sightings.at(0).message));
+    QVERIFY(!QFile::exists(path));
+}
+
+void tst_StatisticsWindow::clearsOnlyAfterConfirmation_data()
+{
+    QTest::addColumn<Exit>("exit");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("yes") << Exit::click("btnOk") << true;
+    QTest::newRow("no") << Exit::click("btnCancel") << false;
+    QTest::newRow("escape") << Exit::press(Qt::Key_Escape) << false;
+    QTest::newRow("title-bar close") << Exit::click("btnMenu_Close") << false;
+}
+
+void tst_StatisticsWindow::clearsOnlyAfterConfirmation()
+{
+    QFETCH(Exit, exit);
+    QFETCH(bool, cleared);
+
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    ModalDriver driver({ModalDriver::leaveBy(exit)});
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnClear")), Qt::LeftButton);
+    QCOMPARE(driver.sightings.size(), 1);
+    QCOMPARE(driver.sightings.at(0).className, QStringLiteral("frmMessageBox"));
+    QCOMPARE(driver.sightings.at(0).titleBar, QStringLiteral("询问"));
+
+    const RecordStatistics statistics(fixture.record);
+    QCOMPARE(statistics.allTime(kLibrary).answers, cleared ? 0 : 14);
+    QCOMPARE(labelText(*window, "labAllAnswers"), cleared ? QStringLiteral("0") : QStringLiteral("14"));
+    QCOMPARE(window->findChild<QListView *>(QStringLiteral("listConfusions"))->model()->rowCount(), cleared ? 0 : 3);
+    QCOMPARE(statistics.allTime(kOtherLibrary).answers, 2);
+}
+
+void tst_StatisticsWindow::saysWhenAnswersAreNotRecorded_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("recording");
+
+    QTest::newRow("recording") << "record.sqlite" << true;
+    QTest::newRow("never opened") << "" << false;
+    QTest::newRow("folder is a file") << "a-file/record.sqlite" << false;
+}
+
+void tst_StatisticsWindow::saysWhenAnswersAreNotRecorded()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, recording);
+
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("a-file")));
+    QVERIFY(blocker.open(QFile::WriteOnly));
+    blocker.close();
+    AnswerRecord record;
+    if (!place.isEmpty())
+        record.open(dir.filePath(place));
+    QCOMPARE(record.isRecording(), recording);
+
+    const auto window = windowOn(record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto *notice = window->findChild<QLabel *>(QStringLiteral("labNotRecording"));
+    QVERIFY(notice);
+    QCOMPARE(notice->isVisible(), !recording);
+    if (!recording) {
+        QVERIFY(!notice->text().isEmpty());
+        QVERIFY2(notice->text().contains(QStringLiteral("不会被记录")), qPrintable(notice->text()));
+        QCOMPARE(notice->textFormat(), Qt::PlainText);
+    }
+    // The window still works on what there is.
+    QCOMPARE(labelText(*window, "labAllAnswers"), QStringLiteral("0"));
+}
+
+void tst_StatisticsWindow::showsNamesExactly()
+{
+    RecordFixture fixture;
+    const QString library = QStringLiteral("<b>库</b> \"引号\" | & 𠀀");
+    const QString item = QStringLiteral("g<i>&\"|𠀀.png");
+    fixture.add(library, kToday, QTime(9, 0), item, QStringLiteral("<"), Answer::Kind::Wrong);
+    fixture.add(library, kToday, QTime(9, 1), item, QStringLiteral("g"), Answer::Kind::Right, 505);
+
+    StatisticsWindow window(&fixture.record);
+    window.setToday([] { return kToday; });
+    window.setLibrary(library);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto *libraryLabel = window.findChild<QLabel *>(QStringLiteral("labLibrary"));
+    QCOMPARE(libraryLabel->text(), QStringLiteral("字根库：") + library);
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->objectName() != QLatin1String("lab_Title") && label->objectName() != QLatin1String("lab_Ico"))
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+    }
+    const auto *table = window.findChild<QTableView *>(QStringLiteral("tableRadicals"));
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("<i>&\"|𠀀"));
+    QCOMPARE(table->model()->index(0, 0).data(Qt::ToolTipRole).toString(), item);
+    const auto *list = window.findChild<QListView *>(QStringLiteral("listConfusions"));
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("<i>&\"|𠀀 (G) → <: 1 次"));
+    QCOMPARE(labelText(window, "labAllAnswers"), QStringLiteral("2"));
+}
+
+void tst_StatisticsWindow::everyControlHasAChineseName()
+{
+    RecordFixture fixture;
+    const auto window = windowOn(fixture.record);
+    QList<QWidget *> controls;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(window.get()))
+            controls << button;
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
+        if (view->isVisibleTo(window.get()))
+            controls << view;
+    controls << window->findChild<DailyChart *>();
+    QVERIFY(controls.size() >= 6);
+
+    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    for (const QWidget *control : controls)
+        QVERIFY2(chinese.match(control->accessibleName()).hasMatch(),
+                 qPrintable(QLatin1String(control->metaObject()->className()) + QLatin1Char(' ') + control->objectName()));
+}
+
+QTEST_MAIN(tst_StatisticsWindow)
+#include "tst_statisticswindow.moc"
