@@ -1,6 +1,6 @@
 // The practice benchmarks: key presses, the settings write, loading a set,
 // dragging the window. Names on the command line pick some of them:
-//   bench_practice [judging] [write] [loading] [dragging]
+//   bench_practice [judging] [write] [loading] [dragging] [library]
 // Runs on the offscreen platform unless another one is asked for.
 
 #include "practicebenches.h"
@@ -33,6 +33,10 @@ int main(int argc, char *argv[])
     if (wanted("dragging")) {
         std::printf("== dragging\n");
         PracticeBenches::dragging();
+    }
+    if (wanted("library")) {
+        std::printf("== library\n");
+        PracticeBenches::librarySwitch(1000);
     }
     return 0;
 }

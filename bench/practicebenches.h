@@ -17,4 +17,8 @@ void loading(int setSize);
 // One step of dragging the window, with its settings write.
 void dragging();
 
+// Choosing another library: its settings write, its sets, its first set
+// loaded and painted.
+void librarySwitch(int libraryRadicals);
+
 } // namespace PracticeBenches
