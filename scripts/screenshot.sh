@@ -61,7 +61,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-xvfb_start 1280x800x24
+# Room for the main window at 200 %: 1468 x 670 pixels.
+xvfb_start 2560x1600x24
 
 die() {
   echo "screenshot.sh: $*" >&2

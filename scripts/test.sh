@@ -18,7 +18,7 @@ step "Installing missing Debian packages"
 scripts/install-deps.sh
 
 step "Building in build/"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERUDO_SANITIZE=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERUDO_SANITIZE=OFF -DBUILD_WITH_QT6=OFF
 cmake --build build -j "$jobs"
 
 step "Testing build/"
@@ -40,7 +40,7 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppr
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 step "Building in build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKERUDO_SANITIZE=ON
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKERUDO_SANITIZE=ON -DBUILD_WITH_QT6=OFF
 cmake --build build-sanitize -j "$jobs"
 
 step "Testing build-sanitize/"
