@@ -58,6 +58,9 @@ void tst_AppSettings::loadReadsWhatTheFileHolds_data()
     QTest::newRow("no Style gives an empty skin name")
         << QByteArray("[AppConfig]\nBm=true\nX=5\n") << "" << 5 << 0 << "" << 0 << true;
     QTest::newRow("empty group") << QByteArray("[AppConfig]\n") << "" << 0 << 0 << "" << 0 << false;
+    QTest::newRow("UTF-8 text, as a Qt 6 build writes it")
+        << QStringLiteral("[AppConfig]\nStyle=black\nPra=木\nBm=true\n").toUtf8() << "black" << 0 << 0 << "木" << 0
+        << true;
     QTest::newRow("other group only") << QByteArray("[Other]\nStyle=gray\n") << "" << 0 << 0 << "" << 0 << false;
     QTest::newRow("negative position") << QByteArray("[AppConfig]\nX=-40\nY=-7\n") << "" << -40 << -7 << "" << 0
                                        << false;
@@ -152,6 +155,13 @@ void tst_AppSettings::nonAsciiTextIsStoredAsEscapes()
     AppSettings::save();
 
     const QByteArray bytes = fixture.settingsBytes();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 writes INI text as UTF-8 and has no way to ask for escapes; the
+    // Qt 5 build reads such a file as well (see loadReadsWhatTheFileHolds).
+    QVERIFY2(bytes.contains(QStringLiteral("Pra=全部字根\n").toUtf8()), bytes.constData());
+    QVERIFY(bytes.contains("Bm=false\n"));
+    return;
+#endif
     QVERIFY2(bytes.contains("Pra=\\x5168\\x90e8\\x5b57\\x6839\n"), bytes.constData());
     QVERIFY(bytes.contains("Bm=false\n"));
     QVERIFY(bytes.contains("Style=silvery\n"));

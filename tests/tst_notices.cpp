@@ -17,9 +17,11 @@ private slots:
 
 void tst_Notices::aboutTextNamesTitleVersionAndDate()
 {
+    // It names the Qt it was built with.
     QCOMPARE(Notices::aboutText(), QStringLiteral("Kerudov0.1 更新时间:2016-03-27\n"
                                                   "一个帮助熟记输入法字根的练习小工具。\n"
-                                                  "基于 Qt 5 编写，标题栏图标来自 Font Awesome。"));
+                                                  "基于 Qt %1 编写，标题栏图标来自 Font Awesome。")
+                                       .arg(QT_VERSION_MAJOR));
 }
 
 void tst_Notices::daysCountFromTheFirstRelease_data()

@@ -110,6 +110,11 @@ void AppSettings::load()
     if (!QFileInfo::exists(filePath()))
         return;
     QSettings file(filePath(), QSettings::IniFormat);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // A file written by a Qt 6 build holds its text as UTF-8 rather than
+    // as \x escapes; escapes read the same with this codec.
+    file.setIniCodec("UTF-8");
+#endif
     file.beginGroup(kGroup);
     for (const Key &key : kKeys)
         std::visit(ReadFrom{file.value(QLatin1String(key.name))}, key.value);

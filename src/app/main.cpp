@@ -8,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    Startup::beforeApplication();
     QApplication app(argc, argv);
 
     // A second copy in the same folder would overwrite the first one's

@@ -39,8 +39,8 @@ QString aboutText()
 {
     return tr("%1%2 更新时间:%3\n"
               "一个帮助熟记输入法字根的练习小工具。\n"
-              "基于 Qt 5 编写，标题栏图标来自 Font Awesome。")
-        .arg(AppSettings::appTitle, AppSettings::appVersion, AppSettings::appDate);
+              "基于 Qt %4 编写，标题栏图标来自 Font Awesome。")
+        .arg(AppSettings::appTitle, AppSettings::appVersion, AppSettings::appDate, QString::number(QT_VERSION_MAJOR));
 }
 
 qint64 daysSinceFirstRelease(const QDate &today)

@@ -44,8 +44,9 @@ QString RadicalLibrary::defaultRoot()
 
 bool RadicalLibrary::isPlainName(const QString &name)
 {
+    // The C layer ends a name at a NUL, so "..\0x" would name the parent.
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar::Null);
 }
 
 void RadicalLibrary::sortIgnoringCase(QStringList &names)

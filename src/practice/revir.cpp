@@ -290,6 +290,8 @@ void revir::showEmptyState()
     form->dqlabel->setText(PracticeTexts::positionCaption());
     form->jdlabel->setText(PracticeTexts::progressCaption());
     form->label->clear();
+    form->label->setAccessibleName(PracticeTexts::pictureName(QString()));
+    form->label->setAccessibleDescription(QString());
 }
 
 void revir::on_pushButton_2_clicked()

@@ -28,7 +28,12 @@ QRawFont fromFile(const QString &path, QString *error)
 
 QRawFont fromFamily(const QString &family, QString *error)
 {
-    if (!QFontDatabase().hasFamily(family)) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const bool installed = QFontDatabase::hasFamily(family);
+#else
+    const bool installed = QFontDatabase().hasFamily(family);
+#endif
+    if (!installed) {
         *error = QStringLiteral("no installed font family is called \"%1\" "
                                 "(\"fc-list :lang=zh family\" lists the Chinese ones)")
                      .arg(family);

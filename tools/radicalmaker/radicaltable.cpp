@@ -3,7 +3,6 @@
 #include "radicalmaker/filenamerules.h"
 
 #include <QHash>
-#include <QTextCodec>
 
 namespace RadicalMaker {
 
@@ -69,7 +68,6 @@ RadicalTable RadicalTable::parse(const QByteArray &text)
 {
     RadicalTable table;
     QHash<QString, int> firstLineOf;
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
     const QList<QByteArray> lines = text.split('\n');
 
     for (int index = 0; index < lines.size(); ++index) {
@@ -78,9 +76,11 @@ RadicalTable RadicalTable::parse(const QByteArray &text)
         if (index == 0 && bytes.startsWith("\xEF\xBB\xBF"))
             bytes.remove(0, 3);
 
-        QTextCodec::ConverterState state;
-        const QString line = utf8->toUnicode(bytes.constData(), bytes.size(), &state).simplified();
-        if (state.invalidChars > 0 || state.remainingChars > 0) {
+        // Invalid UTF-8 decodes to replacement characters, which do not
+        // encode back to the same bytes.
+        const QString decoded = QString::fromUtf8(bytes);
+        const QString line = decoded.simplified();
+        if (decoded.toUtf8() != bytes) {
             table.problems.append({lineNumber, QStringLiteral("not valid UTF-8")});
             continue;
         }
