@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates the README's picture docs/screenshot.png (silvery skin, hint on,
-# a radical of the sample library on screen) and one picture per skin in
+# the first radical of the shuffled Wubi 86 library on screen) and one picture per skin in
 # docs/skins/, each cropped to the main window, and the main window and the
 # about notice at 200 % in docs/hidpi/. Runs on a private X server, so it
 # needs no desktop.
@@ -26,8 +26,9 @@ hidpi_dir=${KERUDO_HIDPI_DIR:-$root/docs/hidpi}
 source "$root/scripts/lib/xvfb.sh"
 
 readonly SKINS=(white silvery black brown dev blue gray)
-# Every picture shows the same radical, so they differ only by skin.
-readonly RADICAL=a日.png
+# A radical the library must hold; the pictures show whichever comes first.
+readonly RADICAL=g王.png
+readonly LIBRARY=五笔86
 readonly TIMEOUT=60
 
 # Where things sit in the main window, in window coordinates: the form lies
@@ -44,7 +45,7 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
 fi
 cmake --build "$build" --target kerudo -j "$(nproc)"
 executable=$build/src/kerudo
-library=$build/src/字根/全部字根
+library=$build/src/字根库/$LIBRARY/全部字根
 $hidpi_only || [[ -f $library/$RADICAL ]] || { echo "screenshot.sh: no $library/$RADICAL" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kerudo-screenshot.XXXXXX")
@@ -109,30 +110,19 @@ picture_changed_from() {
   [[ $(differing "$work/now.png[$PICTURE_GEOMETRY]" "$1[$PICTURE_GEOMETRY]") != 0 ]]
 }
 
-# The pictures of the set by the signature of their pixels, so that one
-# look at the screen names the radical on it.
-declare -A radical_by_signature
-if ! $hidpi_only; then
-  for picture in "$library"/*; do
-    radical_by_signature[$(identify -format '%#' "$picture")]=$(basename -- "$picture")
-  done
-fi
-
-radical_on_screen() {
+some_radical_on_screen() {
   capture "$work/now.png"
-  local signature
-  signature=$(convert "$work/now.png" -crop "$PICTURE_GEOMETRY" +repage -format '%#' info:)
-  echo "${radical_by_signature[$signature]:-}"
+  [[ $(convert "$work/now.png" -crop "$PICTURE_GEOMETRY" +repage -format '%k' info:) -gt 1 ]]
 }
-some_radical_on_screen() { [[ -n $(radical_on_screen) ]]; }
 
-# shoot SKIN OUTPUT: Kerudo with that skin, the hint on and RADICAL on
+# shoot SKIN OUTPUT: Kerudo with that skin, the hint on and a radical on
 # screen, captured with the text cursor shown in the code field.
 shoot() {
   local skin=$1 output=$2
   local folder=$work/$skin
   mkdir -p "$folder/CONFIG"
-  printf '[AppConfig]\nStyle=%s\nPra=%s\nBm=true\n' "$skin" "$(ini_escape 全部字根)" >"$folder/CONFIG/settings.ini"
+  printf '[AppConfig]\nStyle=%s\nLib=%s\nPra=%s\nBm=true\n' "$skin" "$(ini_escape "$LIBRARY")" "$(ini_escape 全部字根)" \
+    >"$folder/CONFIG/settings.ini"
 
   xdotool mousemove 0 0 # no hover highlight anywhere in the window
   (cd "$folder" && QT_QPA_PLATFORM=xcb exec "$executable" >"$folder/kerudo.log" 2>&1) &
@@ -140,18 +130,8 @@ shoot() {
   wait_until "the main window" find_window
   timeout "$TIMEOUT" xdotool windowfocus --sync "$window" || die "cannot focus the main window"
 
-  # The order is shuffled; right keys walk through it to RADICAL while the
-  # code field keeps the focus, as it has at the start.
-  local tries shown
-  for ((tries = 0; tries < 40; tries++)); do
-    wait_until "a radical on screen" some_radical_on_screen
-    shown=$(radical_on_screen)
-    [[ $shown == "$RADICAL" ]] && break
-    cp "$work/now.png" "$work/before.png"
-    xdotool key --window "$window" "${shown:0:1}"
-    wait_until "the next radical" picture_changed_from "$work/before.png"
-  done
-  [[ $shown == "$RADICAL" ]] || die "$RADICAL never came on screen"
+  # The order is shuffled: whichever radical comes first is shown.
+  wait_until "a radical on screen" some_radical_on_screen
 
   # The text cursor blinks: of a few captures over more than a blink
   # period, keep the one whose code field is darkest, the cursor drawn.
@@ -183,7 +163,8 @@ shoot_scaled() {
   percent=$(perl -e 'printf "%d", $ARGV[0] * 100 + 0.5' "$scale")
   local folder=$work/scale-$percent
   mkdir -p "$folder/CONFIG"
-  printf '[AppConfig]\nStyle=silvery\nPra=%s\nBm=true\n' "$(ini_escape 全部字根)" >"$folder/CONFIG/settings.ini"
+  printf '[AppConfig]\nStyle=silvery\nLib=%s\nPra=%s\nBm=true\n' "$(ini_escape "$LIBRARY")" "$(ini_escape 全部字根)" \
+    >"$folder/CONFIG/settings.ini"
 
   xdotool mousemove 0 0
   (cd "$folder" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$executable" >"$folder/kerudo.log" 2>&1) &
