@@ -86,9 +86,10 @@ wait_for() {
 # The value stored under KEY in the settings file, as the program reads it:
 # Qt writes characters outside ASCII as \x escapes of their UTF-16 units.
 # Fails when the file or the key is missing.
+# Qt 5 writes text outside ASCII as \x escapes, Qt 6 as UTF-8: both read here.
 setting() {
   [[ -f $settings ]] || return 1
-  KEY=$1 perl -CO -ne '
+  KEY=$1 perl -CSD -ne '
     if (/^\Q$ENV{KEY}\E=(.*?)\r?$/) {
       my $v = $1;
       $v =~ s/^"(.*)"$/$1/;
