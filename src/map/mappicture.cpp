@@ -2,38 +2,14 @@
 
 #include "practice/radicalpicture.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QThread>
 #include <QThreadPool>
-#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
 
 namespace {
-
-// The practice window's rules, on an image rather than a pixmap so that
-// worker threads may decode: regular files only, the library's formats,
-// and no more pixels than RadicalPicture::maximumPixels.
-bool isLibraryFormat(const QByteArray &format)
-{
-    return format == "png" || format == "jpeg" || format == "jpg" || format == "gif" || format == "bmp";
-}
-
-// A GIF's frames are drawn onto its logical screen, which the reader does
-// not report as the picture's size but allocates all the same.
-QSize gifScreenSize(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        return {};
-    const QByteArray header = file.read(10);
-    if (header.size() < 10)
-        return {};
-    return {qFromLittleEndian<quint16>(header.constData() + 6), qFromLittleEndian<quint16>(header.constData() + 8)};
-}
 
 bool isInk(QRgb pixel)
 {
@@ -84,28 +60,22 @@ QRectF findInk(const QImage &picture)
                   double(bottom + 1 - top) / pixels.height());
 }
 
+// The practice window's rules, told apart by why a picture is refused.
 MapPicture read(const QString &path)
 {
     MapPicture picture;
-    if (path.isEmpty() || path.contains(QChar::Null) || !QFileInfo(path).isFile())
-        return picture;
-    QImageReader reader(path);
-    const QByteArray format = reader.format();
-    if (!isLibraryFormat(format))
-        return picture;
-    QSize size = reader.size();
-    if (format == "gif")
-        size = size.expandedTo(gifScreenSize(path));
-    if (!size.isValid())
-        return picture;
-    if (qint64(size.width()) * size.height() > RadicalPicture::maximumPixels) {
-        picture.state = MapPicture::State::TooLarge;
-        return picture;
-    }
-    picture.image = reader.read();
-    if (!picture.image.isNull()) {
+    RadicalPicture::Refusal refusal = RadicalPicture::Refusal::Unreadable;
+    picture.image = RadicalPicture::loadImage(path, &refusal);
+    switch (refusal) {
+    case RadicalPicture::Refusal::None:
         picture.state = MapPicture::State::Shown;
         picture.inkBounds = findInk(picture.image);
+        break;
+    case RadicalPicture::Refusal::TooLarge:
+        picture.state = MapPicture::State::TooLarge;
+        break;
+    case RadicalPicture::Refusal::Unreadable:
+        break;
     }
     return picture;
 }

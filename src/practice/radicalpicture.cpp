@@ -32,22 +32,30 @@ QSize gifScreenSize(const QString &path)
 // Qt 6 also refuses, by default, any picture needing more than 128 MB;
 // Qt 5 has no such limit. Our own limit decides on both: the reader's
 // is raised, where it would be lower, to the memory our largest picture
-// may take (eight bytes a pixel, for 16-bit colour).
+// may take (eight bytes a pixel, for 16-bit colour). Pictures are decoded
+// on several threads, so the limit is raised once, by the first of them.
 void allowWhatOurLimitAllows()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    constexpr qint64 megabyte = 1024 * 1024;
-    constexpr int needed = int((maximumPixels * 8 + megabyte - 1) / megabyte);
-    const int current = QImageReader::allocationLimit();
-    if (current != 0 && current < needed)
-        QImageReader::setAllocationLimit(needed);
+    static const bool raised = [] {
+        constexpr qint64 megabyte = 1024 * 1024;
+        constexpr int needed = int((maximumPixels * 8 + megabyte - 1) / megabyte);
+        const int current = QImageReader::allocationLimit();
+        if (current != 0 && current < needed)
+            QImageReader::setAllocationLimit(needed);
+        return true;
+    }();
+    Q_UNUSED(raised);
 #endif
 }
 
 } // namespace
 
-QPixmap load(const QString &path)
+QImage loadImage(const QString &path, Refusal *refusal)
 {
+    Refusal ignored;
+    Refusal &why = refusal ? *refusal : ignored;
+    why = Refusal::Unreadable;
     // Only regular files are read: opening a FIFO would block the window for
     // good, and the C layer would cut a name at a NUL and read another file.
     if (path.isEmpty() || path.contains(QChar::Null) || !QFileInfo(path).isFile())
@@ -59,10 +67,22 @@ QPixmap load(const QString &path)
     QSize size = reader.size();
     if (format == "gif")
         size = size.expandedTo(gifScreenSize(path));
-    if (!size.isValid() || qint64(size.width()) * size.height() > maximumPixels)
+    if (!size.isValid())
         return {};
+    if (qint64(size.width()) * size.height() > maximumPixels) {
+        why = Refusal::TooLarge;
+        return {};
+    }
     allowWhatOurLimitAllows();
-    return QPixmap::fromImage(reader.read());
+    QImage picture = reader.read();
+    if (!picture.isNull())
+        why = Refusal::None;
+    return picture;
+}
+
+QPixmap load(const QString &path)
+{
+    return QPixmap::fromImage(loadImage(path));
 }
 
 QString twiceSizePath(const QString &path)

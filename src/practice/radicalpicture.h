@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -9,8 +10,14 @@ namespace RadicalPicture {
 // file can declare a huge image.
 inline constexpr qint64 maximumPixels = 16 * 1000 * 1000;
 
-// The picture of an item, or an empty one when the file is missing, is no
-// regular file, holds no BMP, GIF, JPEG or PNG, is undecodable or too large.
+enum class Refusal { None, Unreadable, TooLarge };
+
+// The picture of an item decoded as an image, which any thread may do, or a
+// null one when the file is missing, is no regular file, holds no BMP, GIF,
+// JPEG or PNG, is undecodable (Unreadable) or too large (TooLarge).
+QImage loadImage(const QString &path, Refusal *refusal = nullptr);
+
+// loadImage() as a pixmap for the window.
 QPixmap load(const QString &path);
 
 // As load(path), but on a screen of more than one device pixel per logical
