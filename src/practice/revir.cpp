@@ -95,8 +95,7 @@ revir::revir(LibraryCatalogue libraries, bool singleLibrary, PracticeSession::Ra
     // widget of the form, an eighth of the whole start-up's work.
     setWindowFlags(kFrameFlags);
     form->setupUi(this);
-    // Connected here rather than by name: Qt 6 has no activated(QString).
-    connect(form->comboBox, &QComboBox::textActivated, this, &revir::chooseSet);
+    connect(form->comboBox, &QComboBox::textActivated, this, &revir::on_comboBox_activated);
     setFixedSize(kWindowSize);
     form->title.lab_Title->setText(AppSettings::appTitle);
 
@@ -260,7 +259,7 @@ void revir::fillSetList()
         form->comboBox->setCurrentIndex(remembered);
 }
 
-void revir::chooseSet(const QString &text)
+void revir::on_comboBox_activated(const QString &text)
 {
     AppSettings::Pra = text;
     saveSettings();

@@ -79,7 +79,6 @@ private slots:
     void on_btnMenu_Min_clicked();
     void on_pushButton_clicked();
     void on_pushButton_2_clicked();
-    void chooseSet(const QString &text);
     void StyleSlot();
     void zzSlot();
     void xzSlot();
@@ -90,6 +89,9 @@ private slots:
 
 private:
     revir(LibraryCatalogue catalogue, bool singleLibrary, PracticeSession::RandomDraw draw, QWidget *parent);
+    // Connected to the set chooser's textActivated by hand, not by its name:
+    // Qt 6 has no activated(QString), and Qt 5 would connect it twice.
+    void on_comboBox_activated(const QString &text);
     void initFrame();
     void enterRememberedLibrary(bool singleLibrary);
     void enterLibrary(const QString &name);
