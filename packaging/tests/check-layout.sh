@@ -35,9 +35,9 @@ fi
 root=$prefix/$appdir/字根库
 if [[ -d $root ]]; then
   ok "radical libraries $appdir/字根库"
-  IFS=, read -r -a specs <<<"$libraries"
-  for spec in "${specs[@]}"; do
-    name=${spec%%=*} setcount=${spec#*=}
+  IFS=, read -r -a expectations <<<"$libraries"
+  for expectation in "${expectations[@]}"; do
+    name=${expectation%%=*} setcount=${expectation#*=}
     library=$root/$name
     if [[ ! -d $library ]]; then
       fail "no radical library $appdir/字根库/$name"
