@@ -379,8 +379,11 @@ void tst_PracticeWindow::hintFollowsTheSwitch()
     QVERIFY(practice.hintSwitch->isChecked());
     QCOMPARE(practice.hint->text(), QStringLiteral(" <font color='red';><b>a</b></font>"));
 
+    QCOMPARE(practice.hint->accessibleName(), QStringLiteral("编码提示：a"));
+
     practice.hintSwitch->click();
     QVERIFY(practice.hint->text().isEmpty());
+    QCOMPARE(practice.hint->accessibleName(), QStringLiteral("编码提示"));
     QCOMPARE(fixture.stored(QStringLiteral("Bm")).toString(), QStringLiteral("false"));
     practice.type(QStringLiteral("a"));
     QVERIFY(practice.hint->text().isEmpty());

@@ -7,13 +7,11 @@
 #include "frame/iconhelper.h"
 #include "frame/placement.h"
 #include "frame/skin.h"
-#include "practice/namelist.h"
 #include "practice/practicetexts.h"
 #include "practice/progresskeeper.h"
 #include "practice/radicalpicture.h"
 #include "practice/revirform.h"
 #include "record/answerrecord.h"
-#include "record/learnermodel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -204,52 +202,6 @@ void revir::on_btnMenu_Min_clicked()
 
 // --- Practice --------------------------------------------------------------
 
-void revir::enterRememberedLibrary(bool singleLibrary)
-{
-    const QString inForce = catalogue.resolve(AppSettings::Lib);
-    if (!inForce.isEmpty()) {
-        if (AppSettings::Lib.isEmpty()) {
-            // A settings file from a release without libraries: its
-            // collection and progress belong to the library it practised.
-            AppSettings::Lib = inForce;
-        } else if (inForce != AppSettings::Lib && !singleLibrary) {
-            // The remembered library is gone: its progress stays stored.
-            AppSettings::switchLibrary(inForce);
-        }
-    }
-    libraryName = inForce;
-    const std::optional<LibraryCatalogue::Library> found = catalogue.find(inForce);
-    library = RadicalLibrary(found ? found->root : QString());
-}
-
-void revir::chooseLibrary(const QString &name)
-{
-    const std::optional<LibraryCatalogue::Library> found = catalogue.find(name);
-    if (!found)
-        return;
-    AppSettings::switchLibrary(name);
-    saveSettings();
-    enterLibrary(name);
-}
-
-void revir::enterLibrary(const QString &name)
-{
-    const std::optional<LibraryCatalogue::Library> found = catalogue.find(name);
-    libraryName = name;
-    library = RadicalLibrary(found ? found->root : QString());
-    form->comboBox->clear();
-    fillSetList();
-    loadPracticeSet();
-    followLibraryInCompanions();
-}
-
-void revir::LibrarySlot()
-{
-    const auto *entry = qobject_cast<const QAction *>(sender());
-    if (entry)
-        chooseLibrary(entry->data().toString());
-}
-
 void revir::fillSetList()
 {
     setList = library.setNames();
@@ -336,10 +288,14 @@ void revir::on_pushButton_clicked()
 
 void revir::updateHint()
 {
-    if (AppSettings::Bm && !session.isEmpty())
+    // A screen reader reads the hint as the eye sees it: only while it shows.
+    if (AppSettings::Bm && !session.isEmpty()) {
         form->bmlabel->setText(PracticeTexts::hint(session.code()));
-    else
+        form->bmlabel->setAccessibleName(tr("编码提示：%1").arg(session.code()));
+    } else {
         form->bmlabel->clear();
+        form->bmlabel->setAccessibleName(tr("编码提示"));
+    }
 }
 
 void revir::on_checkBox_clicked(bool checked)
@@ -486,49 +442,4 @@ void revir::xzSlot()
 void revir::aboutSlot()
 {
     Notices::showAbout();
-}
-
-// --- Record, statistics and map ---------------------------------------------
-
-AnswerRecord *revir::openRecord()
-{
-    if (recordOpened)
-        return record;
-    recordOpened = true;
-    record = new AnswerRecord(this);
-    if (record->open(recordPath) == AnswerRecord::OpenResult::MovedAside) {
-        const QString movedTo = QDir::toNativeSeparators(QFileInfo(record->movedAsidePath()).absoluteFilePath());
-        QTimer::singleShot(0, this, [movedTo] {
-            frmMessageBox box;
-            box.setMessage(tr("练习记录已损坏，已另存为 %1，\n新的练习记录已经开始。").arg(movedTo),
-                           frmMessageBox::Information);
-            box.exec();
-        });
-    }
-    return record;
-}
-
-void revir::recordAnswer(const QString &typed, Answer::Kind kind)
-{
-    Answer answer;
-    answer.when = QDateTime::currentDateTimeUtc();
-    answer.library = libraryName;
-    answer.set = AppSettings::Pra;
-    answer.item = session.item();
-    answer.expected = session.code();
-    answer.typed = typed;
-    answer.kind = kind;
-    answer.reactionMs = kind == Answer::Kind::Skip ? -1 : int(reactionClock.elapsed());
-    openRecord()->add(answer);
-    if (!mapStatisticsRefresh.isActive())
-        mapStatisticsRefresh.start();
-    // A wrong answer keeps the radical on screen: the next try is timed anew.
-    if (kind == Answer::Kind::Wrong)
-        reactionClock.start();
-}
-
-QStringList revir::weakRadicalItems()
-{
-    return LearnerModel().weakSet(*openRecord(), libraryName, library.itemsOf(RadicalLibrary::allRadicals),
-                                  QDateTime::currentDateTimeUtc());
 }
