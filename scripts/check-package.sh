@@ -8,7 +8,8 @@ set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 app_id=io.github.kerudo.Kerudo
-sample_sets=5
+# Each bundled library with the number of its practice sets.
+libraries="五笔86=6,仓颉=6"
 
 if (( $# > 0 )); then
   deb=$1
@@ -87,7 +88,7 @@ if grep -qF -- "$root" "$usr/bin/kerudo"; then
   fail "the launcher names the build folder $root"
 fi
 
-"$root/packaging/tests/check-layout.sh" "$usr" bin lib/kerudo share "$app_id" "$sample_sets" \
+"$root/packaging/tests/check-layout.sh" "$usr" bin lib/kerudo share "$app_id" "$libraries" \
   || fail "the installed layout is incomplete"
 if appstreamcli validate-tree --no-net --strict "$tmp/root" >"$tmp/validate.log" 2>&1; then
   ok "AppStream metadata of the installed tree"
