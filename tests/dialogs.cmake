@@ -1,6 +1,5 @@
 kerudo_add_test(tst_dialogs_frame tst_dialogs_frame.cpp)
 kerudo_add_test(tst_dialogs_messagebox tst_dialogs_messagebox.cpp modaldriver.h)
-kerudo_add_test(tst_dialogs_inputbox tst_dialogs_inputbox.cpp modaldriver.h)
 kerudo_add_test(tst_dialogs_sponsor tst_dialogs_sponsor.cpp modaldriver.h)
 kerudo_add_test(tst_notices tst_notices.cpp)
 kerudo_add_test(tst_notices_show tst_notices_show.cpp modaldriver.h)

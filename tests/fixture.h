@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "settings/appsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 
 // A temporary working folder holding a radical library "字根" and, once
 // written, the settings file "CONFIG/settings.ini". The process works in it
-// while the fixture lives, and the remembered values start at their defaults.
+// while the fixture lives.
 class Fixture
 {
 public:
@@ -20,7 +20,6 @@ public:
     {
         QDir(dir.path()).mkdir(QStringLiteral("字根"));
         QDir::setCurrent(dir.path());
-        AppSettings::restoreDefaults();
     }
     ~Fixture() { QDir::setCurrent(previousDir); }
     Q_DISABLE_COPY(Fixture)
@@ -70,6 +69,9 @@ public:
     }
 
     void writeSettings(const QByteArray &content) const { addFile(QStringLiteral("CONFIG/settings.ini"), content); }
+    void writeSettings(const Settings &settings) const { QVERIFY(AppSettings::save(settings)); }
+    // What a program started now would remember.
+    Settings storedSettings() const { return AppSettings::load(); }
 
 private:
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
 kerudo_add_test(tst_mainwindowform tst_mainwindowform.cpp)
 kerudo_add_test(tst_mainwindowframe tst_mainwindowframe.cpp)
 kerudo_add_test(tst_iconhelper tst_iconhelper.cpp)
+kerudo_add_test(tst_placement tst_placement.cpp)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "practice/revir.h"
+#include "mainwindow/mainwindow.h"
+#include "practice/practicecontroller.h"
+#include "settings/appsettings.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -12,17 +14,20 @@
 #include <QPushButton>
 #include <QTest>
 
-// The main window with its practice controls at hand and a shuffle that
-// keeps the listing order, so tests know which radical comes next.
+// The main window on one library, with its practice controls at hand and a
+// shuffle that keeps the listing order, so tests know which radical comes
+// next. It starts with the settings given, by default those stored in the
+// working folder.
 class PracticeWindow
 {
 public:
-    explicit PracticeWindow(const QString &libraryRoot)
-        : window(libraryRoot, [] { return 0u; })
+    explicit PracticeWindow(const QString &libraryRoot, Settings settings = AppSettings::load())
+        : window(LibraryCatalogue::single(libraryRoot), std::move(settings), [] { return 0u; })
     {
     }
 
-    revir window;
+    MainWindow window;
+    PracticeController &controller = window.controller();
     QLineEdit *const codeField = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     QLabel *const picture = window.findChild<QLabel *>(QStringLiteral("label"));
     QLabel *const hint = window.findChild<QLabel *>(QStringLiteral("bmlabel"));
@@ -34,6 +39,10 @@ public:
     QPushButton *const save = window.findChild<QPushButton *>(QStringLiteral("pushButton_3"));
     QComboBox *const sets = window.findChild<QComboBox *>(QStringLiteral("comboBox"));
     QCheckBox *const hintSwitch = window.findChild<QCheckBox *>(QStringLiteral("checkBox"));
+
+    // The settings in force.
+    const Settings &settings() const { return controller.settings(); }
+    const PracticeSession &session() const { return controller.session(); }
 
     // Shows the window with the keyboard focus where the user finds it.
     void showActive()
@@ -74,5 +83,5 @@ public:
         QCoreApplication::sendEvent(codeField, &event);
     }
 
-    QString shownItem() const { return window.practice().item(); }
+    QString shownItem() const { return session().item(); }
 };

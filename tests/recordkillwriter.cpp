@@ -25,6 +25,9 @@ int main(int argc, char *argv[])
     case AnswerRecord::OpenResult::Unwritable:
         std::puts("unwritable");
         return 1;
+    case AnswerRecord::OpenResult::FromNewerRelease:
+        std::puts("from a newer release");
+        return 1;
     }
     std::fflush(stdout);
 

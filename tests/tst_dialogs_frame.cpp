@@ -1,4 +1,3 @@
-#include "dialogs/frminputbox.h"
 #include "dialogs/frmmessagebox.h"
 #include "dialogs/frmmessagebox2.h"
 #include "dialogs/frmmessagebox3.h"
@@ -19,8 +18,6 @@ std::unique_ptr<QDialog> makeDialog(const QString &className)
 {
     if (className == QLatin1String("frmMessageBox"))
         return std::make_unique<frmMessageBox>();
-    if (className == QLatin1String("frmInputBox"))
-        return std::make_unique<frmInputBox>();
     if (className == QLatin1String("frmMessageBox2"))
         return std::make_unique<frmMessageBox2>();
     return std::make_unique<frmMessageBox3>();
@@ -79,8 +76,6 @@ void tst_DialogsFrame::eachDialog()
     QTest::newRow("message box") << "frmMessageBox" << QSize(303, 143) << "提示" << 1
                                  << nesting(frame) + nesting("labIcoMain:groupBox layoutWidget:groupBox "
                                                              "btnOk:layoutWidget btnCancel:layoutWidget");
-    QTest::newRow("input box") << "frmInputBox" << QSize(339, 152) << "输入框" << 1
-                               << nesting(frame) + nesting("txtValue:groupBox btnOk:groupBox btnCancel:groupBox");
     QTest::newRow("notice box") << "frmMessageBox2" << QSize(418, 181) << "提示" << 0
                                 << nesting(frame) + nesting("btnOk:groupBox btnCancel:groupBox");
     QTest::newRow("QR window") << "frmMessageBox3" << QSize(328, 326) << "提示" << 1 << nesting(frame);
@@ -168,7 +163,6 @@ void tst_DialogsFrame::confirmButtons_data()
 {
     QTest::addColumn<QString>("className");
     QTest::newRow("message box") << "frmMessageBox";
-    QTest::newRow("input box") << "frmInputBox";
     QTest::newRow("notice box") << "frmMessageBox2";
 }
 

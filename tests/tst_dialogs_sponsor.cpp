@@ -80,11 +80,11 @@ void tst_DialogsSponsor::noticeModeAdaptsTheForm_data()
     QTest::addColumn<QSize>("size");
 
     const QSize form(418, 181);
-    QTest::newRow("0 score") << 0 << "确定(&O)" << true << "成绩" << QSize(500, 200);
     QTest::newRow("1 sponsor request") << 1 << "赞助(&O)" << false << "您的鼓励是作者最大的动力" << form;
     QTest::newRow("2 download") << 2 << "确定(&O)" << true << "下载地址" << form;
     QTest::newRow("3 about") << 3 << "确定(&O)" << true << "关于" << form;
-    QTest::newRow("4 notice") << 4 << "确定(&O)" << true << "提示" << form;
+    QTest::newRow("0 keeps the form") << 0 << "确定(&O)" << false << "提示" << form;
+    QTest::newRow("4 keeps the form") << 4 << "确定(&O)" << false << "提示" << form;
     QTest::newRow("5 keeps the form") << 5 << "确定(&O)" << false << "提示" << form;
     QTest::newRow("-1 keeps the form") << -1 << "确定(&O)" << false << "提示" << form;
 }
@@ -106,7 +106,7 @@ void tst_DialogsSponsor::noticeModeAdaptsTheForm()
     QCOMPARE(box.windowTitle(), title);
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("labInfo"))->text(), QStringLiteral("<b>第一行</b><br>第二行"));
     QCOMPARE(box.size(), size);
-    // Centred for the form's size, even when the mode has made it larger.
+    // Centred for the form's size.
     QCOMPARE(box.pos(), Placement::centredOnDesktop(QSize(418, 181)));
 }
 
@@ -122,7 +122,7 @@ void tst_DialogsSponsor::noticeLaterCallsUndoNothing_data()
         << QList<int>{1, 2} << "赞助(&O)" << true << "下载地址" << QSize(418, 181);
     QTest::newRow("about then sponsor request")
         << QList<int>{3, 1} << "赞助(&O)" << true << "您的鼓励是作者最大的动力" << QSize(418, 181);
-    QTest::newRow("score then about") << QList<int>{0, 3} << "确定(&O)" << true << "关于" << QSize(500, 200);
+    QTest::newRow("unknown then about") << QList<int>{0, 3} << "确定(&O)" << true << "关于" << QSize(418, 181);
     QTest::newRow("download then unknown") << QList<int>{2, 8} << "确定(&O)" << true << "下载地址" << QSize(418, 181);
 }
 
@@ -160,8 +160,8 @@ void tst_DialogsSponsor::noticeRunYieldsOneOnlyForConfirming_data()
     QTest::newRow("download, Escape") << 2 << Exit::press(Qt::Key_Escape) << 0;
     QTest::newRow("about, OK") << 3 << Exit::click("btnOk") << 1;
     QTest::newRow("about, title-bar close") << 3 << Exit::click("btnMenu_Close") << 0;
-    QTest::newRow("score, OK") << 0 << Exit::click("btnOk") << 1;
-    QTest::newRow("notice, Escape") << 4 << Exit::press(Qt::Key_Escape) << 0;
+    QTest::newRow("unknown mode, OK") << 0 << Exit::click("btnOk") << 1;
+    QTest::newRow("unknown mode, Escape") << 4 << Exit::press(Qt::Key_Escape) << 0;
 }
 
 void tst_DialogsSponsor::noticeRunYieldsOneOnlyForConfirming()

@@ -95,6 +95,7 @@ private slots:
     void detectGroups_data();
     void detectGroups();
     void keysTakeTheGroupOfTheirSet();
+    void onlyTheLibrarysOwnSetsAreGroups();
     void tintsTellGroupsApart_data();
     void tintsTellGroupsApart();
     void keyMeasures_data();
@@ -298,6 +299,19 @@ void tst_MapLayout::keysTakeTheGroupOfTheirSet()
     QCOMPARE(groupOf("h"), 0);
     QCOMPARE(groupOf("x"), -1);
     QCOMPARE(groupOf("q"), -1);
+}
+
+void tst_MapLayout::onlyTheLibrarysOwnSetsAreGroups()
+{
+    // The weak radicals and the collection borrow the all-radicals folder;
+    // taken for sets, they would tint every key as one group.
+    Fixture fixture;
+    fixture.addSet(kAll, {QStringLiteral("g王.png"), QStringLiteral("h目.png")});
+
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    QVERIFY(layout.groups().isEmpty());
+    for (const MapKey &key : layout.keys())
+        QCOMPARE(key.group, -1);
 }
 
 void tst_MapLayout::tintsTellGroupsApart_data()

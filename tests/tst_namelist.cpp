@@ -10,8 +10,6 @@ private slots:
     void split_data();
     void split();
     void joinSkipsEmptyNames();
-    void contains_data();
-    void contains();
 };
 
 void tst_NameList::split_data()
@@ -35,24 +33,6 @@ void tst_NameList::joinSkipsEmptyNames()
 {
     QCOMPARE(NameList::join({"a.png", "", "b.png"}), QStringLiteral("a.png|b.png|"));
     QCOMPARE(NameList::join({}), QString());
-}
-
-void tst_NameList::contains_data()
-{
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("equal entry") << "a.png|b.png|" << "b.png" << true;
-    QTest::newRow("substring of another entry") << "ga.png|" << "a.png" << false;
-    QTest::newRow("case differs") << "A.png|" << "a.png" << false;
-    QTest::newRow("empty name") << "a.png||" << "" << false;
-}
-
-void tst_NameList::contains()
-{
-    QFETCH(QString, stored);
-    QFETCH(QString, name);
-    QTEST(NameList::contains(stored, name), "expected");
 }
 
 QTEST_GUILESS_MAIN(tst_NameList)

@@ -3,7 +3,7 @@
 // logical pixel, and drawn at the same logical size.
 
 #include "fixture.h"
-#include "practice/radicalpicture.h"
+#include "library/radicalpicture.h"
 
 #include <QtTest>
 
@@ -12,28 +12,9 @@ class tst_RadicalPicture : public QObject
     Q_OBJECT
 
 private slots:
-    void twiceSizePath_data();
-    void twiceSizePath();
     void picksThePictureForTheScreen_data();
     void picksThePictureForTheScreen();
 };
-
-void tst_RadicalPicture::twiceSizePath_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("twiceSize");
-    QTest::newRow("plain") << "/lib/全部字根/g王.png" << "/lib/全部字根/g王@2x.png";
-    QTest::newRow("last suffix only") << "/lib/set/a.b.jpg" << "/lib/set/a.b@2x.jpg";
-    QTest::newRow("dot in the folder only") << "/lib/set.v2/a" << "";
-    QTest::newRow("hidden file") << "/lib/set/.png" << "";
-    QTest::newRow("empty") << "" << "";
-}
-
-void tst_RadicalPicture::twiceSizePath()
-{
-    QFETCH(QString, path);
-    QTEST(RadicalPicture::twiceSizePath(path), "twiceSize");
-}
 
 void tst_RadicalPicture::picksThePictureForTheScreen_data()
 {

@@ -1,12 +1,17 @@
 // The record file: what goes in comes back exactly, an old or damaged file
-// never stops practice, and a file that cannot be written is reported.
+// never stops practice, a newer release's file is left untouched, and a file
+// that cannot be written is reported.
 
 #include "recordfixture.h"
 
+#include "record/learnermodel.h"
+#include "record/recordschema.h"
 #include "record/recordstatistics.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -35,7 +40,7 @@ QByteArray readFile(const QString &path)
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs statements on a database of another program at path.
+// Runs statements through a connection of its own, as another program would.
 void makeDatabase(const QString &path, const QStringList &statements)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -72,6 +77,62 @@ void compareAnswers(const QVector<Answer> &stored, const QVector<Answer> &added)
     }
 }
 
+// Every file in the folder with a hash of its content.
+QMap<QString, QByteArray> folderContent(const QString &folder)
+{
+    QMap<QString, QByteArray> content;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        content.insert(name, QCryptographicHash::hash(readFile(dir.filePath(name)), QCryptographicHash::Sha256));
+    return content;
+}
+
+// What the statistics window shows of one library.
+void compareStatistics(const AnswerRecord &record, const AnswerRecord &expected, const QString &library)
+{
+    const RecordStatistics got(record);
+    const RecordStatistics want(expected);
+    compareAnswers(got.answers(library), want.answers(library));
+    const Totals total = got.allTime(library);
+    const Totals wantTotal = want.allTime(library);
+    QCOMPARE(total.answers, wantTotal.answers);
+    QCOMPARE(total.right, wantTotal.right);
+    QCOMPARE(total.medianMs, wantTotal.medianMs);
+
+    const QVector<DayPoint> days = got.daily(library, someTime.date().addDays(-2), someTime.date().addDays(2));
+    const QVector<DayPoint> wantDays = want.daily(library, someTime.date().addDays(-2), someTime.date().addDays(2));
+    QCOMPARE(days.size(), wantDays.size());
+    for (int i = 0; i < days.size(); ++i) {
+        QCOMPARE(days[i].day, wantDays[i].day);
+        QCOMPARE(days[i].answers, wantDays[i].answers);
+        QCOMPARE(days[i].right, wantDays[i].right);
+        QCOMPARE(days[i].medianMs, wantDays[i].medianMs);
+    }
+
+    const QVector<RadicalStats> radicals = got.radicals(library);
+    const QVector<RadicalStats> wantRadicals = want.radicals(library);
+    QCOMPARE(radicals.size(), wantRadicals.size());
+    for (int i = 0; i < radicals.size(); ++i) {
+        QCOMPARE(radicals[i].item, wantRadicals[i].item);
+        QCOMPARE(radicals[i].attempts, wantRadicals[i].attempts);
+        QCOMPARE(radicals[i].right, wantRadicals[i].right);
+        QCOMPARE(radicals[i].medianMs, wantRadicals[i].medianMs);
+        QCOMPARE(radicals[i].last, wantRadicals[i].last);
+        QCOMPARE(radicals[i].recentOutcomes, wantRadicals[i].recentOutcomes);
+        QCOMPARE(radicals[i].recentCount, wantRadicals[i].recentCount);
+        QCOMPARE(radicals[i].recentMs, wantRadicals[i].recentMs);
+    }
+
+    const QVector<Confusion> confusions = got.confusions(library);
+    const QVector<Confusion> wantConfusions = want.confusions(library);
+    QCOMPARE(confusions.size(), wantConfusions.size());
+    for (int i = 0; i < confusions.size(); ++i) {
+        QCOMPARE(confusions[i].item, wantConfusions[i].item);
+        QCOMPARE(confusions[i].typed, wantConfusions[i].typed);
+        QCOMPARE(confusions[i].count, wantConfusions[i].count);
+    }
+}
+
 } // namespace
 
 class tst_RecordFile : public QObject {
@@ -84,9 +145,13 @@ private slots:
     void aForeignFileIsMovedAside_data();
     void aForeignFileIsMovedAside();
     void aSecondMoveKeepsTheFirst();
+    void aNewerReleasesRecordIsLeftAlone_data();
+    void aNewerReleasesRecordIsLeftAlone();
     void anUnwritablePlaceIsReported_data();
     void anUnwritablePlaceIsReported();
     void aFullDiskStopsRecordingUntilThereIsRoom();
+    void recordingResumesAfterARefusedWrite_data();
+    void recordingResumesAfterARefusedWrite();
     void clearingALibraryLeavesTheOthers();
 };
 
@@ -205,8 +270,9 @@ void tst_RecordFile::aForeignFileIsMovedAside_data()
         << false;
     QTest::newRow("another program's versioned database")
         << QByteArray() << QStringList{"CREATE TABLE notes(body TEXT)", "PRAGMA user_version = 1"} << false;
-    QTest::newRow("a newer record")
-        << QByteArray() << QStringList{"CREATE TABLE answer(t INTEGER)", ourMark, "PRAGMA user_version = 99"} << false;
+    // Only our own mark makes a high version a newer Kerudo's.
+    QTest::newRow("another program's database, far ahead")
+        << QByteArray() << QStringList{"CREATE TABLE notes(body TEXT)", "PRAGMA user_version = 99"} << false;
     QTest::newRow("ours by its marks but missing tables")
         << QByteArray() << QStringList{"CREATE TABLE answer(t INTEGER)", ourMark, "PRAGMA user_version = 1"} << false;
     QTest::newRow("garbage with a write-ahead log") << garbage << QStringList() << true;
@@ -263,6 +329,113 @@ void tst_RecordFile::aSecondMoveKeepsTheFirst()
     QVERIFY(asides[0] != asides[1]);
     QCOMPARE(readFile(asides[0]), QByteArray("first foreign file"));
     QCOMPARE(readFile(asides[1]), QByteArray("second foreign file"));
+}
+
+void tst_RecordFile::aNewerReleasesRecordIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("startFromOurs");      // a record of this release, else a bare database
+    QTest::addColumn<QStringList>("statements"); // what the newer release did to it
+    QTest::addColumn<bool>("killed");            // before its write-ahead log went back into the file
+
+    const QString ourMark = QStringLiteral("PRAGMA application_id = %1").arg(RecordSchema::applicationId);
+    const QString nextVersion = QStringLiteral("PRAGMA user_version = %1").arg(RecordSchema::currentVersion + 1);
+    QTest::newRow("one version on") << true << QStringList{nextVersion} << false;
+    QTest::newRow("far ahead, with a table of its own")
+        << true << QStringList{"CREATE TABLE lesson(name TEXT)", "PRAGMA user_version = 99"} << false;
+    QTest::newRow("none of our tables")
+        << false << QStringList{"CREATE TABLE answer(t INTEGER)", ourMark, "PRAGMA user_version = 99"} << false;
+    QTest::newRow("killed, the new version only in its log")
+        << true << QStringList{"CREATE TABLE lesson(name TEXT)", nextVersion} << true;
+}
+
+// An older Kerudo practises without recording rather than fork the history
+// the learner keeps on in the newer one.
+void tst_RecordFile::aNewerReleasesRecordIsLeftAlone()
+{
+    QFETCH(bool, startFromOurs);
+    QFETCH(QStringList, statements);
+    QFETCH(bool, killed);
+
+    RecordFixture fixture;
+    QString path = fixture.path();
+    const Answer answer = RecordFixture::answer(QStringLiteral("g王.png"), Answer::Kind::Right, 640, someTime);
+    if (startFromOurs) {
+        AnswerRecord record;
+        QCOMPARE(record.open(path), AnswerRecord::OpenResult::Opened);
+        QVERIFY(record.add(answer));
+    }
+    if (!killed) {
+        makeDatabase(path, statements);
+    } else {
+        // Copied while the newer release has the file open: what a killed one leaves behind.
+        const QString copy = fixture.path(QStringLiteral("killed/record.sqlite"));
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const QString &statement : statements)
+                QVERIFY2(query.exec(statement), qPrintable(statement));
+            for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+                if (QFile::exists(path + suffix))
+                    QVERIFY(QFile::copy(path + suffix, copy + suffix));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        QVERIFY(QFileInfo(copy + QStringLiteral("-wal")).size() > 0);
+        path = copy;
+    }
+
+    const QString folder = QFileInfo(path).absolutePath();
+    const QMap<QString, QByteArray> before = folderContent(folder);
+    // The -shm file is SQLite's index of the log, which any reader may rebuild.
+    const auto compareFolder = [&before](const QMap<QString, QByteArray> &now) {
+        QCOMPARE(now.keys(), before.keys());
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            if (!file.key().endsWith(QStringLiteral("-shm")))
+                QVERIFY2(now.value(file.key()) == file.value(), qPrintable(file.key()));
+        }
+    };
+    {
+        AnswerRecord record;
+        QSignalSpy added(&record, &AnswerRecord::answerAdded);
+        QVERIFY(added.isValid());
+        QCOMPARE(record.open(path), AnswerRecord::OpenResult::FromNewerRelease);
+        QVERIFY(!record.isRecording());
+        QVERIFY(record.movedAsidePath().isEmpty());
+        QVERIFY2(record.problem().contains(QStringLiteral("更新版本")), qPrintable(record.problem()));
+        QVERIFY2(record.problem().contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+            qPrintable(record.problem()));
+
+        const Answer later = RecordFixture::answer(QStringLiteral("f土.png"), Answer::Kind::Wrong, 900,
+            someTime.addDays(1), QStringLiteral("g"));
+        QVERIFY(!record.add(later));
+        QVERIFY(!record.addAll({later, answer}));
+        QVERIFY(!record.clear(answer.library));
+        QCOMPARE(added.size(), 0);
+        QVERIFY(!record.isRecording());
+
+        // The readers get nothing from a record they cannot understand, and do not stumble.
+        const RecordStatistics statistics(record);
+        QVERIFY(statistics.answers(answer.library).isEmpty());
+        QCOMPARE(statistics.allTime(answer.library).answers, 0);
+        QVERIFY(statistics.radicals(answer.library).isEmpty());
+        QVERIFY(statistics.confusions(answer.library).isEmpty());
+        QString error;
+        QVERIFY(!statistics.exportCsv(answer.library, fixture.path(QStringLiteral("export.csv")), &error));
+        QVERIFY(!error.isEmpty());
+        const QStringList items{QStringLiteral("g王.png"), QStringLiteral("f土.png")};
+        QCOMPARE(LearnerModel().weakSet(record, answer.library, items, someTime), items);
+        compareFolder(folderContent(folder));
+    }
+    compareFolder(folderContent(folder));
+
+    // Every start says the same until the newer release is back.
+    AnswerRecord again;
+    QCOMPARE(again.open(path), AnswerRecord::OpenResult::FromNewerRelease);
+    QVERIFY(!again.isRecording());
 }
 
 void tst_RecordFile::anUnwritablePlaceIsReported_data()
@@ -344,6 +517,72 @@ void tst_RecordFile::aFullDiskStopsRecordingUntilThereIsRoom()
     const QVector<Answer> stored = RecordStatistics(record).answers(refused.library);
     QVERIFY(!stored.isEmpty());
     compareAnswers({stored.last()}, {refused});
+    QSqlQuery check(record.database());
+    QVERIFY(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+    QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+}
+
+void tst_RecordFile::recordingResumesAfterARefusedWrite_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<Answer::Kind>("kind"); // of the refused answer, so that it reaches the table
+
+    QTest::newRow("the answers") << "answer" << Answer::Kind::Wrong;
+    QTest::newRow("a radical's totals") << "radical" << Answer::Kind::Right;
+    QTest::newRow("the day's counts") << "day" << Answer::Kind::Right;
+    QTest::newRow("the day's reaction times") << "day_ms" << Answer::Kind::Right;
+    QTest::newRow("a radical's reaction times") << "radical_ms" << Answer::Kind::Right;
+    QTest::newRow("the confusions") << "confusion" << Answer::Kind::Wrong;
+    QTest::newRow("the strings") << "text" << Answer::Kind::Wrong;
+}
+
+// A trigger put in by another connection refuses the writes to one table, as a
+// locked or damaged page would, until it is dropped again. Whichever write of
+// an answer is refused, the answers after it are recorded as if the refused
+// one had never been given.
+void tst_RecordFile::recordingResumesAfterARefusedWrite()
+{
+    QFETCH(QString, table);
+    QFETCH(Answer::Kind, kind);
+
+    const QString king = QStringLiteral("g王.png");
+    const QVector<Answer> kept{
+        RecordFixture::answer(king, Answer::Kind::Right, 600, someTime),
+        RecordFixture::answer(king, Answer::Kind::Right, 450, someTime.addSecs(20)),
+        RecordFixture::answer(king, Answer::Kind::Wrong, 800, someTime.addSecs(30), QStringLiteral("f")),
+        RecordFixture::answer(QStringLiteral("f土.png"), Answer::Kind::Right, 500, someTime.addSecs(40)),
+    };
+    // A key never typed before, so that even the strings have a row to refuse.
+    const Answer refused = RecordFixture::answer(king, kind, 700, someTime.addSecs(10),
+        kind == Answer::Kind::Wrong ? QStringLiteral("新") : QString());
+
+    RecordFixture fixture;
+    AnswerRecord record;
+    QCOMPARE(record.open(fixture.path()), AnswerRecord::OpenResult::Opened);
+    QVERIFY(record.add(kept.first()));
+    const QString refuse
+        = QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    makeDatabase(fixture.path(),
+        {refuse.arg(QStringLiteral("INSERT"), table), refuse.arg(QStringLiteral("UPDATE"), table)});
+
+    QSignalSpy added(&record, &AnswerRecord::answerAdded);
+    QVERIFY(added.isValid());
+    QVERIFY(!record.add(refused));
+    QVERIFY(!record.isRecording());
+    QVERIFY(!record.problem().isEmpty());
+    QCOMPARE(added.size(), 0);
+
+    makeDatabase(fixture.path(), {"DROP TRIGGER refuse_INSERT", "DROP TRIGGER refuse_UPDATE"});
+    for (int i = 1; i < kept.size(); ++i)
+        QVERIFY2(record.add(kept[i]), qPrintable(QStringLiteral("answer %1 after the refused one").arg(i)));
+    QVERIFY(record.isRecording());
+    QVERIFY(record.problem().isEmpty());
+    QCOMPARE(added.size(), kept.size() - 1);
+
+    AnswerRecord unharmed;
+    QCOMPARE(unharmed.open(fixture.path(QStringLiteral("unharmed/record.sqlite"))), AnswerRecord::OpenResult::Opened);
+    QVERIFY(unharmed.addAll(kept));
+    compareStatistics(record, unharmed, kept.first().library);
     QSqlQuery check(record.database());
     QVERIFY(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
     QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));

@@ -57,8 +57,6 @@ class tst_StatisticsParts : public QObject
     Q_OBJECT
 
 private slots:
-    void radicalIsTheNameWithoutKeyAndExtension_data();
-    void radicalIsTheNameWithoutKeyAndExtension();
     void keysReadAsOnTheKeyboard_data();
     void keysReadAsOnTheKeyboard();
     void confusionLine_data();
@@ -75,27 +73,6 @@ private slots:
     void chartDrawsGapsAsGaps();
     void unpractisedItemsJoinOnce();
 };
-
-void tst_StatisticsParts::radicalIsTheNameWithoutKeyAndExtension_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("radical");
-
-    QTest::newRow("plain") << "g王.png" << "王";
-    QTest::newRow("outside the BMP") << "h𠀀.png" << "𠀀";
-    QTest::newRow("key outside the BMP") << "𠀀王.png" << "王";
-    QTest::newRow("several characters") << "a日月.gif" << "日月";
-    QTest::newRow("dot inside the name") << "k.口.png" << ".口";
-    QTest::newRow("no extension") << "x王" << "王";
-    QTest::newRow("markup and separators") << "g<b>&\"|.png" << "<b>&\"|";
-}
-
-void tst_StatisticsParts::radicalIsTheNameWithoutKeyAndExtension()
-{
-    QFETCH(QString, item);
-    QFETCH(QString, radical);
-    QCOMPARE(StatisticsTexts::radicalOf(item), radical);
-}
 
 void tst_StatisticsParts::keysReadAsOnTheKeyboard_data()
 {
@@ -283,3 +260,4 @@ void tst_StatisticsParts::unpractisedItemsJoinOnce()
 
 QTEST_MAIN(tst_StatisticsParts)
 #include "tst_statisticsparts.moc"
+#include "library/itemname.h"

@@ -1,7 +1,8 @@
-#include "app/appsettings.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
-#include "practice/revir.h"
+#include "library/librarycatalogue.h"
+#include "mainwindow/mainwindow.h"
+#include "settings/appsettings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,10 +18,10 @@ int main(int argc, char *argv[])
     if (!instance.claim())
         return 0;
 
-    Startup::prepare(app);
+    const Settings settings = Startup::prepare(app);
 
-    revir window;
-    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &revir::bringToFront);
+    MainWindow window(LibraryCatalogue::installed(), settings);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &MainWindow::bringToFront);
     window.show();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/appsettings.h"
+#include "settings/appsettings.h"
 #include "frame/skin.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ void beforeApplication()
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-void prepare(QApplication &app)
+Settings prepare(QApplication &app)
 {
     // Without the catalogue the toolkit's own texts stay English.
     auto *translator = new QTranslator(&app);
@@ -45,8 +45,9 @@ void prepare(QApplication &app)
 #endif
     substituteFormFont();
 
-    AppSettings::load();
-    Skin::applySkin(AppSettings::Style);
+    const Settings settings = AppSettings::load();
+    Skin::applySkin(settings.skin);
+    return settings;
 }
 
 } // namespace Startup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings.h"
+
 class QApplication;
 
 namespace Startup {
@@ -10,7 +12,7 @@ namespace Startup {
 void beforeApplication();
 
 // Everything that comes before the main window: the toolkit's Chinese texts,
-// the remembered settings and the remembered skin.
-void prepare(QApplication &app);
+// the remembered skin. Gives the remembered settings.
+Settings prepare(QApplication &app);
 
 } // namespace Startup

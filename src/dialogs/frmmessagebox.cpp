@@ -50,8 +50,6 @@ struct FrmMessageBoxForm
         horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
         horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
         buttons = DialogButtons::build(dialog, layoutWidget, horizontalLayout_3);
-
-        QMetaObject::connectSlotsByName(dialog);
     }
 };
 
@@ -61,6 +59,7 @@ frmMessageBox::frmMessageBox(QWidget *parent)
 {
     form->setupUi(this);
     initDialogFrame(form->frame.title);
+    connect(form->buttons.btnOk, &QPushButton::clicked, this, &frmMessageBox::confirm);
     connect(form->buttons.btnCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -97,7 +96,7 @@ void frmMessageBox::setMessage(const QString &text, int mode)
     setWindowTitle(title->text());
 }
 
-void frmMessageBox::on_btnOk_clicked()
+void frmMessageBox::confirm()
 {
     done(1);
     close();

@@ -24,7 +24,8 @@ public:
     void setMessage(const QString &text, int mode);
 
 private slots:
-    void on_btnOk_clicked();
+    // Closes the box with the answer 1.
+    void confirm();
 
 private:
     std::unique_ptr<FrmMessageBoxForm> form;

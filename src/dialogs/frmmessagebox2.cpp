@@ -34,8 +34,6 @@ struct FrmMessageBox2Form
         horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
         verticalLayout_3->addLayout(horizontalLayout_3);
         buttons = DialogButtons::build(dialog, groupBox, horizontalLayout_3);
-
-        QMetaObject::connectSlotsByName(dialog);
     }
 };
 
@@ -45,6 +43,7 @@ frmMessageBox2::frmMessageBox2(QWidget *parent)
 {
     form->setupUi(this);
     initDialogFrame(form->frame.title);
+    connect(form->buttons.btnOk, &QPushButton::clicked, this, &frmMessageBox2::confirm);
     connect(form->buttons.btnCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -54,12 +53,6 @@ void frmMessageBox2::setMessage(const QString &text, int mode)
 {
     QLabel *title = form->frame.title.lab_Title;
     switch (mode) {
-    case Score:
-        form->buttons.btnCancel->hide();
-        title->setText(tr("成绩"));
-        // Grows from its top-left corner, so the box is no longer centred.
-        resize(500, 200);
-        break;
     case SponsorRequest:
         form->buttons.btnOk->setText(tr("赞助(&O)"));
         title->setText(tr("您的鼓励是作者最大的动力"));
@@ -72,10 +65,6 @@ void frmMessageBox2::setMessage(const QString &text, int mode)
         form->buttons.btnCancel->hide();
         title->setText(tr("关于"));
         break;
-    case Notice:
-        form->buttons.btnCancel->hide();
-        title->setText(tr("提示"));
-        break;
     default:
         break;
     }
@@ -85,7 +74,7 @@ void frmMessageBox2::setMessage(const QString &text, int mode)
     setWindowTitle(title->text());
 }
 
-void frmMessageBox2::on_btnOk_clicked()
+void frmMessageBox2::confirm()
 {
     done(1);
     close();

@@ -14,7 +14,7 @@ class frmMessageBox2 final : public FramelessDialog
     Q_DISABLE_COPY(frmMessageBox2)
 
 public:
-    enum Mode { Score = 0, SponsorRequest = 1, Download = 2, About = 3, Notice = 4 };
+    enum Mode { SponsorRequest = 1, Download = 2, About = 3 };
 
     explicit frmMessageBox2(QWidget *parent = nullptr);
     ~frmMessageBox2() override;
@@ -24,7 +24,8 @@ public:
     void setMessage(const QString &text, int mode);
 
 private slots:
-    void on_btnOk_clicked();
+    // Closes the box with the answer 1.
+    void confirm();
 
 private:
     std::unique_ptr<FrmMessageBox2Form> form;

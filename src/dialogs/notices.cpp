@@ -1,6 +1,6 @@
 #include "dialogs/notices.h"
 
-#include "app/appsettings.h"
+#include "settings/appinfo.h"
 #include "dialogs/frmmessagebox2.h"
 #include "dialogs/frmmessagebox3.h"
 
@@ -40,7 +40,7 @@ QString aboutText()
     return tr("%1%2 更新时间:%3\n"
               "一个帮助熟记输入法字根的练习小工具。\n"
               "基于 Qt %4 编写，标题栏图标来自 Font Awesome。")
-        .arg(AppSettings::appTitle, AppSettings::appVersion, AppSettings::appDate, QString::number(QT_VERSION_MAJOR));
+        .arg(AppInfo::title, AppInfo::version, AppInfo::date, QString::number(QT_VERSION_MAJOR));
 }
 
 qint64 daysSinceFirstRelease(const QDate &today)
@@ -53,7 +53,7 @@ QString downloadText(const QDate &today)
     // Both values go in at once, so a '%' in the address is never taken for
     // a marker. The address sits in an attribute and is escaped for it.
     const QString link = tr("<a href=\"%1\">%2</a>从2016/03/27至今已经更新<font color='red';><b>")
-                             .arg(AppSettings::appUrl.toHtmlEscaped(), AppSettings::appTitle);
+                             .arg(AppInfo::url.toHtmlEscaped(), AppInfo::title);
     return link + QString::number(daysSinceFirstRelease(today)) + tr("</b></font>天");
 }
 

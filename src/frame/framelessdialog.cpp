@@ -50,11 +50,11 @@ void FramelessDialog::mousePressEvent(QMouseEvent *event)
 
 void FramelessDialog::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragging || event->buttons() == Qt::NoButton || !canDrag())
+    if (!dragging || event->buttons() == Qt::NoButton)
         return;
     move(globalPositionOf(event) - dragOffset);
     event->accept();
-    windowDragged();
+    emit dragged();
 }
 
 void FramelessDialog::mouseReleaseEvent(QMouseEvent *)

@@ -16,6 +16,10 @@ public:
 
     bool isDragging() const { return dragging; }
 
+signals:
+    // The user has moved the window by one step of a drag.
+    void dragged();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -24,10 +28,6 @@ protected:
     // The frame set-up of the dialogs: centred, frameless, glyphs, and the
     // title-bar close button wired to close().
     void initDialogFrame(const TitleBar &bar);
-
-    virtual bool canDrag() const { return true; }
-    // Called after each drag step has moved the window.
-    virtual void windowDragged() {}
 
     QPoint dragOffset;
     bool dragging = false;

@@ -1,7 +1,7 @@
 #include "library/librarycatalogue.h"
 
-#include "app/appsettings.h"
-#include "practice/radicallibrary.h"
+#include "settings/settings.h"
+#include "library/radicallibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +98,7 @@ QString LibraryCatalogue::resolve(const QString &remembered) const
     } else if (exists(remembered)) {
         return remembered;
     }
-    if (exists(AppSettings::defaultLib))
-        return AppSettings::defaultLib;
+    if (exists(Settings::defaultLibrary))
+        return Settings::defaultLibrary;
     return all.isEmpty() ? QString() : all.first().name;
 }

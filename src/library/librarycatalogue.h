@@ -40,6 +40,10 @@ public:
     // A catalogue of exactly one library, named after its root folder.
     static LibraryCatalogue single(const QString &root);
 
+    // Made by single(): that one library is in force, whatever a settings
+    // file names.
+    bool isSingle() const { return bundledFolder.isEmpty() && ownFolder.isEmpty(); }
+
     // Sorted by name ignoring case, each name once.
     QVector<Library> libraries() const;
 

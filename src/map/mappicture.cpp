@@ -1,6 +1,7 @@
 #include "map/mappicture.h"
 
-#include "practice/radicalpicture.h"
+#include "library/radicalpicture.h"
+#include "library/itemname.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -89,7 +90,7 @@ MapPicture MapPicture::load(const QString &path, qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1.0 && !path.isEmpty()) {
         const QFileInfo file(path);
-        MapPicture large = read(file.path() + QLatin1Char('/') + doubleSizeName(file.fileName()));
+        MapPicture large = read(file.path() + QLatin1Char('/') + ItemName::twiceSizeOf(file.fileName()));
         if (large.state == State::Shown) {
             large.image.setDevicePixelRatio(2.0);
             return large;
@@ -114,14 +115,6 @@ QVector<MapPicture> MapPicture::loadAll(const QStringList &paths, qreal devicePi
     work();
     pool.waitForDone();
     return pictures;
-}
-
-QString MapPicture::doubleSizeName(const QString &item)
-{
-    const int dot = item.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return item + QStringLiteral("@2x");
-    return item.left(dot) + QStringLiteral("@2x") + item.mid(dot);
 }
 
 QImage MapPicture::liftInk(const QImage &picture)

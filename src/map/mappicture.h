@@ -30,7 +30,4 @@ struct MapPicture
     // All of paths, decoded on several threads for a large library: reading
     // the pictures is nearly all the time a map takes to open.
     static QVector<MapPicture> loadAll(const QStringList &paths, qreal devicePixelRatio = 1.0);
-
-    // The 2x sibling of a picture: "g王.png" -> "g王@2x.png".
-    static QString doubleSizeName(const QString &item);
 };

@@ -1,6 +1,8 @@
 #include "map/radicalmaplayout.h"
 
-#include "practice/radicallibrary.h"
+#include "library/radicallibrary.h"
+#include "library/itemname.h"
+#include "library/programsets.h"
 
 #include <QFileInfo>
 
@@ -36,12 +38,13 @@ QStringList pictureItems(const RadicalLibrary &library, const QString &set)
     return items;
 }
 
+// The library's own set folders: the sets the program makes only borrow the
+// folder of all radicals, and would make all the keys one group.
 QStringList practiceSets(const RadicalLibrary &library)
 {
     QStringList sets;
     for (const QString &name : library.setNames()) {
-        if (name != RadicalLibrary::wrongCollection && name != RadicalLibrary::savedProgress
-            && QFileInfo(library.folderOf(name)).isDir())
+        if (!ProgramSets::isMadeByProgram(name) && QFileInfo(library.folderOf(name)).isDir())
             sets.append(name);
     }
     return sets;
@@ -81,7 +84,7 @@ RadicalMapLayout RadicalMapLayout::build(const QString &libraryRoot, qreal devic
         const QString folder = library.folderOf(set);
         SetKeys keys{set, {}};
         for (const QString &item : pictureItems(library, set)) {
-            const QString key = keyOfCode(RadicalLibrary::codeOf(item));
+            const QString key = keyOfCode(ItemName::codeOf(item));
             if (!key.isEmpty())
                 keys.keys.insert(key);
             if (!folderOfItem.contains(item)) {
@@ -113,7 +116,7 @@ RadicalMapLayout RadicalMapLayout::build(const QString &libraryRoot, qreal devic
     for (int index = 0; index < items.size(); ++index) {
         MapRadical radical;
         radical.item = items.at(index);
-        radical.key = keyOfCode(RadicalLibrary::codeOf(radical.item));
+        radical.key = keyOfCode(ItemName::codeOf(radical.item));
         radical.picture = std::move(pictures[index]);
         if (!radical.key.isEmpty())
             usedKeys.insert(radical.key);
@@ -190,6 +193,6 @@ RadicalMapLayout::Spot RadicalMapLayout::find(const QString &item) const
 {
     Spot spot;
     spot.radical = radicalIndexes.value(item, -1);
-    spot.key = keyIndex(keyOfCode(RadicalLibrary::codeOf(item)));
+    spot.key = keyIndex(keyOfCode(ItemName::codeOf(item)));
     return spot;
 }

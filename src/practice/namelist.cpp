@@ -24,9 +24,4 @@ QString join(const QStringList &names)
     return stored;
 }
 
-bool contains(const QString &stored, const QString &name)
-{
-    return !name.isEmpty() && split(stored).contains(name);
-}
-
 } // namespace NameList

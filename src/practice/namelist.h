@@ -13,8 +13,4 @@ QStringList split(const QString &stored);
 // Every non-empty name followed by "|".
 QString join(const QStringList &names);
 
-// Whether an entry equals name. A list without its final separator, or
-// with empty entries, reads the same as its normal form.
-bool contains(const QString &stored, const QString &name);
-
 } // namespace NameList

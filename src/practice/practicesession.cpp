@@ -1,6 +1,7 @@
 #include "practice/practicesession.h"
 
-#include "practice/radicallibrary.h"
+#include "library/radicallibrary.h"
+#include "library/itemname.h"
 
 void PracticeSession::setItems(QStringList items, QString folder)
 {
@@ -40,7 +41,7 @@ bool PracticeSession::showNext()
         return false;
     shownIndex = itemIndex;
     currentItem = itemList.at(shownIndex);
-    currentCode = RadicalLibrary::codeOf(currentItem);
+    currentCode = ItemName::codeOf(currentItem);
     itemIndex = itemIndex < itemCount - 1 ? itemIndex + 1 : 0;
     return true;
 }

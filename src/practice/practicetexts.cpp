@@ -1,5 +1,7 @@
 #include "practice/practicetexts.h"
 
+#include "library/itemname.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -33,20 +35,9 @@ QString hint(const QString &code)
     return QStringLiteral(" <font color='red';><b>") + code.toHtmlEscaped() + QStringLiteral("</b></font>");
 }
 
-QString radicalOf(const QString &item)
-{
-    QString name = item.mid(1);
-    const int suffix = name.lastIndexOf(QLatin1Char('.'));
-    if (suffix >= 0)
-        name.truncate(suffix);
-    if (name.endsWith(QLatin1String("@2x")))
-        name.chop(3);
-    return name;
-}
-
 QString pictureName(const QString &item)
 {
-    const QString radical = radicalOf(item);
+    const QString radical = ItemName::radicalOf(item);
     return radical.isEmpty() ? tr("字根图片") : radical;
 }
 
@@ -55,6 +46,16 @@ QString wrongAnswerDescription(const QString &typed)
     const bool visible = !typed.isEmpty()
         && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() && !c.isSpace(); });
     return visible ? tr("答错了：按了 %1").arg(typed) : tr("答错了");
+}
+
+QString recordMovedAside(const QString &movedTo)
+{
+    return tr("练习记录已损坏，已另存为 %1，\n新的练习记录已经开始。").arg(movedTo);
+}
+
+QString recordFromNewerRelease()
+{
+    return tr("练习记录来自更新版本的 Kerudo，原样保留。\n本次练习不会被记录。");
 }
 
 QString itemCountCaption()

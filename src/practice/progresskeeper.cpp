@@ -1,48 +1,47 @@
 #include "practice/progresskeeper.h"
 
-#include "app/appsettings.h"
+#include "library/programsets.h"
 #include "practice/namelist.h"
-#include "practice/radicallibrary.h"
 
 namespace ProgressKeeper {
 
-bool addWrongItem(const QString &item)
+bool addWrongItem(LibraryProgress &progress, const QString &item)
 {
-    QStringList collected = NameList::split(AppSettings::Wro);
+    QStringList collected = NameList::split(progress.collection);
     if (item.isEmpty() || collected.contains(item))
         return false;
     collected.append(item);
     // Stored in the normal form, so a hand-edited list without its final
     // separator cannot run two names together.
-    AppSettings::Wro = NameList::join(collected);
+    progress.collection = NameList::join(collected);
     return true;
 }
 
-bool removeWrongItem(const QString &item)
+bool removeWrongItem(LibraryProgress &progress, const QString &item)
 {
-    QStringList collected = NameList::split(AppSettings::Wro);
+    QStringList collected = NameList::split(progress.collection);
     if (collected.removeAll(item) == 0)
         return false;
-    AppSettings::Wro = NameList::join(collected);
+    progress.collection = NameList::join(collected);
     return true;
 }
 
-QStringList collectedItems()
+QStringList collectedItems(const LibraryProgress &progress)
 {
-    return NameList::split(AppSettings::Wro);
+    return NameList::split(progress.collection);
 }
 
-void saveProgress(const QStringList &items, const QString &practisedSet, int nextIndex)
+void saveProgress(LibraryProgress &progress, const QStringList &items, int nextIndex)
 {
-    AppSettings::Sitem = NameList::join(items);
-    if (practisedSet != RadicalLibrary::savedProgress)
-        AppSettings::Spra = practisedSet;
-    AppSettings::Snum = nextIndex;
+    progress.savedOrder = NameList::join(items);
+    if (progress.practisedSet != ProgramSets::savedProgress)
+        progress.savedSet = progress.practisedSet;
+    progress.savedPosition = nextIndex;
 }
 
-QStringList savedItems()
+QStringList savedItems(const LibraryProgress &progress)
 {
-    return NameList::split(AppSettings::Sitem);
+    return NameList::split(progress.savedOrder);
 }
 
 } // namespace ProgressKeeper

@@ -1,25 +1,27 @@
 #pragma once
 
+#include "settings/settings.h"
+
 #include <QString>
 #include <QStringList>
 
-// The rules of the wrong-answer collection and the saved progress of the
-// library in force, whose stored lists AppSettings holds. Each change says
-// whether anything changed; writing the file is the caller's.
+// The rules of one library's wrong-answer collection and saved progress,
+// kept in its stored form. Each change says whether anything changed;
+// writing the file is the caller's.
 namespace ProgressKeeper {
 
 // Adds item to the collection unless an equal entry is there already.
-bool addWrongItem(const QString &item);
+bool addWrongItem(LibraryProgress &progress, const QString &item);
 
 // Removes every entry equal to item from the collection.
-bool removeWrongItem(const QString &item);
+bool removeWrongItem(LibraryProgress &progress, const QString &item);
 
-QStringList collectedItems();
+QStringList collectedItems(const LibraryProgress &progress);
 
 // Saves the order and the position of the next item. While saved progress is
 // being practised, it keeps the name of the set it was first saved from.
-void saveProgress(const QStringList &items, const QString &practisedSet, int nextIndex);
+void saveProgress(LibraryProgress &progress, const QStringList &items, int nextIndex);
 
-QStringList savedItems();
+QStringList savedItems(const LibraryProgress &progress);
 
 } // namespace ProgressKeeper

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 namespace {
@@ -51,6 +52,34 @@ bool looksLikeADatabase(const QString &path)
         return true;
     static const QByteArray magic("SQLite format 3", 16); // with its terminating zero
     return !file.open(QIODevice::ReadOnly) || file.read(magic.size()) == magic;
+}
+
+// Looks at the file through a connection that cannot write. Without a
+// write-ahead log beside it the file holds the whole database, and SQLite reads
+// it as immutable, so not even a -wal or -shm file appears beside a newer
+// release's record. With a log, only SQLite's index of it may be written.
+bool comesFromNewerRelease(const QString &path, const QString &connection)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || file.size() == 0 || !looksLikeADatabase(path))
+        return false;
+    bool newer = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        if (QFile::exists(path + QStringLiteral("-wal"))) {
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=200"));
+        } else {
+            QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+            url.setQuery(QStringLiteral("immutable=1"));
+            db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        }
+        newer = db.open() && RecordSchema::isFromNewerRelease(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return newer;
 }
 
 bool pragma(QSqlDatabase &db, const QString &sql, QString *error)
@@ -102,13 +131,15 @@ QString AnswerRecord::problem() const
 {
     if (m_recording)
         return QString();
-    return QStringLiteral("无法写入练习记录：%1，答题不会被记录。")
-        .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath()));
+    const QString where = QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
+    if (m_fromNewerRelease)
+        return QStringLiteral("练习记录来自更新版本的 Kerudo：%1，本次练习不会被记录。").arg(where);
+    return QStringLiteral("无法写入练习记录：%1，答题不会被记录。").arg(where);
 }
 
 AnswerRecord::OpenResult AnswerRecord::open(const QString &path)
 {
-    enum class Attempt { Ready, Foreign, Unwritable };
+    enum class Attempt { Ready, Newer, Foreign, Unwritable };
     const auto attempt = [this, &path]() {
         if (!looksLikeADatabase(path))
             return Attempt::Foreign;
@@ -120,6 +151,8 @@ AnswerRecord::OpenResult AnswerRecord::open(const QString &path)
             return Attempt::Unwritable;
         QString error;
         switch (RecordSchema::prepare(db)) {
+        case RecordSchema::Outcome::Newer:
+            return Attempt::Newer;
         case RecordSchema::Outcome::Foreign:
             return Attempt::Foreign;
         case RecordSchema::Outcome::Failed:
@@ -140,11 +173,24 @@ AnswerRecord::OpenResult AnswerRecord::open(const QString &path)
     close();
     m_path = path;
     m_movedAsidePath.clear();
+    m_fromNewerRelease = false;
+    // Only looked at first: a read-write connection could write back the
+    // newer release's log into the file when it closes.
+    if (comesFromNewerRelease(path, m_connection + QStringLiteral("-look"))) {
+        m_fromNewerRelease = true;
+        return OpenResult::FromNewerRelease;
+    }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return OpenResult::Unwritable;
 
     Attempt result = attempt();
+    if (result == Attempt::Newer) {
+        // Upgraded by a newer Kerudo since the look above.
+        close();
+        m_fromNewerRelease = true;
+        return OpenResult::FromNewerRelease;
+    }
     if (result == Attempt::Foreign) {
         close();
         m_movedAsidePath = moveAside(path);

@@ -19,7 +19,7 @@ class AnswerRecord final : public QObject
     Q_OBJECT
 
 public:
-    enum class OpenResult { Opened, MovedAside, Unwritable };
+    enum class OpenResult { Opened, MovedAside, FromNewerRelease, Unwritable };
 
     explicit AnswerRecord(QObject *parent = nullptr);
     ~AnswerRecord() override;
@@ -29,8 +29,10 @@ public:
     static QString defaultPath();
 
     // Creates the file or brings an older one up to date. A file that is not
-    // a record of ours (damaged, another program's, or from a newer Kerudo)
-    // is renamed aside, never deleted, and a fresh record is started.
+    // a record of ours (damaged or another program's) is renamed aside, never
+    // deleted, and a fresh record is started. A record of a newer Kerudo is
+    // left exactly as it is and nothing is recorded: the learner's history
+    // goes on when they return to that release.
     OpenResult open(const QString &path);
     QString path() const { return m_path; }
     QString movedAsidePath() const { return m_movedAsidePath; }
@@ -61,5 +63,6 @@ private:
     QString m_path;
     QString m_movedAsidePath;
     bool m_recording = false;
+    bool m_fromNewerRelease = false;
     std::unique_ptr<RecordWriter> m_writer;
 };

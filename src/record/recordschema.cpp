@@ -111,6 +111,11 @@ Pragmas readPragmas(QSqlDatabase &db)
     return pragmas;
 }
 
+bool newer(const Pragmas &found)
+{
+    return found.read && found.applicationId == applicationId && found.version > currentVersion;
+}
+
 } // namespace
 
 bool isDamage(const QString &nativeErrorCode)
@@ -127,11 +132,13 @@ Outcome prepare(QSqlDatabase &db)
     const Pragmas found = readPragmas(db);
     if (!found.read)
         return isDamage(found.error) ? Outcome::Foreign : Outcome::Failed;
+    if (newer(found))
+        return Outcome::Newer;
     if (found.version == 0) {
         // A new, empty file; anything else in it belongs to another program.
         if (!found.tables.isEmpty() || found.applicationId != 0)
             return Outcome::Foreign;
-    } else if (found.applicationId != applicationId || found.version > currentVersion) {
+    } else if (found.applicationId != applicationId) {
         return Outcome::Foreign;
     }
 
@@ -155,6 +162,11 @@ Outcome prepare(QSqlDatabase &db)
             return Outcome::Foreign;
     }
     return Outcome::Ready;
+}
+
+bool isFromNewerRelease(QSqlDatabase &db)
+{
+    return newer(readPragmas(db));
 }
 
 } // namespace RecordSchema

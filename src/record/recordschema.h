@@ -12,12 +12,16 @@ constexpr int applicationId = 0x4b52444f; // "KRDO"
 
 enum class Outcome {
     Ready,   // at currentVersion and ours
-    Foreign, // not a record of ours, damaged, or newer than this program
+    Newer,   // ours, from a release newer than this program; nothing was written
+    Foreign, // not a record of ours, or damaged
     Failed,  // could not be read or written
 };
 
 // Creates the tables in a new file or migrates an older record.
 Outcome prepare(QSqlDatabase &db);
+
+// Only reads, so db may be a read-only connection.
+bool isFromNewerRelease(QSqlDatabase &db);
 
 // True when an SQLite error code says the file is not a usable database.
 bool isDamage(const QString &nativeErrorCode);

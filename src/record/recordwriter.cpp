@@ -56,8 +56,14 @@ RecordWriter::RecordWriter(const QSqlDatabase &db)
 {
 }
 
-bool RecordWriter::exec(QSqlQuery &query)
+// Every value is bound at its place right before the statement runs. Values
+// bound ahead for a statement that then never ran, because a write before it
+// was refused, would stay and shift the values of every later answer.
+bool RecordWriter::exec(QSqlQuery &query, std::initializer_list<QVariant> values)
 {
+    int position = 0;
+    for (const QVariant &value : values)
+        query.bindValue(position++, value);
     if (query.exec())
         return true;
     m_lastError = query.lastError().text();
@@ -71,8 +77,7 @@ qint64 RecordWriter::textId(const QString &text)
     const auto known = m_texts.constFind(value);
     if (known != m_texts.cend())
         return *known;
-    m_findText.addBindValue(value);
-    if (!exec(m_findText))
+    if (!exec(m_findText, {value}))
         return -1;
     qint64 id = -1;
     const bool found = m_findText.next();
@@ -80,8 +85,7 @@ qint64 RecordWriter::textId(const QString &text)
         id = m_findText.value(0).toLongLong();
     m_findText.finish();
     if (!found) {
-        m_addText.addBindValue(value);
-        if (!exec(m_addText))
+        if (!exec(m_addText, {value}))
             return -1;
         id = m_addText.lastInsertId().toLongLong();
     }
@@ -95,9 +99,9 @@ qint64 RecordWriter::radicalId(qint64 library, const QString &item)
     const auto known = m_radicals.constFind(key);
     if (known != m_radicals.cend())
         return *known;
-    m_findRadical.addBindValue(library);
-    m_findRadical.addBindValue(item.isNull() ? QStringLiteral("") : item);
-    if (!exec(m_findRadical))
+    // Null and empty are the same item to the record.
+    const QString value = item.isNull() ? QStringLiteral("") : item;
+    if (!exec(m_findRadical, {library, value}))
         return -1;
     qint64 id = -1;
     const bool found = m_findRadical.next();
@@ -105,9 +109,7 @@ qint64 RecordWriter::radicalId(qint64 library, const QString &item)
         id = m_findRadical.value(0).toLongLong();
     m_findRadical.finish();
     if (!found) {
-        m_addRadical.addBindValue(library);
-        m_addRadical.addBindValue(item.isNull() ? QStringLiteral("") : item);
-        if (!exec(m_addRadical))
+        if (!exec(m_addRadical, {library, value}))
             return -1;
         id = m_addRadical.lastInsertId().toLongLong();
     }
@@ -131,14 +133,7 @@ bool RecordWriter::insert(const Answer &answer)
 
     const qint64 seconds = answer.when.toSecsSinceEpoch();
     const int ms = answer.reactionMs < 0 ? -1 : answer.reactionMs;
-    m_addAnswer.addBindValue(seconds);
-    m_addAnswer.addBindValue(radical);
-    m_addAnswer.addBindValue(set);
-    m_addAnswer.addBindValue(expected);
-    m_addAnswer.addBindValue(typed);
-    m_addAnswer.addBindValue(kindCode(answer.kind));
-    m_addAnswer.addBindValue(ms);
-    if (!exec(m_addAnswer))
+    if (!exec(m_addAnswer, {seconds, radical, set, expected, typed, kindCode(answer.kind), ms}))
         return false;
     if (answer.kind == Answer::Kind::Skip)
         return true;
@@ -148,33 +143,16 @@ bool RecordWriter::insert(const Answer &answer)
     const int timedRight = right ? ms : -1;
     const qint64 day = m_local.date(answer.when).toJulianDay();
 
-    for (const QVariant &value : {QVariant(right), QVariant(seconds), QVariant(seconds), QVariant(right),
-                                  QVariant(timedRight), QVariant(timedRight), QVariant(timedRight), QVariant(radical)})
-        m_countRadical.addBindValue(value);
-    m_countDay.addBindValue(library);
-    m_countDay.addBindValue(day);
-    m_countDay.addBindValue(right);
-    if (!exec(m_countRadical) || !exec(m_countDay))
+    if (!exec(m_countRadical, {right, seconds, seconds, right, timedRight, timedRight, timedRight, radical})
+        || !exec(m_countDay, {library, day, right}))
         return false;
 
     if (timedRight >= 0) {
         const int bucket = ReactionHistogram::bucketOf(timedRight);
-        m_countDayMs.addBindValue(library);
-        m_countDayMs.addBindValue(day);
-        m_countDayMs.addBindValue(bucket);
-        m_countRadicalMs.addBindValue(radical);
-        m_countRadicalMs.addBindValue(bucket);
-        if (!exec(m_countDayMs) || !exec(m_countRadicalMs))
+        if (!exec(m_countDayMs, {library, day, bucket}) || !exec(m_countRadicalMs, {radical, bucket}))
             return false;
     }
-    if (!right) {
-        m_countConfusion.addBindValue(radical);
-        m_countConfusion.addBindValue(expected);
-        m_countConfusion.addBindValue(typed);
-        if (!exec(m_countConfusion))
-            return false;
-    }
-    return true;
+    return right || exec(m_countConfusion, {radical, expected, typed});
 }
 
 bool RecordWriter::finish(bool done, QString *error)
@@ -183,6 +161,10 @@ bool RecordWriter::finish(bool done, QString *error)
         return true;
     if (done)
         m_lastError = m_db.lastError().text();
+    // No statement may hold a read open across the rollback.
+    for (QSqlQuery *query : {&m_findText, &m_addText, &m_findRadical, &m_addRadical, &m_addAnswer, &m_countRadical,
+                             &m_countDay, &m_countDayMs, &m_countRadicalMs, &m_countConfusion})
+        query->finish();
     m_db.rollback();
     // Ids handed out inside the rolled-back transaction no longer exist.
     m_texts.clear();
@@ -226,16 +208,14 @@ bool RecordWriter::clear(const QString &library, QString *error)
     };
     bool done = true;
     QSqlQuery find = prepared(m_db, "SELECT id FROM text WHERE value = ?");
-    find.addBindValue(library);
-    if (!exec(find))
+    if (!exec(find, {library}))
         done = false;
     if (done && find.next()) {
         const qint64 id = find.value(0).toLongLong();
         find.finish();
         for (const char *sql : statements) {
             QSqlQuery query = prepared(m_db, sql);
-            query.addBindValue(id);
-            if (!exec(query)) {
+            if (!exec(query, {id})) {
                 done = false;
                 break;
             }

@@ -7,7 +7,10 @@
 #include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QVariant>
 #include <QVector>
+
+#include <initializer_list>
 
 // The record's writes: one prepared statement per kind of write, and the ids
 // of strings and radicals remembered so a usual answer costs no look-up.
@@ -25,7 +28,7 @@ private:
     bool insert(const Answer &answer);
     qint64 textId(const QString &text);
     qint64 radicalId(qint64 library, const QString &item);
-    bool exec(QSqlQuery &query);
+    bool exec(QSqlQuery &query, std::initializer_list<QVariant> values);
     bool finish(bool done, QString *error);
 
     QSqlDatabase m_db;

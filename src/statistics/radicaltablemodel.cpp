@@ -1,6 +1,7 @@
 #include "statistics/radicaltablemodel.h"
 
 #include "statistics/statisticstexts.h"
+#include "library/itemname.h"
 
 #include <QSet>
 
@@ -66,7 +67,7 @@ QVariant RadicalTableModel::display(const RadicalStats &radical, int column) con
 {
     switch (column) {
     case RadicalColumn:
-        return StatisticsTexts::radicalOf(radical.item);
+        return ItemName::radicalOf(radical.item);
     case KeyColumn:
         return StatisticsTexts::keyText(radical.item.left(1));
     case AttemptsColumn:
@@ -88,7 +89,7 @@ QVariant RadicalTableModel::sortKey(const RadicalStats &radical, int column)
     // Radicals never answered sort below every practised one.
     switch (column) {
     case RadicalColumn:
-        return StatisticsTexts::radicalOf(radical.item);
+        return ItemName::radicalOf(radical.item);
     case KeyColumn:
         return radical.item.left(1);
     case AttemptsColumn:

@@ -1,5 +1,7 @@
 #include "statistics/statisticstexts.h"
 
+#include "library/itemname.h"
+
 #include "record/recordtypes.h"
 
 #include <QCoreApplication>
@@ -17,16 +19,6 @@ const QString kDash = QStringLiteral("—");
 
 } // namespace
 
-QString radicalOf(const QString &item)
-{
-    // The key is one character, but keep a pair of surrogates together all
-    // the same, so a broken name never shows half a character.
-    const int keyLength = item.size() > 1 && item.at(0).isHighSurrogate() ? 2 : 1;
-    const int dot = item.lastIndexOf(QLatin1Char('.'));
-    const int end = dot >= keyLength ? dot : int(item.size());
-    return item.mid(keyLength, end - keyLength);
-}
-
 QString keyText(const QString &typed)
 {
     if (typed.isEmpty())
@@ -39,7 +31,7 @@ QString keyText(const QString &typed)
 QString confusionText(const Confusion &confusion)
 {
     return tr("%1 (%2) → %3: %4 次")
-        .arg(radicalOf(confusion.item), keyText(confusion.expected), keyText(confusion.typed),
+        .arg(ItemName::radicalOf(confusion.item), keyText(confusion.expected), keyText(confusion.typed),
              QString::number(confusion.count));
 }
 

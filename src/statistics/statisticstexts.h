@@ -9,9 +9,6 @@ struct Confusion;
 // always shown as it is, in plain text.
 namespace StatisticsTexts {
 
-// "g王.png" -> "王": the picture's file name without its key and extension.
-QString radicalOf(const QString &item);
-
 // A key as printed on the keyboard: "g" -> "G"; a key that types nothing
 // reads "（无字符）", the space bar "空格".
 QString keyText(const QString &typed);

@@ -1,4 +1,6 @@
-#include "practice/radicalpicture.h"
+#include "library/radicalpicture.h"
+
+#include "library/itemname.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,19 +87,10 @@ QPixmap load(const QString &path)
     return QPixmap::fromImage(loadImage(path));
 }
 
-QString twiceSizePath(const QString &path)
-{
-    const int nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
-    const int suffixStart = path.lastIndexOf(QLatin1Char('.'));
-    if (suffixStart <= nameStart)
-        return {};
-    return path.left(suffixStart) + QStringLiteral("@2x") + path.mid(suffixStart);
-}
-
 QPixmap load(const QString &path, qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1) {
-        const QString twiceSize = twiceSizePath(path);
+        const QString twiceSize = ItemName::twiceSizeOf(path);
         QPixmap sharp = twiceSize.isEmpty() ? QPixmap() : load(twiceSize);
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2);

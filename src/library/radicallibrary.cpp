@@ -1,4 +1,7 @@
-#include "practice/radicallibrary.h"
+#include "library/radicallibrary.h"
+
+#include "library/itemname.h"
+#include "library/programsets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,13 +25,6 @@ bool isPictureName(const QString &name)
 // The stored name lists separate entries with "|", so a name holding one
 // could never be stored faithfully.
 constexpr QChar kSeparator = QLatin1Char('|');
-
-// "g王@2x.png" is the sharp picture of "g王.png" for high-DPI screens, not
-// a radical of its own.
-bool isTwiceSizePicture(const QString &name)
-{
-    return name.contains(QLatin1String("@2x."));
-}
 
 } // namespace
 
@@ -70,13 +66,13 @@ QStringList RadicalLibrary::setNames() const
         QDir(libraryRoot).entryList({QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
                                     QDir::Unsorted);
     sortIgnoringCase(names);
-    names << weakRadicals << wrongCollection << savedProgress;
+    names << ProgramSets::all();
     return names;
 }
 
 QString RadicalLibrary::folderOf(const QString &setName) const
 {
-    const QString folder = setName == wrongCollection || setName == weakRadicals ? allRadicals : setName;
+    const QString folder = setName == ProgramSets::wrongCollection || setName == ProgramSets::weakRadicals ? allRadicals : setName;
     if (!isPlainName(folder))
         return {};
     return libraryRoot + QLatin1Char('/') + folder;
@@ -94,7 +90,7 @@ QStringList RadicalLibrary::itemsOf(const QString &setName) const
     while (entries.hasNext()) {
         entries.next();
         const QString item = entries.fileName();
-        if (isPictureName(item) && !item.contains(kSeparator) && !isTwiceSizePicture(item))
+        if (isPictureName(item) && !item.contains(kSeparator) && !ItemName::isTwiceSize(item))
             items.append(item);
     }
     sortIgnoringCase(items);
@@ -108,7 +104,4 @@ QString RadicalLibrary::picturePath(const QString &folder, const QString &item)
     return folder + QLatin1Char('/') + item;
 }
 
-QString RadicalLibrary::codeOf(const QString &item)
-{
-    return item.left(1);
-}
+

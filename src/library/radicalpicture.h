@@ -25,8 +25,4 @@ QPixmap load(const QString &path);
 // taken when there is one, so the radical stays sharp at the same size.
 QPixmap load(const QString &path, qreal devicePixelRatio);
 
-// The twice-size picture's path: "@2x" before the file name's last suffix;
-// empty when the file name has no suffix.
-QString twiceSizePath(const QString &path);
-
 } // namespace RadicalPicture

@@ -8,9 +8,6 @@
 class RadicalLibrary final
 {
 public:
-    static inline const QString weakRadicals = QStringLiteral("薄弱字根");
-    static inline const QString wrongCollection = QStringLiteral("错字收集");
-    static inline const QString savedProgress = QStringLiteral("上次进度");
     static inline const QString allRadicals = QStringLiteral("全部字根");
 
     explicit RadicalLibrary(QString root);
@@ -34,9 +31,6 @@ public:
 
     // The file a picture is read from; empty when the name would leave its folder.
     static QString picturePath(const QString &folder, const QString &item);
-
-    // The code is the first UTF-16 code unit of the file name.
-    static QString codeOf(const QString &item);
 
     // Lower-cases both names and compares code unit by code unit, with no
     // locale collation; names equal that way keep a fixed order.

@@ -1,0 +1,48 @@
+#include "library/itemname.h"
+
+namespace ItemName {
+
+namespace {
+
+const QString kTwiceSizeMark = QStringLiteral("@2x");
+
+int keyLength(const QString &item)
+{
+    if (item.isEmpty())
+        return 0;
+    return item.size() > 1 && item.at(0).isHighSurrogate() && item.at(1).isLowSurrogate() ? 2 : 1;
+}
+
+} // namespace
+
+QString codeOf(const QString &item)
+{
+    return item.left(keyLength(item));
+}
+
+QString radicalOf(const QString &item)
+{
+    const int start = keyLength(item);
+    const int dot = item.lastIndexOf(QLatin1Char('.'));
+    QString radical = item.mid(start, (dot >= start ? dot : int(item.size())) - start);
+    if (radical.endsWith(kTwiceSizeMark))
+        radical.chop(kTwiceSizeMark.size());
+    return radical;
+}
+
+bool isTwiceSize(const QString &item)
+{
+    const int dot = item.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && item.left(dot).endsWith(kTwiceSizeMark);
+}
+
+QString twiceSizeOf(const QString &path)
+{
+    const int nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const int suffixStart = path.lastIndexOf(QLatin1Char('.'));
+    if (suffixStart <= nameStart)
+        return {};
+    return path.left(suffixStart) + kTwiceSizeMark + path.mid(suffixStart);
+}
+
+} // namespace ItemName

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The sets Kerudo makes itself rather than reads from a library folder. They
+// follow the library's own sets in the set chooser, in this order, and are
+// never one of the library's groups.
+namespace ProgramSets {
+
+inline const QString weakRadicals = QStringLiteral("薄弱字根");
+inline const QString wrongCollection = QStringLiteral("错字收集");
+inline const QString savedProgress = QStringLiteral("上次进度");
+
+inline QStringList all()
+{
+    return {weakRadicals, wrongCollection, savedProgress};
+}
+
+inline bool isMadeByProgram(const QString &set)
+{
+    return set == weakRadicals || set == wrongCollection || set == savedProgress;
+}
+
+} // namespace ProgramSets

@@ -1,0 +1,345 @@
+#include "mainwindow/mainwindow.h"
+
+#include "dialogs/frmmessagebox.h"
+#include "dialogs/notices.h"
+#include "frame/contextmenu.h"
+#include "frame/iconhelper.h"
+#include "frame/placement.h"
+#include "frame/skin.h"
+#include "library/radicalpicture.h"
+#include "mainwindow/mainwindowform.h"
+#include "practice/practicecontroller.h"
+#include "practice/practicetexts.h"
+#include "settings/appinfo.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+constexpr QSize kWindowSize{734, 335};
+constexpr int kAcknowledgementMs = 500;
+constexpr int kRecordOpenDelayMs = 300;
+constexpr int kMapRefreshDelayMs = 500;
+constexpr Qt::WindowFlags kFrameFlags = Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinimizeButtonHint;
+
+// The text a key press or an input-method commit answers with. Every key
+// press counts, also one that types nothing; an input-method event that
+// commits nothing is no answer.
+std::optional<QString> answerOf(const QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        return static_cast<const QKeyEvent *>(event)->text();
+    const QString commit = static_cast<const QInputMethodEvent *>(event)->commitString();
+    if (commit.isEmpty())
+        return std::nullopt;
+    return commit;
+}
+
+} // namespace
+
+MainWindow::MainWindow(LibraryCatalogue catalogue, Settings settings, PracticeSession::RandomDraw draw,
+                       QWidget *parent)
+    : FramelessDialog(parent)
+    , m_form(std::make_unique<MainWindowForm>())
+{
+    // Before the form exists: set later, the new flags would re-polish every
+    // widget of the form, an eighth of the whole start-up's work.
+    setWindowFlags(kFrameFlags);
+    m_form->setupUi(this);
+    setFixedSize(kWindowSize);
+    setUpTitleBar();
+    if (settings.windowPosition != QPoint(0, 0))
+        move(settings.windowPosition);
+    else
+        Placement::centre(this);
+
+    m_controller = new PracticeController(std::move(catalogue), std::move(settings), std::move(draw), this);
+
+    // Keys go to the code field as plain key presses: an active input method
+    // would turn each of them into a composition that commits nothing.
+    m_form->codeField->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_form->codeField->installEventFilter(this);
+    m_form->hintSwitch->setChecked(m_controller->settings().hintShown);
+    fillSetChooser();
+    showItem();
+    connectForm();
+    connectController();
+
+    // A record left by an earlier run is opened once the window has been
+    // painted, so that a damaged one is reported then and the first paint
+    // waits for nothing.
+    QTimer::singleShot(kRecordOpenDelayMs, m_controller, &PracticeController::openExistingRecord);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setToday(std::function<QDate()> today)
+{
+    m_today = std::move(today);
+}
+
+void MainWindow::setUpTitleBar()
+{
+    setProperty("Form", true);
+    m_form->title.lab_Title->setText(AppInfo::title);
+    // The window's size is fixed: there is nothing to maximise, and the
+    // menu opens with a right click.
+    m_form->title.btnMenu_Max->hide();
+    m_form->title.btnMenu->hide();
+    IconHelper *icons = IconHelper::instance();
+    icons->setGlyph(m_form->title.btnMenu_Close, Glyph::Close, 10);
+    icons->setGlyph(m_form->title.btnMenu_Min, Glyph::Minimise, 10);
+    icons->setGlyph(m_form->title.lab_Ico, Glyph::Grid, 12);
+}
+
+void MainWindow::connectForm()
+{
+    connect(m_form->title.btnMenu_Close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_form->title.btnMenu_Min, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(m_form->setChooser, &QComboBox::textActivated, this, &MainWindow::chooseSet);
+    connect(m_form->hintSwitch, &QCheckBox::clicked, this, &MainWindow::switchHint);
+    connect(m_form->nextButton, &QPushButton::clicked, m_controller, &PracticeController::skip);
+    connect(m_form->shuffleButton, &QPushButton::clicked, m_controller, &PracticeController::shuffle);
+    connect(m_form->saveButton, &QPushButton::clicked, this, &MainWindow::saveProgress);
+    connect(this, &FramelessDialog::dragged, this, &MainWindow::rememberPosition);
+
+    m_saveAcknowledgement.setSingleShot(true);
+    m_saveAcknowledgement.setInterval(kAcknowledgementMs);
+    connect(&m_saveAcknowledgement, &QTimer::timeout, m_form->saveButton,
+            [button = m_form->saveButton] { button->setText(tr("保存进度")); });
+    m_mapStatisticsRefresh.setSingleShot(true);
+    m_mapStatisticsRefresh.setInterval(kMapRefreshDelayMs);
+    connect(&m_mapStatisticsRefresh, &QTimer::timeout, this, &MainWindow::refreshMapStatistics);
+}
+
+void MainWindow::connectController()
+{
+    connect(m_controller, &PracticeController::itemShown, this, &MainWindow::showItem);
+    connect(m_controller, &PracticeController::answeredWrongly, this, &MainWindow::showWrongAnswer);
+    connect(m_controller, &PracticeController::libraryEntered, this, &MainWindow::showLibrary);
+    connect(m_controller, &PracticeController::answerRecorded, &m_mapStatisticsRefresh,
+            [this] {
+                if (!m_mapStatisticsRefresh.isActive())
+                    m_mapStatisticsRefresh.start();
+            });
+    // Told once the event that caused them is over: a drag or a key press
+    // finishes first.
+    connect(m_controller, &PracticeController::settingsWriteFailed, this, &MainWindow::tellWriteFailure,
+            Qt::QueuedConnection);
+    connect(m_controller, &PracticeController::recordNotice, this, &MainWindow::tellRecordNotice,
+            Qt::QueuedConnection);
+}
+
+void MainWindow::bringToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::rememberPosition()
+{
+    m_controller->setWindowPosition(pos());
+}
+
+// --- Practice --------------------------------------------------------------
+
+void MainWindow::fillSetChooser()
+{
+    m_form->setChooser->clear();
+    m_form->setChooser->addItems(m_controller->setNames());
+    const int chosen =
+        m_form->setChooser->findText(m_controller->chosenSet(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (chosen >= 0)
+        m_form->setChooser->setCurrentIndex(chosen);
+}
+
+void MainWindow::chooseSet(const QString &set)
+{
+    m_controller->chooseSet(set);
+}
+
+void MainWindow::showLibrary()
+{
+    fillSetChooser();
+    showLibraryInCompanions();
+}
+
+void MainWindow::showItem()
+{
+    const PracticeSession &session = m_controller->session();
+    m_form->shuffleButton->setEnabled(m_controller->canShuffle());
+    highlightOnMap();
+    if (session.isEmpty()) {
+        showEmptyState();
+        return;
+    }
+    m_form->picture->setPixmap(RadicalPicture::load(session.picturePath(), m_form->picture->devicePixelRatioF()));
+    // A screen reader says the new radical; the last wrong key is forgotten.
+    m_form->picture->setAccessibleName(PracticeTexts::pictureName(session.item()));
+    m_form->picture->setAccessibleDescription(QString());
+    QAccessibleEvent renamed(m_form->picture, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    showHint();
+    m_form->itemCount->setText(PracticeTexts::itemCount(session.count()));
+    m_form->position->setText(PracticeTexts::position(session.shownPosition()));
+    m_form->progress->setText(PracticeTexts::progress(session.progressPercent()));
+}
+
+void MainWindow::showEmptyState()
+{
+    m_form->hint->clear();
+    m_form->itemCount->setText(PracticeTexts::itemCountCaption());
+    m_form->position->setText(PracticeTexts::positionCaption());
+    m_form->progress->setText(PracticeTexts::progressCaption());
+    m_form->picture->clear();
+    m_form->picture->setAccessibleName(PracticeTexts::pictureName(QString()));
+    m_form->picture->setAccessibleDescription(QString());
+}
+
+void MainWindow::showHint()
+{
+    const PracticeSession &session = m_controller->session();
+    // A screen reader reads the hint as the eye sees it: only while it shows.
+    if (m_controller->settings().hintShown && !session.isEmpty()) {
+        m_form->hint->setText(PracticeTexts::hint(session.code()));
+        m_form->hint->setAccessibleName(tr("编码提示：%1").arg(session.code()));
+    } else {
+        m_form->hint->clear();
+        m_form->hint->setAccessibleName(tr("编码提示"));
+    }
+}
+
+void MainWindow::switchHint(bool shown)
+{
+    m_controller->setHintShown(shown);
+    showHint();
+    highlightOnMap();
+}
+
+void MainWindow::showWrongAnswer(const QString &typed)
+{
+    // The radical stays; a screen reader tells which key was wrong.
+    m_form->picture->setAccessibleDescription(PracticeTexts::wrongAnswerDescription(typed));
+    QAccessibleEvent described(m_form->picture, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_form->codeField)
+        return FramelessDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // Time away from the code field is no reaction time.
+        m_controller->focusLost();
+        return false;
+    case QEvent::ContextMenu: {
+        // A right click edits the field as any field; the Menu key opens
+        // the window's menu, which the keyboard reaches no other way.
+        const auto *request = static_cast<const QContextMenuEvent *>(event);
+        if (request->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        openMenu(request->globalPos());
+        return true;
+    }
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        if (const std::optional<QString> answer = answerOf(event))
+            m_controller->answer(*answer);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::saveProgress()
+{
+    const bool saved = m_controller->saveProgress();
+    // The acknowledgement lasts 500 ms after the last click; the window
+    // stays fully responsive meanwhile.
+    m_form->saveButton->setText(saved ? tr("保存成功") : tr("保存失败"));
+    m_saveAcknowledgement.start();
+}
+
+void MainWindow::tellWriteFailure(const QString &path)
+{
+    frmMessageBox box;
+    box.setMessage(tr("无法保存设置到 %1。\n错字收集和练习进度现在不会被保存。").arg(path), frmMessageBox::Error);
+    box.exec();
+}
+
+void MainWindow::tellRecordNotice(const QString &message)
+{
+    frmMessageBox box;
+    box.setMessage(message, frmMessageBox::Information);
+    box.exec();
+}
+
+// --- Context menu ------------------------------------------------------------
+
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    openMenu(event->globalPos());
+}
+
+void MainWindow::openMenu(const QPoint &where)
+{
+    QVector<ContextMenu::LibraryEntry> entries;
+    for (const LibraryCatalogue::Library &each : m_controller->catalogue().libraries())
+        entries.append({each.name, each.own});
+    const ContextMenu built =
+        ContextMenu::build(this, m_controller->settings().skin, entries, m_controller->libraryName());
+    connect(built.skins, &QActionGroup::triggered, this, &MainWindow::chooseSkin);
+    connect(built.libraries, &QActionGroup::triggered, this, &MainWindow::chooseLibrary);
+    connect(built.statistics, &QAction::triggered, this, &MainWindow::showStatistics);
+    connect(built.radicalMap, &QAction::triggered, this, &MainWindow::showRadicalMap);
+    connect(built.sponsor, &QAction::triggered, this, &MainWindow::showSponsorRequest);
+    connect(built.download, &QAction::triggered, this, &MainWindow::showDownload);
+    connect(built.about, &QAction::triggered, this, &MainWindow::showAbout);
+
+    built.menu->exec(where);
+    delete built.menu;
+}
+
+void MainWindow::chooseSkin(QAction *entry)
+{
+    const QString skin = ContextMenu::skinOfEntry(entry->text());
+    m_controller->setSkin(skin);
+    Skin::applySkin(skin);
+}
+
+void MainWindow::chooseLibrary(QAction *entry)
+{
+    m_controller->chooseLibrary(entry->data().toString());
+}
+
+void MainWindow::showSponsorRequest()
+{
+    Notices::showSponsorRequest();
+}
+
+void MainWindow::showDownload()
+{
+    Notices::showDownload(m_today());
+}
+
+void MainWindow::showAbout()
+{
+    Notices::showAbout();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "frame/framelessdialog.h"
+#include "library/librarycatalogue.h"
+#include "practice/practicesession.h"
+#include "settings/settings.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+struct MainWindowForm;
+class PracticeController;
+class QAction;
+class QContextMenuEvent;
+class RadicalMapWindow;
+class StatisticsWindow;
+
+// The main window: the practice form under its own title bar. It turns
+// events into calls of its PracticeController and shows what that says;
+// every key pressed in the code field is judged at once.
+class MainWindow final : public FramelessDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(MainWindow)
+
+public:
+    // The libraries of catalogue, with the settings remembered in settings.
+    // Without a draw, the shuffle draws from a seeded generator.
+    explicit MainWindow(LibraryCatalogue catalogue, Settings settings, PracticeSession::RandomDraw draw = {},
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Seam for today's date, which the download notice shows.
+    void setToday(std::function<QDate()> today);
+
+    PracticeController &controller() const { return *m_controller; }
+    // Null while closed.
+    RadicalMapWindow *radicalMap() const;
+    StatisticsWindow *statistics() const;
+
+public slots:
+    // The menu entries "练习统计" and "字根表".
+    void showStatistics();
+    void showRadicalMap();
+    // Brings the window back for a second copy of the program.
+    void bringToFront();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private slots:
+    void chooseSet(const QString &set);
+    void switchHint(bool shown);
+    void saveProgress();
+    void chooseSkin(QAction *entry);
+    void chooseLibrary(QAction *entry);
+    void showSponsorRequest();
+    void showDownload();
+    void showAbout();
+    void rememberPosition();
+
+    // What the controller says.
+    void showItem();
+    void showWrongAnswer(const QString &typed);
+    void showLibrary();
+    void tellWriteFailure(const QString &path);
+    void tellRecordNotice(const QString &message);
+    void refreshMapStatistics();
+
+private:
+    void setUpTitleBar();
+    void connectForm();
+    void connectController();
+    void fillSetChooser();
+    void showEmptyState();
+    void showHint();
+    void openMenu(const QPoint &where);
+    // The map and the statistics follow the library, the item and the record.
+    void showLibraryInCompanions();
+    void highlightOnMap();
+    void placeCompanion(FramelessDialog *companion, const QString &name);
+
+    std::unique_ptr<MainWindowForm> m_form;
+    PracticeController *m_controller = nullptr;
+    std::function<QDate()> m_today = &QDate::currentDate;
+    QTimer m_saveAcknowledgement;
+    QPointer<RadicalMapWindow> m_mapWindow;
+    // The map's colours follow the record a moment after the answers.
+    QTimer m_mapStatisticsRefresh;
+    QPointer<StatisticsWindow> m_statisticsWindow;
+};

@@ -1,0 +1,100 @@
+#include "mainwindow/mainwindowform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSizeGrip>
+#include <QVBoxLayout>
+
+namespace {
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("revir", source);
+}
+
+template<typename Widget>
+Widget *place(QWidget *parent, const char *objectName, const QRect &geometry, const QString &text = {})
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(objectName));
+    widget->setGeometry(geometry);
+    if constexpr (!std::is_same_v<Widget, QComboBox>)
+        widget->setText(text);
+    return widget;
+}
+
+} // namespace
+
+// The counters and the captions are named by their own text. The picture
+// is named by its radical once one is shown.
+void MainWindowForm::nameForScreenReaders(QDialog *window)
+{
+    if (auto *grip = window->findChild<QSizeGrip *>())
+        grip->setAccessibleName(tr("调整窗口大小"));
+    practiceArea->setAccessibleName(tr("练习区"));
+    practiceBox->setAccessibleName(tr("练习"));
+    picture->setAccessibleName(tr("字根图片"));
+    hint->setAccessibleName(tr("编码提示"));
+    codeField->setAccessibleName(tr("编码输入框"));
+    codeField->setAccessibleDescription(tr("按下图中字根的编码键，每按一键立即判断"));
+    // On Linux a combo box is named by its current entry and labelled by
+    // its buddy; elsewhere the name says what it chooses.
+    setChooser->setAccessibleName(tr("练习内容"));
+    setCaption->setBuddy(setChooser);
+    hintSwitch->setAccessibleName(tr("编码提示"));
+    hintSwitch->setAccessibleDescription(tr("显示这个字根应按的键"));
+    nextButton->setAccessibleName(tr("下一个"));
+    nextButton->setAccessibleDescription(tr("跳过这个字根，显示下一个"));
+    shuffleButton->setAccessibleName(tr("乱序"));
+    shuffleButton->setAccessibleDescription(tr("重新打乱顺序，从第一个字根开始"));
+    saveButton->setAccessibleName(tr("保存进度"));
+    saveButton->setAccessibleDescription(tr("记住顺序和位置，以后选择上次进度接着练习"));
+}
+
+void MainWindowForm::setupUi(QDialog *window)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("mainWindow"));
+    window->resize(734, 335);
+    window->setSizeGripEnabled(true);
+    window->setWindowTitle(QStringLiteral("Kerudo"));
+
+    verticalLayout = new QVBoxLayout(window);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(6);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    title = TitleBar::build(window, TitleBar::Kind::MainWindow);
+    verticalLayout->addWidget(title.widget_title);
+
+    practiceArea = new QWidget(window);
+    practiceArea->setObjectName(QStringLiteral("mywidget"));
+    practiceArea->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
+    verticalLayout->addWidget(practiceArea);
+
+    practiceBox = new QGroupBox(practiceArea);
+    practiceBox->setObjectName(QStringLiteral("groupBox"));
+    practiceBox->setGeometry(10, 0, 711, 281);
+
+    hint = place<QLabel>(practiceBox, "bmlabel", {290, 160, 61, 28});
+    picture = place<QLabel>(practiceBox, "label", {300, 20, 100, 100});
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    codeField = place<QLineEdit>(practiceBox, "lineEdit", {360, 160, 81, 28});
+    itemCount = place<QLabel>(practiceBox, "zglabel", {10, 220, 151, 28}, tr("字根数:"));
+    nextButton = place<QPushButton>(practiceBox, "pushButton", {470, 160, 75, 28}, tr("下一个"));
+    position = place<QLabel>(practiceBox, "dqlabel", {210, 220, 131, 28}, tr("当前字根:"));
+    shuffleButton = place<QPushButton>(practiceBox, "pushButton_2", {570, 160, 75, 28}, tr("乱序"));
+    setChooser = place<QComboBox>(practiceBox, "comboBox", {80, 160, 111, 28});
+    setCaption = place<QLabel>(practiceBox, "label_2", {10, 160, 61, 28}, tr("练习内容:"));
+    progress = place<QLabel>(practiceBox, "jdlabel", {360, 220, 101, 28}, tr("进度:"));
+    saveButton = place<QPushButton>(practiceBox, "pushButton_3", {470, 220, 75, 28}, tr("保存进度"));
+    hintSwitch = place<QCheckBox>(practiceBox, "checkBox", {210, 160, 81, 28}, tr("编码提示:"));
+
+    nameForScreenReaders(window);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "frame/titlebar.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+// The main window's widget tree. The skins and the tests find widgets by
+// their object names, given beside each member.
+struct MainWindowForm
+{
+    QVBoxLayout *verticalLayout = nullptr;
+    TitleBar title;
+    QWidget *practiceArea = nullptr;   // mywidget
+    QGroupBox *practiceBox = nullptr;  // groupBox
+    QLabel *hint = nullptr;            // bmlabel
+    QLabel *picture = nullptr;         // label
+    QLineEdit *codeField = nullptr;    // lineEdit
+    QLabel *itemCount = nullptr;       // zglabel
+    QPushButton *nextButton = nullptr; // pushButton
+    QLabel *position = nullptr;        // dqlabel
+    QPushButton *shuffleButton = nullptr; // pushButton_2
+    QComboBox *setChooser = nullptr;   // comboBox
+    QLabel *setCaption = nullptr;      // label_2
+    QLabel *progress = nullptr;        // jdlabel
+    QPushButton *saveButton = nullptr; // pushButton_3
+    QCheckBox *hintSwitch = nullptr;   // checkBox
+
+    // Builds the tree in creation order, which is also the focus order.
+    void setupUi(QDialog *window);
+
+private:
+    void nameForScreenReaders(QDialog *window);
+};

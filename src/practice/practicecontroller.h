@@ -1,0 +1,108 @@
+#pragma once
+
+#include "library/librarycatalogue.h"
+#include "library/radicallibrary.h"
+#include "practice/practicesession.h"
+#include "record/reactionclock.h"
+#include "record/recordtypes.h"
+#include "settings/settings.h"
+
+#include <QObject>
+#include <QRandomGenerator>
+
+class AnswerRecord;
+
+// Decides what practice does: what a chosen set holds, what a right, a wrong
+// and a skipped answer do to the session, the collection, the saved
+// progress and the record, and which library is in force. It holds the
+// settings in force and writes them after every change. The main window
+// only turns events into these calls and shows what the controller says.
+class PracticeController final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(PracticeController)
+
+public:
+    // Practises the libraries of catalogue. A catalogue of one library only
+    // keeps that one in force, whatever library the settings name. Without
+    // a draw, the shuffle draws from a seeded generator.
+    PracticeController(LibraryCatalogue catalogue, Settings settings, PracticeSession::RandomDraw draw = {},
+                       QObject *parent = nullptr);
+    ~PracticeController() override;
+
+    const Settings &settings() const { return m_settings; }
+    const LibraryCatalogue &catalogue() const { return m_catalogue; }
+    const QString &libraryName() const { return m_libraryName; }
+    const RadicalLibrary &library() const { return m_library; }
+    const PracticeSession &session() const { return m_session; }
+    // The set chooser's entries, and the one chosen.
+    QStringList setNames() const { return m_library.setNames(); }
+    const QString &chosenSet() const { return m_settings.progress.practisedSet; }
+    // Saved progress goes on in its saved order: it cannot be shuffled.
+    bool canShuffle() const;
+    // What the radical map highlights: the item on screen, while the hint shows.
+    QString highlightedItem() const;
+    // Every radical of the library in force, for the statistics.
+    QStringList allItems() const;
+
+    // Loads the chosen set and shows its first item.
+    void chooseSet(const QString &set);
+    // Makes library the one in force; a name not in the catalogue is ignored.
+    void chooseLibrary(const QString &library);
+    PracticeSession::Verdict answer(const QString &typed);
+    // The user skips the item on screen.
+    void skip();
+    void shuffle();
+    // False when the settings could not be written.
+    bool saveProgress();
+    void setHintShown(bool shown);
+    void setSkin(const QString &skin);
+    void setWindowPosition(const QPoint &position);
+    void setCompanionPlace(const QString &window, const QPoint &place);
+    // The window lost the keyboard: the time until it comes back is no
+    // reaction time.
+    void focusLost();
+
+    // Opens the record left by an earlier run, if there is one. A new record
+    // waits for the first answer.
+    void openExistingRecord();
+    // The record, opened on first use.
+    AnswerRecord *record();
+
+signals:
+    // A new item is on screen, or the set turned out empty.
+    void itemShown();
+    // A wrong answer; the item stays on screen.
+    void answeredWrongly(const QString &typed);
+    // Another library is in force: a new list of sets.
+    void libraryEntered();
+    void answerRecorded();
+    // The first failed write of the settings in this run.
+    void settingsWriteFailed(const QString &path);
+    // Something about the record the user should read once.
+    void recordNotice(const QString &message);
+
+private:
+    void enterRememberedLibrary(bool singleLibrary);
+    void enterLibrary(const QString &name);
+    void loadChosenSet();
+    void startOrder();
+    void showNext();
+    void recordAnswer(const QString &typed, Answer::Kind kind);
+    QStringList weakItems();
+    bool saveSettings();
+
+    LibraryCatalogue m_catalogue;
+    Settings m_settings;
+    QString m_libraryName;
+    RadicalLibrary m_library;
+    PracticeSession m_session;
+    QRandomGenerator m_generator{QRandomGenerator::securelySeeded()};
+    PracticeSession::RandomDraw m_draw;
+    ReactionClock m_reactionClock;
+    AnswerRecord *m_record = nullptr;
+    bool m_recordOpened = false;
+    // A write of the settings failed and has not succeeded since.
+    bool m_writeFailing = false;
+    bool m_writeFailureTold = false;
+};

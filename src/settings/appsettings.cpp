@@ -1,0 +1,178 @@
+#include "settings/appsettings.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+
+#include <array>
+
+namespace AppSettings {
+
+namespace {
+
+const QString kGroup = QStringLiteral("AppConfig");
+const QString kLibrariesGroup = QStringLiteral("Libraries");
+const QString kWindowsGroup = QStringLiteral("Windows");
+const QString kFormatKey = QStringLiteral("Format");
+
+// The keys of one library's progress, the same in [AppConfig] and under
+// [Libraries]: one table for reading and writing, so the two cannot drift
+// apart. The order is the order of the keys in the file.
+struct TextKey
+{
+    const char *name;
+    QString LibraryProgress::*field;
+};
+const std::array<TextKey, 4> kProgressTexts{{
+    {"Pra", &LibraryProgress::practisedSet},
+    {"Wro", &LibraryProgress::collection},
+    {"Sitem", &LibraryProgress::savedOrder},
+    {"Spra", &LibraryProgress::savedSet},
+}};
+const char *const kSavedPositionKey = "Snum";
+
+LibraryProgress readProgress(const QSettings &file)
+{
+    LibraryProgress progress;
+    for (const TextKey &key : kProgressTexts)
+        progress.*key.field = file.value(QLatin1String(key.name)).toString();
+    progress.savedPosition = file.value(QLatin1String(kSavedPositionKey)).toInt();
+    return progress;
+}
+
+void writeProgress(QSettings &file, const LibraryProgress &progress)
+{
+    for (const TextKey &key : kProgressTexts)
+        file.setValue(QLatin1String(key.name), progress.*key.field);
+    file.setValue(QLatin1String(kSavedPositionKey), progress.savedPosition);
+}
+
+// A writer killed between creating its lock file and writing its name into
+// it leaves a lock that names no owner, which QSettings honours until it is
+// 30 s old. Removing it takes a native lock first, so a lock that a live
+// writer holds stays.
+void removeOwnerlessLock(const QString &settingsPath)
+{
+    const QString lockPath = settingsPath + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath))
+        return;
+    QLockFile lock(lockPath);
+    qint64 owner = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&owner, &host, &application))
+        lock.removeStaleLockFile();
+}
+
+// The libraries not in force, one sub-group each, under [Libraries].
+void readOtherLibraries(QSettings &file, Settings &settings)
+{
+    file.beginGroup(kLibrariesGroup);
+    for (const QString &library : file.childGroups()) {
+        file.beginGroup(library);
+        const LibraryProgress progress = readProgress(file);
+        file.endGroup();
+        if (library != settings.library)
+            settings.otherLibraries.insert(library, progress);
+    }
+    file.endGroup();
+}
+
+void writeOtherLibraries(QSettings &file, const Settings &settings)
+{
+    file.remove(kLibrariesGroup);
+    if (settings.otherLibraries.isEmpty())
+        return;
+    file.beginGroup(kLibrariesGroup);
+    file.setValue(kFormatKey, librariesFormat);
+    for (auto library = settings.otherLibraries.cbegin(); library != settings.otherLibraries.cend(); ++library) {
+        file.beginGroup(library.key());
+        writeProgress(file, *library);
+        file.endGroup();
+    }
+    file.endGroup();
+}
+
+// Where the user moved the companion windows, one sub-group each, under
+// [Windows]. A place that is not two numbers is no place.
+void readCompanionPlaces(QSettings &file, Settings &settings)
+{
+    file.beginGroup(kWindowsGroup);
+    for (const QString &window : file.childGroups()) {
+        file.beginGroup(window);
+        bool xRead = false;
+        bool yRead = false;
+        const QPoint place(file.value(QStringLiteral("X")).toInt(&xRead), file.value(QStringLiteral("Y")).toInt(&yRead));
+        file.endGroup();
+        if (xRead && yRead)
+            settings.companionPlaces.insert(window, place);
+    }
+    file.endGroup();
+}
+
+void writeCompanionPlaces(QSettings &file, const Settings &settings)
+{
+    file.remove(kWindowsGroup);
+    if (settings.companionPlaces.isEmpty())
+        return;
+    file.beginGroup(kWindowsGroup);
+    file.setValue(kFormatKey, windowsFormat);
+    for (auto place = settings.companionPlaces.cbegin(); place != settings.companionPlaces.cend(); ++place) {
+        file.beginGroup(place.key());
+        file.setValue(QStringLiteral("X"), place->x());
+        file.setValue(QStringLiteral("Y"), place->y());
+        file.endGroup();
+    }
+    file.endGroup();
+}
+
+} // namespace
+
+QString filePath()
+{
+    return QStringLiteral("CONFIG/settings.ini");
+}
+
+Settings load()
+{
+    Settings settings;
+    if (!QFileInfo::exists(filePath()))
+        return settings;
+    QSettings file(filePath(), QSettings::IniFormat);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // A file written by a Qt 6 build holds its text as UTF-8 rather than
+    // as \x escapes; escapes read the same with this codec.
+    file.setIniCodec("UTF-8");
+#endif
+    file.beginGroup(kGroup);
+    settings.skin = file.value(QStringLiteral("Style")).toString();
+    settings.windowPosition = QPoint(file.value(QStringLiteral("X")).toInt(), file.value(QStringLiteral("Y")).toInt());
+    settings.progress = readProgress(file);
+    settings.hintShown = file.value(QStringLiteral("Bm")).toBool();
+    settings.library = file.value(QStringLiteral("Lib")).toString();
+    file.endGroup();
+    readOtherLibraries(file, settings);
+    readCompanionPlaces(file, settings);
+    return settings;
+}
+
+bool save(const Settings &settings)
+{
+    removeOwnerlessLock(filePath());
+    QSettings file(filePath(), QSettings::IniFormat);
+    file.beginGroup(kGroup);
+    file.setValue(QStringLiteral("Style"), settings.skin);
+    file.setValue(QStringLiteral("X"), settings.windowPosition.x());
+    file.setValue(QStringLiteral("Y"), settings.windowPosition.y());
+    writeProgress(file, settings.progress);
+    file.setValue(QStringLiteral("Bm"), settings.hintShown);
+    file.setValue(QStringLiteral("Lib"), settings.library);
+    file.endGroup();
+    writeOtherLibraries(file, settings);
+    writeCompanionPlaces(file, settings);
+    // QSettings writes lazily and keeps quiet about failures: sync now and ask.
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+} // namespace AppSettings

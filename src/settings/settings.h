@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMap>
+#include <QPoint>
+#include <QString>
+
+// What one radical library remembers of its practice. Each field is stored
+// under the key named beside it.
+struct LibraryProgress
+{
+    static inline const QString defaultSet = QStringLiteral("全部字根");
+
+    QString practisedSet = defaultSet; // Pra: the set chosen in the set chooser
+    QString collection;                // Wro: the wrong-answer collection, as a name list
+    QString savedOrder;                // Sitem: the saved practice order, as a name list
+    QString savedSet;                  // Spra: the set the saved progress belongs to
+    int savedPosition = 0;             // Snum: the index of the next item of the saved order
+
+    bool operator==(const LibraryProgress &other) const
+    {
+        return practisedSet == other.practisedSet && collection == other.collection
+            && savedOrder == other.savedOrder && savedSet == other.savedSet && savedPosition == other.savedPosition;
+    }
+    bool operator!=(const LibraryProgress &other) const { return !(*this == other); }
+    bool isUntouched() const { return *this == LibraryProgress(); }
+};
+
+// Everything Kerudo remembers between runs, as one value: the practice
+// controller holds it, AppSettings reads and writes it.
+struct Settings
+{
+    static inline const QString defaultSkin = QStringLiteral("silvery");
+    static inline const QString defaultLibrary = QStringLiteral("五笔86");
+
+    QString skin = defaultSkin; // Style
+    // X, Y: the main window's top-left corner; the origin centres it.
+    QPoint windowPosition;
+    bool hintShown = true; // Bm
+    // Lib: the radical library in force. A file from a release without
+    // libraries names none, and loads as empty.
+    QString library = defaultLibrary;
+    // The library in force's progress, stored in [AppConfig] as ever.
+    LibraryProgress progress;
+    // Every other library's, each under [Libraries]/<name>/.
+    QMap<QString, LibraryProgress> otherLibraries;
+    // Where the user last moved each companion window, by its name; one the
+    // user never moved is absent.
+    QMap<QString, QPoint> companionPlaces;
+
+    // Makes library the one in force: the progress of the library in force
+    // goes to otherLibraries (unless it is untouched), library's comes out of
+    // it or starts afresh.
+    void switchLibrary(const QString &library);
+};
