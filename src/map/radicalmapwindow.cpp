@@ -17,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVariant>
 #include <QVBoxLayout>
 
@@ -174,15 +173,6 @@ KeyDetailsPanel *RadicalMapWindow::detailsPanel() const
     return form->details;
 }
 
-void RadicalMapWindow::showEvent(QShowEvent *event)
-{
-    FramelessDialog::showEvent(event);
-    if (!placed) {
-        placed = true;
-        placeBesideParent();
-    }
-}
-
 void RadicalMapWindow::chooseImageFile()
 {
     const QString suggested = QDir::home().filePath(tr("字根表") + (libraryName.isEmpty() ? QString() : QLatin1Char('-') + libraryName)
@@ -213,31 +203,4 @@ void RadicalMapWindow::choosePrinter()
 void RadicalMapWindow::showKeyDetails(int key)
 {
     form->details->showKey(form->mapView->mapLayout(), form->mapView->measures(), key);
-}
-
-void RadicalMapWindow::placeBesideParent()
-{
-    const QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!main || !main->isVisible()) {
-        Placement::centre(this);
-        return;
-    }
-    const QRect beside = main->frameGeometry();
-    const QScreen *screen = main->screen();
-    const QRect desktop = screen ? screen->availableGeometry() : QRect();
-    constexpr int gap = 8;
-    const QPoint candidates[] = {
-        {beside.right() + 1 + gap, beside.top()},
-        {beside.left() - gap - width(), beside.top()},
-        {beside.left(), beside.bottom() + 1 + gap},
-        {beside.left(), beside.top() - gap - height()},
-    };
-    for (const QPoint &corner : candidates) {
-        if (desktop.isEmpty() || desktop.contains(QRect(corner, size()))) {
-            move(corner);
-            return;
-        }
-    }
-    // Nowhere beside it fits whole: as far right as the screen allows.
-    move(std::max(desktop.left(), desktop.right() + 1 - width()), std::max(desktop.top(), beside.top()));
 }

@@ -37,19 +37,13 @@ public:
     RadicalMapView *mapView() const;
     KeyDetailsPanel *detailsPanel() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private slots:
     void chooseImageFile();
     void choosePrinter();
     void showKeyDetails(int key);
 
 private:
-    void placeBesideParent();
-
     std::unique_ptr<RadicalMapWindowForm> form;
     QVector<RadicalStats> lastStats;
     QString libraryName;
-    bool placed = false;
 };
