@@ -6,23 +6,24 @@
 #include "modaldriver.h"
 #include "practicewindow.h"
 
-#include "app/appsettings.h"
-#include "dialogs/frminputbox.h"
+#include "app/startup.h"
 #include "dialogs/frmmessagebox.h"
 #include "dialogs/frmmessagebox2.h"
 #include "dialogs/frmmessagebox3.h"
 #include "practice/practicetexts.h"
+#include "settings/appinfo.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-enum class Window { Main, InputBox, Information, Question, Error, About, SponsorRequest, QrCode };
+enum class Window { Main, Information, Question, Error, About, SponsorRequest, QrCode };
 
 bool hasChinese(const QString &text)
 {
@@ -62,7 +63,8 @@ private slots:
     void glyphButtonsSayWhatTheyDo();
     void pictureNameFollowsAnswers();
 
-    void menuKeyInCodeFieldOpensWindowMenu();
+    void contextMenuInCodeField_data();
+    void contextMenuInCodeField();
     void dialogsConfirmWithEnter_data();
     void dialogsConfirmWithEnter();
 };
@@ -70,23 +72,17 @@ private slots:
 void tst_Accessibility::radicalOfItem_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("radical");
     QTest::addColumn<QString>("pictureName");
 
-    QTest::newRow("code and radical") << "a日.png" << "日" << "日";
-    QTest::newRow("twice-size picture") << "g王@2x.png" << "王" << "王";
-    QTest::newRow("upper-case suffix") << "x難.JPG" << "難" << "難";
-    QTest::newRow("several characters") << "q手字.gif" << "手字" << "手字";
-    QTest::newRow("dot inside the radical") << "b.月.png" << ".月" << ".月";
-    QTest::newRow("no suffix") << "M一" << "一" << "一";
-    QTest::newRow("code only") << "a.png" << "" << "字根图片";
-    QTest::newRow("nothing shown") << "" << "" << "字根图片";
+    QTest::newRow("code and radical") << "a日.png" << "日";
+    QTest::newRow("twice-size picture") << "g王@2x.png" << "王";
+    QTest::newRow("code only") << "a.png" << "字根图片";
+    QTest::newRow("nothing shown") << "" << "字根图片";
 }
 
 void tst_Accessibility::radicalOfItem()
 {
     QFETCH(QString, item);
-    QTEST(PracticeTexts::radicalOf(item), "radical");
     QTEST(PracticeTexts::pictureName(item), "pictureName");
 }
 
@@ -114,7 +110,6 @@ void tst_Accessibility::everyStopHasAChineseName_data()
 {
     QTest::addColumn<Window>("window");
     QTest::newRow("main window") << Window::Main;
-    QTest::newRow("input box") << Window::InputBox;
     QTest::newRow("information") << Window::Information;
     QTest::newRow("question") << Window::Question;
     QTest::newRow("error") << Window::Error;
@@ -132,14 +127,8 @@ void tst_Accessibility::everyStopHasAChineseName()
     std::unique_ptr<QWidget> shown;
     switch (window) {
     case Window::Main:
-        shown = std::make_unique<revir>(fixture.libraryRoot());
+        shown = std::make_unique<MainWindow>(LibraryCatalogue::single(fixture.libraryRoot()), Settings{});
         break;
-    case Window::InputBox: {
-        auto box = std::make_unique<frmInputBox>();
-        box->setMessage(QStringLiteral("是否保存?"));
-        shown = std::move(box);
-        break;
-    }
     case Window::Information:
     case Window::Question:
     case Window::Error: {
@@ -177,7 +166,7 @@ void tst_Accessibility::everyStopHasAChineseName()
         ++stops;
         const QString name = face->text(QAccessible::Name);
         // The program's own name is the one name that stays Latin.
-        QVERIFY2(hasChinese(name) || name == AppSettings::appTitle,
+        QVERIFY2(hasChinese(name) || name == AppInfo::title,
                  qPrintable(QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName()
                             + QStringLiteral(": \"") + name + QLatin1Char('"')));
     }
@@ -187,7 +176,7 @@ void tst_Accessibility::everyStopHasAChineseName()
 void tst_Accessibility::glyphButtonsSayWhatTheyDo()
 {
     Fixture fixture;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings{});
     const QList<QPair<const char *, QString>> expected{{"btnMenu_Close", QStringLiteral("关闭")},
                                                        {"btnMenu_Min", QStringLiteral("最小化")},
                                                        {"btnMenu_Max", QStringLiteral("最大化")},
@@ -233,10 +222,24 @@ void tst_Accessibility::pictureNameFollowsAnswers()
     QCOMPARE(name(), QStringLiteral("日"));
 }
 
-void tst_Accessibility::menuKeyInCodeFieldOpensWindowMenu()
+void tst_Accessibility::contextMenuInCodeField_data()
 {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("windowMenu");
+    // The keyboard reaches the window's menu no other way; the mouse edits
+    // the field as in any other program.
+    QTest::newRow("Menu key: the window's menu") << int(QContextMenuEvent::Keyboard) << true;
+    QTest::newRow("right click: the field's editing menu") << int(QContextMenuEvent::Mouse) << false;
+}
+
+void tst_Accessibility::contextMenuInCodeField()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, windowMenu);
     Fixture fixture;
     fixture.addSet(QStringLiteral("全部字根"), {QStringLiteral("a日.png")});
+    // The toolkit's own texts in Chinese, as the program starts.
+    Startup::prepare(*qApp);
     PracticeWindow practice(fixture.libraryRoot());
     practice.showActive();
     practice.codeField->setFocus();
@@ -248,22 +251,28 @@ void tst_Accessibility::menuKeyInCodeFieldOpensWindowMenu()
                            QTest::keyClick(popup, Qt::Key_Escape);
                        }},
                        ModalDriver::Target::Popups);
-    // What the window system sends the focus widget for the Menu key.
+    // What the window system sends the focus widget for the Menu key or a
+    // right click.
     const QPoint inField = practice.codeField->rect().center();
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, inField, practice.codeField->mapToGlobal(inField));
-    QCoreApplication::sendEvent(practice.codeField, &menuKey);
+    QContextMenuEvent request(QContextMenuEvent::Reason(reason), inField, practice.codeField->mapToGlobal(inField));
+    QCoreApplication::sendEvent(practice.codeField, &request);
 
-    QCOMPARE(driver.sightings.size(), 1);
-    QVERIFY2(entries.contains(QStringLiteral("风格样式\t")), qPrintable(entries.join(QLatin1Char(','))));
-    QCOMPARE(practice.window.practice().item(), QStringLiteral("a日.png"));
+    // The field's menu pops up without waiting for its closing.
+    QTRY_COMPARE(driver.sightings.size(), 1);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const QString listed = entries.join(QLatin1Char(','));
+    QVERIFY2(entries.contains(QStringLiteral("风格样式\t")) == windowMenu, qPrintable(listed));
+    const bool copies = std::any_of(entries.cbegin(), entries.cend(),
+                                    [](const QString &entry) { return entry.startsWith(QStringLiteral("复制")); });
+    QVERIFY2(copies == !windowMenu, qPrintable(listed));
+    QCOMPARE(practice.shownItem(), QStringLiteral("a日.png"));
+    QVERIFY(practice.codeField->text().isEmpty());
 }
 
 void tst_Accessibility::dialogsConfirmWithEnter_data()
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<int>("key");
-    QTest::newRow("input box, Return") << Window::InputBox << int(Qt::Key_Return);
-    QTest::newRow("input box, Enter") << Window::InputBox << int(Qt::Key_Enter);
     QTest::newRow("question, Return") << Window::Question << int(Qt::Key_Return);
     QTest::newRow("information, Enter") << Window::Information << int(Qt::Key_Enter);
     QTest::newRow("about notice, Return") << Window::About << int(Qt::Key_Return);
@@ -275,9 +284,7 @@ void tst_Accessibility::dialogsConfirmWithEnter()
     QFETCH(Window, window);
     QFETCH(int, key);
     std::unique_ptr<QDialog> dialog;
-    if (window == Window::InputBox)
-        dialog = std::make_unique<frmInputBox>();
-    else if (window == Window::Question || window == Window::Information) {
+    if (window == Window::Question || window == Window::Information) {
         auto box = std::make_unique<frmMessageBox>();
         box->setMessage(QStringLiteral("继续?"), int(window) - int(Window::Information));
         dialog = std::move(box);

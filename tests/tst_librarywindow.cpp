@@ -46,6 +46,9 @@ private:
     const Fixture &fixture;
 };
 
+// The shuffle keeps the listing order, so tests know which radical comes first.
+const PracticeSession::RandomDraw kListingOrder = [] { return 0u; };
+
 QStringList setsIn(const QComboBox *box)
 {
     QStringList sets;
@@ -78,12 +81,12 @@ void tst_LibraryWindow::newUserStartsInTheDefaultLibrary()
 {
     Fixture fixture;
     Libraries libraries(fixture);
-    revir window(libraries.catalogue(), [] { return 0u; });
+    MainWindow window(libraries.catalogue(), Settings{}, kListingOrder);
 
-    QCOMPARE(window.libraryInForce(), kWubi);
+    QCOMPARE(window.controller().libraryName(), kWubi);
     QCOMPARE(setsIn(window.findChild<QComboBox *>(QStringLiteral("comboBox"))),
              (QStringList{kAll, "横区", "薄弱字根", "错字收集", "上次进度"}));
-    QCOMPARE(window.practice().item(), QStringLiteral("f土.png"));
+    QCOMPARE(window.controller().session().item(), QStringLiteral("f土.png"));
     QVERIFY2(!fixture.settingsExist(), "starting writes nothing");
 }
 
@@ -91,28 +94,27 @@ void tst_LibraryWindow::choosingALibrarySwitchesTheSets()
 {
     Fixture fixture;
     Libraries libraries(fixture);
-    revir window(libraries.catalogue(), [] { return 0u; });
+    MainWindow window(libraries.catalogue(), Settings{}, kListingOrder);
 
-    window.chooseLibrary(kCangjie);
+    window.controller().chooseLibrary(kCangjie);
 
-    QCOMPARE(window.libraryInForce(), kCangjie);
+    QCOMPARE(window.controller().libraryName(), kCangjie);
     QCOMPARE(setsIn(window.findChild<QComboBox *>(QStringLiteral("comboBox"))),
              (QStringList{kAll, "薄弱字根", "错字收集", "上次进度"}));
-    QCOMPARE(window.practice().item(), QStringLiteral("a日.png"));
+    QCOMPARE(window.controller().session().item(), QStringLiteral("a日.png"));
     QCOMPARE(fixture.stored(QStringLiteral("Lib")).toString(), kCangjie);
 
     // Remembered across restarts.
-    AppSettings::restoreDefaults();
-    AppSettings::load();
-    revir again(libraries.catalogue(), [] { return 0u; });
-    QCOMPARE(again.libraryInForce(), kCangjie);
+    MainWindow again(libraries.catalogue(), fixture.storedSettings(), kListingOrder);
+    QCOMPARE(again.controller().libraryName(), kCangjie);
 }
 
 void tst_LibraryWindow::collectionAndProgressBelongToTheirLibrary()
 {
     Fixture fixture;
     Libraries libraries(fixture);
-    revir window(libraries.catalogue(), [] { return 0u; });
+    MainWindow window(libraries.catalogue(), Settings{}, kListingOrder);
+    const LibraryProgress &progress = window.controller().settings().progress;
     QLineEdit *code = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     auto press = [code](const QString &text) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, text);
@@ -121,25 +123,24 @@ void tst_LibraryWindow::collectionAndProgressBelongToTheirLibrary()
 
     press(QStringLiteral("x")); // f土 wrong
     window.findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
-    QCOMPARE(AppSettings::Wro, QStringLiteral("f土.png|"));
+    QCOMPARE(progress.collection, QStringLiteral("f土.png|"));
 
-    window.chooseLibrary(kCangjie);
-    QVERIFY2(AppSettings::Wro.isEmpty(), "a Wubi radical never shows up in the Cangjie collection");
+    window.controller().chooseLibrary(kCangjie);
+    QVERIFY2(progress.collection.isEmpty(), "a Wubi radical never shows up in the Cangjie collection");
     press(QStringLiteral("x")); // a日 wrong
-    QCOMPARE(AppSettings::Wro, QStringLiteral("a日.png|"));
+    QCOMPARE(progress.collection, QStringLiteral("a日.png|"));
 
-    window.chooseLibrary(kWubi);
-    QCOMPARE(AppSettings::Wro, QStringLiteral("f土.png|"));
-    QCOMPARE(AppSettings::Sitem, QStringLiteral("f土.png|g王.png|"));
-    QCOMPARE(AppSettings::Snum, 1);
+    window.controller().chooseLibrary(kWubi);
+    QCOMPARE(progress.collection, QStringLiteral("f土.png|"));
+    QCOMPARE(progress.savedOrder, QStringLiteral("f土.png|g王.png|"));
+    QCOMPARE(progress.savedPosition, 1);
 
     // The file holds both, and a restart in Cangjie finds its own collection.
-    window.chooseLibrary(kCangjie);
-    AppSettings::restoreDefaults();
-    AppSettings::load();
-    QCOMPARE(AppSettings::Lib, kCangjie);
-    QCOMPARE(AppSettings::Wro, QStringLiteral("a日.png|"));
-    QCOMPARE(AppSettings::otherLibraries.value(kWubi).Wro, QStringLiteral("f土.png|"));
+    window.controller().chooseLibrary(kCangjie);
+    const Settings stored = fixture.storedSettings();
+    QCOMPARE(stored.library, kCangjie);
+    QCOMPARE(stored.progress.collection, QStringLiteral("a日.png|"));
+    QCOMPARE(stored.otherLibraries.value(kWubi).collection, QStringLiteral("f土.png|"));
 }
 
 void tst_LibraryWindow::upgradeKeepsTheCollectionAndProgress_data()
@@ -162,39 +163,40 @@ void tst_LibraryWindow::upgradeKeepsTheCollectionAndProgress()
     fixture.writeSettings("[AppConfig]\nStyle=silvery\nX=0\nY=0\nPra=\\x4e0a\\x6b21\\x8fdb\\x5ea6\n"
                           "Wro=b\\x6708.png|\nSitem=b\\x6708.png|a\\x65e5.png|\n"
                           "Spra=\\x5168\\x90e8\\x5b57\\x6839\nSnum=1\nBm=true\n");
-    AppSettings::load();
 
-    revir window(libraries.catalogue(legacyFolderKept ? fixture.libraryRoot() : QString()), [] { return 0u; });
+    MainWindow window(libraries.catalogue(legacyFolderKept ? fixture.libraryRoot() : QString()),
+                      fixture.storedSettings(), kListingOrder);
+    const LibraryProgress &progress = window.controller().settings().progress;
 
-    QCOMPARE(window.libraryInForce(), expectedLibrary);
-    QCOMPARE(AppSettings::Wro, QStringLiteral("b月.png|"));
+    QCOMPARE(window.controller().libraryName(), expectedLibrary);
+    QCOMPARE(progress.collection, QStringLiteral("b月.png|"));
     // The saved progress resumes where it was.
-    QCOMPARE(window.practice().item(), QStringLiteral("b月.png"));
-    QCOMPARE(window.practice().items(), (QStringList{"b月.png", "a日.png"}));
+    QCOMPARE(window.controller().session().item(), QStringLiteral("b月.png"));
+    QCOMPARE(window.controller().session().items(), (QStringList{"b月.png", "a日.png"}));
 
-    window.chooseLibrary(kWubi);
-    window.chooseLibrary(expectedLibrary);
-    QCOMPARE(AppSettings::Wro, QStringLiteral("b月.png|"));
-    QCOMPARE(AppSettings::Sitem, QStringLiteral("b月.png|a日.png|"));
+    window.controller().chooseLibrary(kWubi);
+    window.controller().chooseLibrary(expectedLibrary);
+    QCOMPARE(progress.collection, QStringLiteral("b月.png|"));
+    QCOMPARE(progress.savedOrder, QStringLiteral("b月.png|a日.png|"));
 }
 
 void tst_LibraryWindow::vanishedLibraryOpensTheDefaultAndLosesNothing()
 {
     Fixture fixture;
     Libraries libraries(fixture);
-    AppSettings::Lib = QStringLiteral("旧库");
-    AppSettings::Wro = QStringLiteral("x旧.png|");
-    AppSettings::otherLibraries.insert(kCangjie, {kAll, QStringLiteral("a日.png|"), {}, {}, 0});
+    Settings settings;
+    settings.library = QStringLiteral("旧库");
+    settings.progress.collection = QStringLiteral("x旧.png|");
+    settings.otherLibraries.insert(kCangjie, {kAll, QStringLiteral("a日.png|"), {}, {}, 0});
 
-    revir window(libraries.catalogue(), [] { return 0u; });
-    QCOMPARE(window.libraryInForce(), kWubi);
-    QVERIFY(AppSettings::Wro.isEmpty());
+    MainWindow window(libraries.catalogue(), settings, kListingOrder);
+    QCOMPARE(window.controller().libraryName(), kWubi);
+    QVERIFY(window.controller().settings().progress.collection.isEmpty());
 
-    window.chooseLibrary(kCangjie);
-    QCOMPARE(AppSettings::Wro, QStringLiteral("a日.png|"));
-    AppSettings::restoreDefaults();
-    AppSettings::load();
-    QCOMPARE(AppSettings::otherLibraries.value(QStringLiteral("旧库")).Wro, QStringLiteral("x旧.png|"));
+    window.controller().chooseLibrary(kCangjie);
+    QCOMPARE(window.controller().settings().progress.collection, QStringLiteral("a日.png|"));
+    QCOMPARE(fixture.storedSettings().otherLibraries.value(QStringLiteral("旧库")).collection,
+             QStringLiteral("x旧.png|"));
 }
 
 void tst_LibraryWindow::ownLibraryIsListedAndWins()
@@ -203,11 +205,11 @@ void tst_LibraryWindow::ownLibraryIsListedAndWins()
     Libraries libraries(fixture);
     libraries.addSet(libraries.own(), kWubi, kAll, {"y言.png"});
     libraries.addSet(libraries.own(), QStringLiteral("我的库"), kAll, {"q金.png"});
-    revir window(libraries.catalogue(), [] { return 0u; });
+    MainWindow window(libraries.catalogue(), Settings{}, kListingOrder);
 
-    QCOMPARE(window.practice().items(), QStringList{"y言.png"});
-    window.chooseLibrary(QStringLiteral("我的库"));
-    QCOMPARE(window.practice().items(), QStringList{"q金.png"});
+    QCOMPARE(window.controller().session().items(), QStringList{"y言.png"});
+    window.controller().chooseLibrary(QStringLiteral("我的库"));
+    QCOMPARE(window.controller().session().items(), QStringList{"q金.png"});
 }
 
 void tst_LibraryWindow::libraryWithoutAllRadicalsStillPractisesItsCollection()
@@ -215,17 +217,18 @@ void tst_LibraryWindow::libraryWithoutAllRadicalsStillPractisesItsCollection()
     Fixture fixture;
     Libraries libraries(fixture);
     libraries.addSet(libraries.own(), QStringLiteral("散"), QStringLiteral("一组"), {"k口.png"});
-    AppSettings::Lib = QStringLiteral("散");
-    AppSettings::Pra = QStringLiteral("错字收集");
-    AppSettings::Wro = QStringLiteral("k口.png|");
-    revir window(libraries.catalogue(), [] { return 0u; });
+    Settings settings;
+    settings.library = QStringLiteral("散");
+    settings.progress.practisedSet = QStringLiteral("错字收集");
+    settings.progress.collection = QStringLiteral("k口.png|");
+    MainWindow window(libraries.catalogue(), settings, kListingOrder);
 
-    QCOMPARE(window.practice().item(), QStringLiteral("k口.png"));
+    QCOMPARE(window.controller().session().item(), QStringLiteral("k口.png"));
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("label"))->pixmap(Qt::ReturnByValue).isNull());
     QLineEdit *code = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     QKeyEvent right(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
     QCoreApplication::sendEvent(code, &right);
-    QVERIFY(AppSettings::Wro.isEmpty());
+    QVERIFY(window.controller().settings().progress.collection.isEmpty());
 }
 
 void tst_LibraryWindow::menuListsTheLibrariesWithTheOneInForceChecked()
@@ -233,7 +236,7 @@ void tst_LibraryWindow::menuListsTheLibrariesWithTheOneInForceChecked()
     Fixture fixture;
     Libraries libraries(fixture);
     libraries.addSet(libraries.own(), QStringLiteral("我的库"), kAll, {"q金.png"});
-    revir window(libraries.catalogue(), [] { return 0u; });
+    MainWindow window(libraries.catalogue(), Settings{}, kListingOrder);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -257,13 +260,13 @@ void tst_LibraryWindow::menuListsTheLibrariesWithTheOneInForceChecked()
                            menu->close();
                        }},
                        ModalDriver::Target::Popups);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), window.mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(&window, &request);
 
     QCOMPARE(topLevel, (QStringList{"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t"}));
     QCOMPARE(entries, (QStringList{"\t五笔86", "\t仓颉", "\t我的库（自己的）"}));
     QCOMPARE(checked, kWubi);
-    QCOMPARE(window.libraryInForce(), QStringLiteral("我的库"));
+    QCOMPARE(window.controller().libraryName(), QStringLiteral("我的库"));
 }
 
 void tst_LibraryWindow::failedWriteIsToldOnceAndSaveSaysSo()
@@ -271,7 +274,7 @@ void tst_LibraryWindow::failedWriteIsToldOnceAndSaveSaysSo()
     Fixture fixture;
     Libraries libraries(fixture);
     fixture.addFile(QStringLiteral("CONFIG"), "in the way");
-    revir window(libraries.catalogue(), [] { return 0u; });
+    MainWindow window(libraries.catalogue(), Settings{}, kListingOrder);
     QPushButton *save = window.findChild<QPushButton *>(QStringLiteral("pushButton_3"));
 
     ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
@@ -300,10 +303,9 @@ void tst_LibraryWindow::storedListWithoutFinalSeparatorStaysApart()
     Libraries libraries(fixture);
     // Hand-edited: no final separator.
     fixture.writeSettings("[AppConfig]\nLib=\\x4e94\\x7b14\\x38\\x36\nPra=\\x5168\\x90e8\\x5b57\\x6839\nWro=g\\x738b.png\nBm=true\n");
-    AppSettings::load();
-    revir window(libraries.catalogue(), [] { return 0u; });
+    MainWindow window(libraries.catalogue(), fixture.storedSettings(), kListingOrder);
     QLineEdit *code = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-    QCOMPARE(window.practice().item(), QStringLiteral("f土.png"));
+    QCOMPARE(window.controller().session().item(), QStringLiteral("f土.png"));
 
     QKeyEvent wrong(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QCoreApplication::sendEvent(code, &wrong);
@@ -313,7 +315,7 @@ void tst_LibraryWindow::storedListWithoutFinalSeparatorStaysApart()
     QCoreApplication::sendEvent(code, &right);
     QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), QStringLiteral("g王.png|"));
 
-    QCOMPARE(window.practice().item(), QStringLiteral("g王.png"));
+    QCOMPARE(window.controller().session().item(), QStringLiteral("g王.png"));
     QKeyEvent g(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, QStringLiteral("g"));
     QCoreApplication::sendEvent(code, &g);
     QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), QString());

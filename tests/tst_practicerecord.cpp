@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAll = QStringLiteral("全部字根");
@@ -19,10 +21,43 @@ void fillLibrary(const Fixture &fixture)
     fixture.addSet(QStringLiteral("组 \"|<&'"), {"d𠂉.png"});
 }
 
-int answersIn(const revir &window)
+int answersIn(PracticeController &controller)
 {
-    return window.answerRecord() ? RecordStatistics(*window.answerRecord()).allTime(QStringLiteral("字根")).answers : 0;
+    return RecordStatistics(*controller.record()).allTime(QStringLiteral("字根")).answers;
 }
+
+// Answers given in 全部字根 of one library, one second apart, the first
+// ten minutes ago.
+class History
+{
+public:
+    explicit History(const QString &library)
+        : library(library)
+    {
+    }
+
+    void add(const QString &item, int count, Answer::Kind kind, int reactionMs)
+    {
+        for (int i = 0; i < count; ++i) {
+            Answer answer;
+            answer.when = when = when.addSecs(1);
+            answer.library = library;
+            answer.set = kAll;
+            answer.item = item;
+            answer.expected = item.left(1);
+            answer.typed = kind == Answer::Kind::Right ? answer.expected : QStringLiteral("x");
+            answer.kind = kind;
+            answer.reactionMs = reactionMs;
+            answers << answer;
+        }
+    }
+
+    QVector<Answer> answers;
+
+private:
+    QString library;
+    QDateTime when = QDateTime::currentDateTimeUtc().addSecs(-600);
+};
 
 } // namespace
 
@@ -54,7 +89,7 @@ void tst_PracticeRecord::everyJudgedKeyAndSkipIsRecorded()
     practice.next->click();                             // b月 skipped
     practice.commit(QStringLiteral("c"));               // right, through an input method
 
-    AnswerRecord *record = practice.window.answerRecord();
+    AnswerRecord *record = practice.controller.record();
     QVERIFY(record);
     QVERIFY(record->isRecording());
     const RecordStatistics statistics(*record);
@@ -88,12 +123,14 @@ void tst_PracticeRecord::namesAreStoredExactly()
 {
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Pra = QStringLiteral("组 \"|<&'");
-    PracticeWindow practice(fixture.libraryRoot());
+    Settings settings;
+    settings.progress.practisedSet = QStringLiteral("组 \"|<&'");
+    PracticeWindow practice(fixture.libraryRoot(), settings);
     QCOMPARE(practice.shownItem(), QStringLiteral("d𠂉.png"));
     practice.press(Qt::Key_X, QStringLiteral("<"));
 
-    const QVector<Confusion> confusions = RecordStatistics(*practice.window.answerRecord()).confusions(QStringLiteral("字根"));
+    const QVector<Confusion> confusions =
+        RecordStatistics(*practice.controller.record()).confusions(QStringLiteral("字根"));
     QCOMPARE(confusions.size(), 1);
     QCOMPARE(confusions.first().item, QStringLiteral("d𠂉.png"));
     QCOMPARE(confusions.first().typed, QStringLiteral("<"));
@@ -108,47 +145,72 @@ void tst_PracticeRecord::timeAwayFromTheCodeFieldIsNotTimed()
 
     QTest::qWait(20);
     practice.press(Qt::Key_A, QStringLiteral("a"));
-    const QVector<RadicalStats> timed = RecordStatistics(*practice.window.answerRecord()).radicals(QStringLiteral("字根"));
+    const RecordStatistics statistics(*practice.controller.record());
+    const QVector<RadicalStats> timed = statistics.radicals(QStringLiteral("字根"));
     QCOMPARE(timed.size(), 1);
+    QCOMPARE(timed.first().item, QStringLiteral("a日.png"));
     QVERIFY2(timed.first().medianMs >= 0, "an answer given in the field is timed");
 
     // b月 is on screen; the field loses the focus before the answer.
+    QCOMPARE(practice.shownItem(), QStringLiteral("b月.png"));
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(practice.codeField, &away);
     practice.press(Qt::Key_B, QStringLiteral("b"));
-    for (const RadicalStats &stats : RecordStatistics(*practice.window.answerRecord()).radicals(QStringLiteral("字根"))) {
-        if (stats.item == QLatin1String("b月.png")) {
-            QCOMPARE(stats.attempts, 1);
-            QCOMPARE(stats.medianMs, -1);
-        }
-    }
+    const QVector<RadicalStats> after = statistics.radicals(QStringLiteral("字根"));
+    const auto answeredAway = std::find_if(after.cbegin(), after.cend(), [](const RadicalStats &stats) {
+        return stats.item == QStringLiteral("b月.png");
+    });
+    QVERIFY2(answeredAway != after.cend(), "the answer after the focus came back is recorded");
+    QCOMPARE(answeredAway->attempts, 1);
+    QCOMPARE(answeredAway->right, 1);
+    QCOMPARE(answeredAway->medianMs, -1);
 }
 
 void tst_PracticeRecord::weakRadicalsAreASetLikeAnyOther()
 {
     Fixture fixture;
     fillLibrary(fixture);
+    // Ten more radicals the learner knows well.
+    const QStringList wellKnown{"d木.png", "e水.png", "f火.png", "g土.png", "h竹.png",
+                                "i戈.png", "j十.png", "k大.png", "l中.png", "m一.png"};
+    fixture.addSet(kAll, wellKnown);
     PracticeWindow practice(fixture.libraryRoot());
-    // b月 goes wrong again and again.
-    practice.press(Qt::Key_A, QStringLiteral("a"));
+
+    // Earlier: every well-known radical right eight times, quickly, e水
+    // sixteen times and quicker still; c金 right as often but very slowly;
+    // b月 right seven times, then wrong.
+    History earlier(practice.controller.libraryName());
+    for (const QString &item : wellKnown) {
+        if (item == QStringLiteral("e水.png"))
+            earlier.add(item, 16, Answer::Kind::Right, 300);
+        else
+            earlier.add(item, 8, Answer::Kind::Right, 600);
+    }
+    earlier.add(QStringLiteral("c金.png"), 8, Answer::Kind::Right, 8000);
+    earlier.add(QStringLiteral("b月.png"), 7, Answer::Kind::Right, 800);
+    earlier.add(QStringLiteral("b月.png"), 1, Answer::Kind::Wrong, 800);
+    QVERIFY(practice.controller.record()->addAll(earlier.answers));
+    // Now a日 goes wrong again and again in the window.
+    QCOMPARE(practice.shownItem(), QStringLiteral("a日.png"));
     for (int i = 0; i < 3; ++i)
         practice.press(Qt::Key_X, QStringLiteral("x"));
-    practice.press(Qt::Key_B, QStringLiteral("b"));
 
     practice.choose(QStringLiteral("薄弱字根"));
 
-    const QStringList weak = practice.window.practice().items();
-    QVERIFY(!weak.isEmpty());
-    QVERIFY2(weak.contains(QStringLiteral("b月.png")), qPrintable(weak.join(QLatin1Char(' '))));
-    QCOMPARE(practice.window.practice().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
+    // The weak ones first, weakest first (c金's slowness weighs more than
+    // b月's one slip); the best-known radical stays out.
+    const QStringList weak = practice.session().items();
+    QCOMPARE(weak.mid(0, 3), (QStringList{"a日.png", "c金.png", "b月.png"}));
+    QVERIFY2(!weak.contains(QStringLiteral("e水.png")), qPrintable(weak.join(QLatin1Char(' '))));
+    QCOMPARE(practice.session().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
     QVERIFY(!practice.picture->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(practice.itemCount->text(), QStringLiteral("字根数:%1个").arg(weak.size()));
 
     // Saved and resumed like any set, with its pictures.
     practice.save->click();
-    QCOMPARE(AppSettings::Spra, QStringLiteral("薄弱字根"));
+    QCOMPARE(practice.settings().progress.savedSet, QStringLiteral("薄弱字根"));
     practice.choose(QStringLiteral("上次进度"));
-    QCOMPARE(practice.window.practice().items(), weak);
+    QCOMPARE(practice.session().items(), weak);
     QVERIFY(!practice.picture->pixmap(Qt::ReturnByValue).isNull());
 }
 
@@ -173,7 +235,7 @@ void tst_PracticeRecord::damagedRecordIsMovedAsideAndToldOnce()
     // Practice goes on, and is recorded afresh.
     practice.press(Qt::Key_A, QStringLiteral("a"));
     QCOMPARE(practice.shownItem(), QStringLiteral("b月.png"));
-    QCOMPARE(answersIn(practice.window), 1);
+    QCOMPARE(answersIn(practice.controller), 1);
     QTest::qWait(100);
     QCOMPARE(driver.sightings.size(), 1);
 }
@@ -189,9 +251,10 @@ void tst_PracticeRecord::unwritableRecordLeavesPracticeAsItWas()
     practice.press(Qt::Key_A, QStringLiteral("a"));
 
     QCOMPARE(practice.shownItem(), QStringLiteral("b月.png"));
-    QVERIFY(practice.window.answerRecord());
-    QVERIFY(!practice.window.answerRecord()->isRecording());
-    QVERIFY(!practice.window.answerRecord()->problem().isEmpty());
+    const AnswerRecord *record = practice.controller.record();
+    QVERIFY(record);
+    QVERIFY(!record->isRecording());
+    QVERIFY(!record->problem().isEmpty());
 }
 
 QTEST_MAIN(tst_PracticeRecord)

@@ -62,8 +62,9 @@ void tst_PracticeWindow::setChooserListsTheLibrary()
 {
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Pra = QStringLiteral("one");
-    PracticeWindow practice(fixture.libraryRoot());
+    Settings settings;
+    settings.progress.practisedSet = QStringLiteral("one");
+    PracticeWindow practice(fixture.libraryRoot(), settings);
 
     QStringList entries;
     for (int i = 0; i < practice.sets->count(); ++i)
@@ -114,8 +115,8 @@ void tst_PracticeWindow::judging()
         practice.press(Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(practice.shownItem(), movesOn ? QStringLiteral("b.png") : QStringLiteral("a.png"));
-    QCOMPARE(AppSettings::Wro, collects ? QStringLiteral("a.png|") : QString());
-    QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), AppSettings::Wro);
+    QCOMPARE(practice.settings().progress.collection, collects ? QStringLiteral("a.png|") : QString());
+    QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), practice.settings().progress.collection);
     QVERIFY2(practice.codeField->text().isEmpty(), "the code field never keeps what was typed");
     QVERIFY(practice.window.isVisible());
     QCOMPARE(QApplication::focusWidget(), practice.codeField);
@@ -135,9 +136,9 @@ void tst_PracticeWindow::keysOnAnEmptySetChangeNothing()
     practice.next->click();
     practice.shuffle->click();
 
-    QVERIFY(AppSettings::Wro.isEmpty());
+    QVERIFY(practice.settings().progress.collection.isEmpty());
     QCOMPARE(fixture.settingsBytes(), before);
-    QVERIFY(practice.window.practice().isEmpty());
+    QVERIFY(practice.session().isEmpty());
 }
 
 void tst_PracticeWindow::countersOfThree()
@@ -162,8 +163,9 @@ void tst_PracticeWindow::countersOfOne()
 {
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Pra = QStringLiteral("one");
-    PracticeWindow practice(fixture.libraryRoot());
+    Settings settings;
+    settings.progress.practisedSet = QStringLiteral("one");
+    PracticeWindow practice(fixture.libraryRoot(), settings);
 
     for (int answer = 0; answer < 3; ++answer) {
         QCOMPARE(practice.itemCount->text(), QStringLiteral("字根数:1个"));
@@ -172,7 +174,7 @@ void tst_PracticeWindow::countersOfOne()
         QCOMPARE(practice.shownItem(), QStringLiteral("z.png"));
         practice.type(QStringLiteral("z"));
     }
-    QVERIFY(AppSettings::Wro.isEmpty());
+    QVERIFY(practice.settings().progress.collection.isEmpty());
 }
 
 void tst_PracticeWindow::emptyStateShowsBareCaptions()
@@ -193,12 +195,13 @@ void tst_PracticeWindow::nextSkipsWithoutJudging()
 {
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Wro = QStringLiteral("a.png|");
-    PracticeWindow practice(fixture.libraryRoot());
+    Settings settings;
+    settings.progress.collection = QStringLiteral("a.png|");
+    PracticeWindow practice(fixture.libraryRoot(), settings);
 
     practice.next->click();
     QCOMPARE(practice.shownItem(), QStringLiteral("b.png"));
-    QCOMPARE(AppSettings::Wro, QStringLiteral("a.png|"));
+    QCOMPARE(practice.settings().progress.collection, QStringLiteral("a.png|"));
     QVERIFY(!fixture.settingsExist());
 }
 
@@ -225,14 +228,15 @@ void tst_PracticeWindow::collection()
     QFETCH(bool, written);
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Pra = QStringLiteral("pair");
-    AppSettings::Wro = collected;
-    PracticeWindow practice(fixture.libraryRoot());
+    Settings settings;
+    settings.progress.practisedSet = QStringLiteral("pair");
+    settings.progress.collection = collected;
+    PracticeWindow practice(fixture.libraryRoot(), settings);
     QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
 
     practice.type(typed);
 
-    QTEST(AppSettings::Wro, "expected");
+    QTEST(practice.settings().progress.collection, "expected");
     QCOMPARE(fixture.settingsExist(), written);
     if (written)
         QTEST(fixture.stored(QStringLiteral("Wro")).toString(), "expected");
@@ -242,23 +246,24 @@ void tst_PracticeWindow::practisingTheCollection()
 {
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Wro = QStringLiteral("b.png||c.png|");
-    AppSettings::Pra = kCollection;
-    PracticeWindow practice(fixture.libraryRoot());
+    Settings settings;
+    settings.progress.collection = QStringLiteral("b.png||c.png|");
+    settings.progress.practisedSet = kCollection;
+    PracticeWindow practice(fixture.libraryRoot(), settings);
 
-    QCOMPARE(practice.window.practice().items(), (QStringList{"b.png", "c.png"}));
-    QCOMPARE(practice.window.practice().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
+    QCOMPARE(practice.session().items(), (QStringList{"b.png", "c.png"}));
+    QCOMPARE(practice.session().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
     QVERIFY(!practice.picture->pixmap(Qt::ReturnByValue).isNull());
 
     // A right answer leaves the collection but not the list being practised.
     practice.type(QStringLiteral("b"));
     // Every write stores the normal form: the empty entry goes.
-    QCOMPARE(AppSettings::Wro, QStringLiteral("c.png|"));
+    QCOMPARE(practice.settings().progress.collection, QStringLiteral("c.png|"));
     practice.type(QStringLiteral("c"));
     QCOMPARE(practice.shownItem(), QStringLiteral("b.png"));
-    QCOMPARE(AppSettings::Wro, QString());
+    QCOMPARE(practice.settings().progress.collection, QString());
     practice.type(QStringLiteral("x"));
-    QCOMPARE(AppSettings::Wro, QStringLiteral("b.png|"));
+    QCOMPARE(practice.settings().progress.collection, QStringLiteral("b.png|"));
 }
 
 void tst_PracticeWindow::savingAndResuming()
@@ -273,9 +278,8 @@ void tst_PracticeWindow::savingAndResuming()
     QCOMPARE(fixture.stored(QStringLiteral("Spra")).toString(), kAll);
     QCOMPARE(fixture.stored(QStringLiteral("Snum")).toInt(), 1);
 
-    // The next run resumes once the saved progress is chosen.
-    AppSettings::restoreDefaults();
-    AppSettings::load();
+    // The next run, starting from what is stored, resumes once the saved
+    // progress is chosen.
     PracticeWindow resumed(fixture.libraryRoot());
     resumed.choose(kProgress);
     QCOMPARE(fixture.stored(QStringLiteral("Pra")).toString(), kProgress);
@@ -305,25 +309,27 @@ void tst_PracticeWindow::resumingOutsideTheSavedList()
     QFETCH(int, saved);
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Pra = kProgress;
-    AppSettings::Sitem = QStringLiteral("a.png|b.png|c.png|");
-    AppSettings::Spra = kAll;
-    AppSettings::Snum = saved;
-    PracticeWindow practice(fixture.libraryRoot());
+    Settings settings;
+    settings.progress.practisedSet = kProgress;
+    settings.progress.savedOrder = QStringLiteral("a.png|b.png|c.png|");
+    settings.progress.savedSet = kAll;
+    settings.progress.savedPosition = saved;
+    PracticeWindow practice(fixture.libraryRoot(), settings);
 
     QTEST(practice.shownItem(), "shown");
-    QVERIFY(practice.window.practice().nextIndex() < 3);
-    QVERIFY(practice.window.practice().nextIndex() >= 0);
+    QVERIFY(practice.session().nextIndex() < 3);
+    QVERIFY(practice.session().nextIndex() >= 0);
 }
 
 void tst_PracticeWindow::savingTheCollectionResumesItsPictures()
 {
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Wro = QStringLiteral("c.png|");
-    AppSettings::Pra = kCollection;
+    Settings settings;
+    settings.progress.collection = QStringLiteral("c.png|");
+    settings.progress.practisedSet = kCollection;
     {
-        PracticeWindow practice(fixture.libraryRoot());
+        PracticeWindow practice(fixture.libraryRoot(), settings);
         practice.save->click();
     }
     QCOMPARE(fixture.stored(QStringLiteral("Spra")).toString(), kCollection);
@@ -331,7 +337,7 @@ void tst_PracticeWindow::savingTheCollectionResumesItsPictures()
     PracticeWindow resumed(fixture.libraryRoot());
     resumed.choose(kProgress);
     QCOMPARE(resumed.shownItem(), QStringLiteral("c.png"));
-    QCOMPARE(resumed.window.practice().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
+    QCOMPARE(resumed.session().folder(), fixture.libraryRoot() + QLatin1Char('/') + kAll);
     QVERIFY(!resumed.picture->pixmap(Qt::ReturnByValue).isNull());
 }
 
@@ -339,11 +345,12 @@ void tst_PracticeWindow::saveResumeSaveKeepsTheSavedSet()
 {
     Fixture fixture;
     fillLibrary(fixture);
-    AppSettings::Pra = kProgress;
-    AppSettings::Sitem = QStringLiteral("c.png|a.png|b.png|");
-    AppSettings::Spra = kAll;
-    AppSettings::Snum = 1;
-    PracticeWindow practice(fixture.libraryRoot());
+    Settings settings;
+    settings.progress.practisedSet = kProgress;
+    settings.progress.savedOrder = QStringLiteral("c.png|a.png|b.png|");
+    settings.progress.savedSet = kAll;
+    settings.progress.savedPosition = 1;
+    PracticeWindow practice(fixture.libraryRoot(), settings);
     practice.type(QStringLiteral("c"));
 
     practice.save->click();

@@ -15,6 +15,16 @@ set(KERUDO_XVFB_ENVIRONMENT QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_
 kerudo_add_test(tst_realwindow tst_realwindow.cpp
   RUNNER ${KERUDO_WITH_XVFB} ENVIRONMENT ${KERUDO_XVFB_ENVIRONMENT} LABELS xvfb)
 
+# Where the companion windows open beside the main window, on a screen the
+# size of a usual desktop's: on the offscreen platform's 800x600 these test
+# functions skip.
+add_test(NAME tst_companionwindows_onscreen
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/xvfb.sh --screen 1920x1080x24 $<TARGET_FILE:tst_companionwindows>
+          opensBesideTheMainWindow mapWithoutRoomBesideLeavesThePracticeFree opensWhereTheUserLeftIt
+          placeOffEveryScreenFallsBackToTheRule draggingRemembersThePlace)
+set_tests_properties(tst_companionwindows_onscreen PROPERTIES
+  ENVIRONMENT "${KERUDO_XVFB_ENVIRONMENT}" LABELS xvfb TIMEOUT 300)
+
 # The whole program driven as a person drives it: real keys and mouse through
 # xdotool, screenshots and pixel checks through ImageMagick.
 find_program(KERUDO_XDOTOOL xdotool)
