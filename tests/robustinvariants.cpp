@@ -1,7 +1,7 @@
 #include "robustinvariants.h"
 
-#include "app/appsettings.h"
-#include "practice/revir.h"
+#include "mainwindow/mainwindow.h"
+#include "practice/practicecontroller.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +11,7 @@ namespace RobustInvariants {
 
 namespace {
 
-QLabel *label(const revir &window, const char *name)
+QLabel *label(const MainWindow &window, const char *name)
 {
     return window.findChild<QLabel *>(QLatin1String(name));
 }
@@ -41,7 +41,7 @@ QString folderFault(const PracticeSession &session, const QString &libraryRoot)
     return {};
 }
 
-QString emptyStateFault(const revir &window)
+QString emptyStateFault(const MainWindow &window)
 {
     if (label(window, "zglabel")->text() != QStringLiteral("字根数:")
         || label(window, "dqlabel")->text() != QStringLiteral("当前字根:")
@@ -54,9 +54,9 @@ QString emptyStateFault(const revir &window)
     return {};
 }
 
-QString shownItemFault(const revir &window)
+QString shownItemFault(const MainWindow &window)
 {
-    const PracticeSession &session = window.practice();
+    const PracticeSession &session = window.controller().session();
     const int count = session.count();
     const int shown = session.shownPosition();
     if (session.nextIndex() < 0 || session.nextIndex() >= count)
@@ -80,7 +80,7 @@ QString shownItemFault(const revir &window)
     const QString progress = QStringLiteral("进度:%1%").arg(QString::number(shown * 100.0 / count, 'f', 2));
     if (label(window, "jdlabel")->text() != progress)
         return QStringLiteral("progress shows %1, not %2").arg(label(window, "jdlabel")->text(), progress);
-    if (label(window, "bmlabel")->text().isEmpty() == AppSettings::Bm)
+    if (label(window, "bmlabel")->text().isEmpty() == window.controller().settings().hintShown)
         return QStringLiteral("the hint does not follow the switch");
 
     const bool pictureShown = !label(window, "label")->pixmap(Qt::ReturnByValue).isNull();
@@ -92,9 +92,9 @@ QString shownItemFault(const revir &window)
 
 } // namespace
 
-QString practiceFault(const revir &window, const QString &libraryRoot)
+QString practiceFault(const MainWindow &window, const QString &libraryRoot)
 {
-    const PracticeSession &session = window.practice();
+    const PracticeSession &session = window.controller().session();
     if (session.count() != session.items().size())
         return QStringLiteral("count %1 for %2 items").arg(session.count()).arg(session.items().size());
     const QString fault = folderFault(session, libraryRoot);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class revir;
+class MainWindow;
 
 namespace RobustInvariants {
 
@@ -10,6 +10,6 @@ namespace RobustInvariants {
 // and the counters on screen agree with the list, no position lies outside
 // it, and pictures come only from inside the library. Empty when all holds,
 // else what does not.
-QString practiceFault(const revir &window, const QString &libraryRoot);
+QString practiceFault(const MainWindow &window, const QString &libraryRoot);
 
 } // namespace RobustInvariants

@@ -11,12 +11,11 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    RobustValueSets::apply(RobustValueSets::second());
-    AppSettings::save();
+    const Settings first = RobustValueSets::settingsOf(RobustValueSets::first());
+    const Settings second = RobustValueSets::settingsOf(RobustValueSets::second());
+    AppSettings::save(second);
     std::puts("writing");
     std::fflush(stdout);
-    for (bool first = true;; first = !first) {
-        RobustValueSets::apply(first ? RobustValueSets::first() : RobustValueSets::second());
-        AppSettings::save();
-    }
+    for (bool firstNext = true;; firstNext = !firstNext)
+        AppSettings::save(firstNext ? first : second);
 }

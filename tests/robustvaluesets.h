@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/appsettings.h"
+#include "settings/appsettings.h"
 
 #include <QVariantMap>
 
@@ -47,17 +47,18 @@ inline const ValueSet &second()
     return set;
 }
 
-inline void apply(const ValueSet &set)
+inline Settings settingsOf(const ValueSet &set)
 {
-    AppSettings::Style = set.style;
-    AppSettings::X = set.x;
-    AppSettings::Y = set.y;
-    AppSettings::Pra = set.pra;
-    AppSettings::Wro = set.wro;
-    AppSettings::Sitem = set.sitem;
-    AppSettings::Spra = set.spra;
-    AppSettings::Snum = set.snum;
-    AppSettings::Bm = set.bm;
+    Settings settings;
+    settings.skin = set.style;
+    settings.windowPosition = QPoint(set.x, set.y);
+    settings.progress.practisedSet = set.pra;
+    settings.progress.collection = set.wro;
+    settings.progress.savedOrder = set.sitem;
+    settings.progress.savedSet = set.spra;
+    settings.progress.savedPosition = set.snum;
+    settings.hintShown = set.bm;
+    return settings;
 }
 
 // True when every one of the nine keys holds the value of set.

@@ -1,8 +1,20 @@
-#include "app/appsettings.h"
+#include "settings/appsettings.h"
 #include "fixture.h"
 
-#include <QRegularExpression>
 #include <QtTest>
+
+// Where the companion windows were moved, by window name.
+using Places = QMap<QString, QPoint>;
+using LibraryProgresses = QMap<QString, LibraryProgress>;
+Q_DECLARE_METATYPE(LibraryProgress)
+
+// Says which field differs when a comparison fails.
+char *toString(const LibraryProgress &progress)
+{
+    return QTest::toString(QStringList{progress.practisedSet, progress.collection, progress.savedOrder,
+                                       progress.savedSet, QString::number(progress.savedPosition)}
+                               .join(QLatin1String(" / ")));
+}
 
 class tst_AppSettings : public QObject
 {
@@ -17,6 +29,8 @@ private slots:
     void roundTrip();
     void nonAsciiTextIsStoredAsEscapes();
     void followsTheWorkingDirectory();
+    void switchLibrary_data();
+    void switchLibrary();
     void eachLibraryKeepsItsOwnProgress();
     void fileOfAnEarlierReleaseNamesNoLibrary();
     void unwritableFileIsReported_data();
@@ -26,17 +40,19 @@ private slots:
 void tst_AppSettings::missingFileKeepsBuiltInValuesAndCreatesNothing()
 {
     Fixture fixture;
-    AppSettings::load();
+    const Settings settings = AppSettings::load();
 
-    QCOMPARE(AppSettings::Style, QStringLiteral("silvery"));
-    QCOMPARE(AppSettings::X, 0);
-    QCOMPARE(AppSettings::Y, 0);
-    QCOMPARE(AppSettings::Pra, QStringLiteral("全部字根"));
-    QVERIFY(AppSettings::Wro.isEmpty());
-    QVERIFY(AppSettings::Sitem.isEmpty());
-    QVERIFY(AppSettings::Spra.isEmpty());
-    QCOMPARE(AppSettings::Snum, 0);
-    QCOMPARE(AppSettings::Bm, true);
+    QCOMPARE(settings.skin, QStringLiteral("silvery"));
+    QCOMPARE(settings.windowPosition, QPoint(0, 0));
+    QCOMPARE(settings.progress.practisedSet, QStringLiteral("全部字根"));
+    QVERIFY(settings.progress.collection.isEmpty());
+    QVERIFY(settings.progress.savedOrder.isEmpty());
+    QVERIFY(settings.progress.savedSet.isEmpty());
+    QCOMPARE(settings.progress.savedPosition, 0);
+    QCOMPARE(settings.hintShown, true);
+    QCOMPARE(settings.library, QStringLiteral("五笔86"));
+    QVERIFY(settings.otherLibraries.isEmpty());
+    QVERIFY(settings.companionPlaces.isEmpty());
     QVERIFY(!QDir(fixture.path()).exists(QStringLiteral("CONFIG")));
 }
 
@@ -49,23 +65,35 @@ void tst_AppSettings::loadReadsWhatTheFileHolds_data()
     QTest::addColumn<QString>("pra");
     QTest::addColumn<int>("snum");
     QTest::addColumn<bool>("bm");
+    QTest::addColumn<Places>("places");
 
     QTest::newRow("complete") << QByteArray("[AppConfig]\nStyle=black\nX=12\nY=34\nPra=\\x6728\nWro=a.png|\n"
                                             "Sitem=b.png|\nSpra=\\x6728\nSnum=3\nBm=false\n")
-                              << "black" << 12 << 34 << "木" << 3 << false;
+                              << "black" << 12 << 34 << "木" << 3 << false << Places();
     QTest::newRow("no Bm switches the hint off")
-        << QByteArray("[AppConfig]\nStyle=blue\n") << "blue" << 0 << 0 << "" << 0 << false;
+        << QByteArray("[AppConfig]\nStyle=blue\n") << "blue" << 0 << 0 << "" << 0 << false << Places();
     QTest::newRow("no Style gives an empty skin name")
-        << QByteArray("[AppConfig]\nBm=true\nX=5\n") << "" << 5 << 0 << "" << 0 << true;
-    QTest::newRow("empty group") << QByteArray("[AppConfig]\n") << "" << 0 << 0 << "" << 0 << false;
+        << QByteArray("[AppConfig]\nBm=true\nX=5\n") << "" << 5 << 0 << "" << 0 << true << Places();
+    QTest::newRow("empty group") << QByteArray("[AppConfig]\n") << "" << 0 << 0 << "" << 0 << false << Places();
     QTest::newRow("UTF-8 text, as a Qt 6 build writes it")
         << QStringLiteral("[AppConfig]\nStyle=black\nPra=木\nBm=true\n").toUtf8() << "black" << 0 << 0 << "木" << 0
-        << true;
-    QTest::newRow("other group only") << QByteArray("[Other]\nStyle=gray\n") << "" << 0 << 0 << "" << 0 << false;
+        << true << Places();
+    QTest::newRow("other group only") << QByteArray("[Other]\nStyle=gray\n") << "" << 0 << 0 << "" << 0 << false
+                                      << Places();
     QTest::newRow("negative position") << QByteArray("[AppConfig]\nX=-40\nY=-7\n") << "" << -40 << -7 << "" << 0
-                                       << false;
+                                       << false << Places();
     QTest::newRow("numbers that are not numbers read as 0")
-        << QByteArray("[AppConfig]\nX=left\nY=1e3\nSnum=many\n") << "" << 0 << 0 << "" << 0 << false;
+        << QByteArray("[AppConfig]\nX=left\nY=1e3\nSnum=many\n") << "" << 0 << 0 << "" << 0 << false << Places();
+    QTest::newRow("companion places")
+        << QByteArray("[AppConfig]\nBm=true\n[Windows]\nFormat=1\nRadicalMap\\X=300\nRadicalMap\\Y=-20\n"
+                      "Statistics\\X=0\nStatistics\\Y=0\n")
+        << "" << 0 << 0 << "" << 0 << true << Places{{"RadicalMap", {300, -20}}, {"Statistics", {0, 0}}};
+    QTest::newRow("a place that is not two numbers is ignored")
+        << QByteArray("[Windows]\nFormat=1\nRadicalMap\\X=left\nRadicalMap\\Y=4\nStatistics\\X=7\nStatistics\\Y=8\n")
+        << "" << 0 << 0 << "" << 0 << false << Places{{"Statistics", {7, 8}}};
+    QTest::newRow("a place missing a number is ignored")
+        << QByteArray("[Windows]\nFormat=1\nRadicalMap\\X=5\nStatistics\\Y=6\n")
+        << "" << 0 << 0 << "" << 0 << false << Places();
 }
 
 void tst_AppSettings::loadReadsWhatTheFileHolds()
@@ -74,20 +102,21 @@ void tst_AppSettings::loadReadsWhatTheFileHolds()
     Fixture fixture;
     fixture.writeSettings(content);
 
-    AppSettings::load();
+    const Settings settings = AppSettings::load();
 
-    QTEST(AppSettings::Style, "style");
-    QTEST(AppSettings::X, "x");
-    QTEST(AppSettings::Y, "y");
-    QTEST(AppSettings::Pra, "pra");
-    QTEST(AppSettings::Snum, "snum");
-    QTEST(AppSettings::Bm, "bm");
+    QTEST(settings.skin, "style");
+    QTEST(settings.windowPosition.x(), "x");
+    QTEST(settings.windowPosition.y(), "y");
+    QTEST(settings.progress.practisedSet, "pra");
+    QTEST(settings.progress.savedPosition, "snum");
+    QTEST(settings.hintShown, "bm");
+    QTEST(settings.companionPlaces, "places");
 }
 
 void tst_AppSettings::saveWritesEveryKey()
 {
     Fixture fixture;
-    AppSettings::save();
+    QVERIFY(AppSettings::save(Settings()));
 
     const QString text = QString::fromLatin1(fixture.settingsBytes());
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -96,7 +125,8 @@ void tst_AppSettings::saveWritesEveryKey()
         keys << line.section(QLatin1Char('='), 0, 0);
     keys.sort();
     QCOMPARE(lines.value(0), QStringLiteral("[AppConfig]"));
-    // Qt's INI writer orders the keys itself.
+    // Qt's INI writer orders the keys itself. Nothing else is remembered
+    // yet, so no other group is written.
     QCOMPARE(keys, (QStringList{"Bm", "Lib", "Pra", "Sitem", "Snum", "Spra", "Style", "Wro", "X", "Y"}));
 }
 
@@ -108,12 +138,18 @@ void tst_AppSettings::roundTrip_data()
     QTest::addColumn<QString>("wro");
     QTest::addColumn<int>("snum");
     QTest::addColumn<bool>("bm");
+    QTest::addColumn<Places>("places");
 
-    QTest::newRow("defaults") << "silvery" << 0 << 0 << "" << 0 << true;
-    QTest::newRow("negative position") << "dev" << -120 << -3 << "" << 0 << false;
-    QTest::newRow("extreme position") << "gray" << INT_MAX << INT_MIN << "" << -1 << true;
-    QTest::newRow("collection with CJK names") << "white" << 10 << 20 << "d木.png|a日.png|" << 7 << false;
-    QTest::newRow("names with blanks and markup") << "blue" << 1 << 1 << "a b.png|<&>.png|" << 2 << true;
+    QTest::newRow("defaults") << "silvery" << 0 << 0 << "" << 0 << true << Places();
+    QTest::newRow("negative position") << "dev" << -120 << -3 << "" << 0 << false << Places();
+    QTest::newRow("extreme position") << "gray" << INT_MAX << INT_MIN << "" << -1 << true << Places();
+    QTest::newRow("collection with CJK names") << "white" << 10 << 20 << "d木.png|a日.png|" << 7 << false << Places();
+    QTest::newRow("names with blanks and markup") << "blue" << 1 << 1 << "a b.png|<&>.png|" << 2 << true << Places();
+    QTest::newRow("one companion place") << "silvery" << 0 << 0 << "" << 0 << true
+                                         << Places{{"RadicalMap", {640, 80}}};
+    QTest::newRow("companion places at the extremes")
+        << "black" << 5 << 6 << "a.png|" << 1 << false
+        << Places{{"RadicalMap", {INT_MIN, -1}}, {"Statistics", {INT_MAX, 0}}};
 }
 
 void tst_AppSettings::roundTrip()
@@ -125,34 +161,41 @@ void tst_AppSettings::roundTrip()
     QFETCH(QString, wro);
     QFETCH(int, snum);
     QFETCH(bool, bm);
-    AppSettings::Style = style;
-    AppSettings::X = x;
-    AppSettings::Y = y;
-    AppSettings::Wro = wro;
-    AppSettings::Sitem = wro;
-    AppSettings::Spra = QStringLiteral("错字收集");
-    AppSettings::Snum = snum;
-    AppSettings::Bm = bm;
-    AppSettings::save();
+    QFETCH(Places, places);
+    Settings written;
+    written.skin = style;
+    written.windowPosition = QPoint(x, y);
+    written.progress.collection = wro;
+    written.progress.savedOrder = wro;
+    written.progress.savedSet = QStringLiteral("错字收集");
+    written.progress.savedPosition = snum;
+    written.hintShown = bm;
+    written.companionPlaces = places;
+    QVERIFY(AppSettings::save(written));
 
-    AppSettings::restoreDefaults();
-    AppSettings::load();
+    const Settings settings = AppSettings::load();
 
-    QCOMPARE(AppSettings::Style, style);
-    QCOMPARE(AppSettings::X, x);
-    QCOMPARE(AppSettings::Y, y);
-    QCOMPARE(AppSettings::Wro, wro);
-    QCOMPARE(AppSettings::Sitem, wro);
-    QCOMPARE(AppSettings::Spra, QStringLiteral("错字收集"));
-    QCOMPARE(AppSettings::Snum, snum);
-    QCOMPARE(AppSettings::Bm, bm);
+    QCOMPARE(settings.skin, style);
+    QCOMPARE(settings.windowPosition, QPoint(x, y));
+    QCOMPARE(settings.progress.collection, wro);
+    QCOMPARE(settings.progress.savedOrder, wro);
+    QCOMPARE(settings.progress.savedSet, QStringLiteral("错字收集"));
+    QCOMPARE(settings.progress.savedPosition, snum);
+    QCOMPARE(settings.hintShown, bm);
+    QCOMPARE(settings.companionPlaces, places);
+    // The [Windows] part carries its format version, and is left out while
+    // no window was moved.
+    const QSettings file(fixture.settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.childGroups().contains(QStringLiteral("Windows")), !places.isEmpty());
+    QCOMPARE(file.value(QStringLiteral("Windows/Format"), 0).toInt(), places.isEmpty() ? 0 : AppSettings::windowsFormat);
 }
 
 void tst_AppSettings::nonAsciiTextIsStoredAsEscapes()
 {
     Fixture fixture;
-    AppSettings::Bm = false;
-    AppSettings::save();
+    Settings settings;
+    settings.hintShown = false;
+    QVERIFY(AppSettings::save(settings));
 
     const QByteArray bytes = fixture.settingsBytes();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -172,48 +215,100 @@ void tst_AppSettings::nonAsciiTextIsStoredAsEscapes()
 void tst_AppSettings::followsTheWorkingDirectory()
 {
     Fixture first;
-    AppSettings::X = 77;
-    AppSettings::save();
+    Settings settings;
+    settings.windowPosition.setX(77);
+    QVERIFY(AppSettings::save(settings));
     {
         Fixture second;
-        AppSettings::load();
-        QCOMPARE(AppSettings::X, 0);
-        AppSettings::Y = 5;
-        AppSettings::save();
+        Settings there = AppSettings::load();
+        QCOMPARE(there.windowPosition.x(), 0);
+        there.windowPosition.setY(5);
+        QVERIFY(AppSettings::save(there));
         QCOMPARE(second.stored(QStringLiteral("Y")).toInt(), 5);
     }
     QCOMPARE(first.stored(QStringLiteral("X")).toInt(), 77);
     QCOMPARE(first.stored(QStringLiteral("Y")).toInt(), 0);
 }
 
+namespace {
+
+LibraryProgress practisedProgress(const QString &collection)
+{
+    LibraryProgress progress;
+    progress.practisedSet = QStringLiteral("横区");
+    progress.collection = collection;
+    progress.savedOrder = QStringLiteral("f土.png|g王.png|");
+    progress.savedSet = QStringLiteral("横区");
+    progress.savedPosition = 2;
+    return progress;
+}
+
+} // namespace
+
+void tst_AppSettings::switchLibrary_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<LibraryProgress>("progressBefore");
+    QTest::addColumn<LibraryProgresses>("othersBefore");
+    QTest::addColumn<LibraryProgress>("progressAfter");
+    QTest::addColumn<LibraryProgresses>("othersAfter");
+
+    const LibraryProgress fresh;
+    const LibraryProgress wubi = practisedProgress(QStringLiteral("g王.png|"));
+    const LibraryProgress cangjie = practisedProgress(QStringLiteral("a日.png|"));
+    const QString other = QStringLiteral("仓颉|&<\"'");
+
+    QTest::newRow("a new library starts afresh, the one left is kept")
+        << other << wubi << LibraryProgresses() << fresh << LibraryProgresses{{"五笔86", wubi}};
+    QTest::newRow("a remembered library comes back and leaves the others")
+        << other << wubi << LibraryProgresses{{other, cangjie}} << cangjie << LibraryProgresses{{"五笔86", wubi}};
+    QTest::newRow("a library left untouched needs no entry")
+        << other << fresh << LibraryProgresses() << fresh << LibraryProgresses();
+    QTest::newRow("a library left untouched drops its old entry")
+        << other << fresh << LibraryProgresses{{"五笔86", wubi}, {other, cangjie}} << cangjie << LibraryProgresses();
+    QTest::newRow("the library in force changes nothing")
+        << "五笔86" << wubi << LibraryProgresses{{other, cangjie}} << wubi << LibraryProgresses{{other, cangjie}};
+}
+
+void tst_AppSettings::switchLibrary()
+{
+    QFETCH(QString, chosen);
+    QFETCH(LibraryProgress, progressBefore);
+    QFETCH(LibraryProgresses, othersBefore);
+    Settings settings;
+    settings.library = QStringLiteral("五笔86");
+    settings.progress = progressBefore;
+    settings.otherLibraries = othersBefore;
+
+    settings.switchLibrary(chosen);
+
+    QCOMPARE(settings.library, chosen);
+    QTEST(settings.progress, "progressAfter");
+    QTEST(settings.otherLibraries, "othersAfter");
+}
+
 void tst_AppSettings::eachLibraryKeepsItsOwnProgress()
 {
     Fixture fixture;
-    AppSettings::Lib = QStringLiteral("五笔86");
-    AppSettings::Pra = QStringLiteral("横区");
-    AppSettings::Wro = QStringLiteral("g王.png|");
-    AppSettings::Sitem = QStringLiteral("f土.png|g王.png|");
-    AppSettings::Spra = QStringLiteral("横区");
-    AppSettings::Snum = 2;
+    Settings settings;
+    settings.library = QStringLiteral("五笔86");
+    settings.progress = practisedProgress(QStringLiteral("g王.png|"));
 
-    AppSettings::switchLibrary(QStringLiteral("仓颉|&<\"'"));
-    QCOMPARE(AppSettings::Pra, QStringLiteral("全部字根"));
-    QVERIFY(AppSettings::Wro.isEmpty());
-    AppSettings::Wro = QStringLiteral("a日.png|");
-    QVERIFY(AppSettings::save());
+    settings.switchLibrary(QStringLiteral("仓颉|&<\"'"));
+    settings.progress.collection = QStringLiteral("a日.png|");
+    QVERIFY(AppSettings::save(settings));
 
-    AppSettings::restoreDefaults();
-    AppSettings::load();
-    QCOMPARE(AppSettings::Lib, QStringLiteral("仓颉|&<\"'"));
-    QCOMPARE(AppSettings::Wro, QStringLiteral("a日.png|"));
+    Settings loaded = AppSettings::load();
+    QCOMPARE(loaded.library, QStringLiteral("仓颉|&<\"'"));
+    QCOMPARE(loaded.progress.collection, QStringLiteral("a日.png|"));
 
-    AppSettings::switchLibrary(QStringLiteral("五笔86"));
-    QCOMPARE(AppSettings::Pra, QStringLiteral("横区"));
-    QCOMPARE(AppSettings::Wro, QStringLiteral("g王.png|"));
-    QCOMPARE(AppSettings::Sitem, QStringLiteral("f土.png|g王.png|"));
-    QCOMPARE(AppSettings::Spra, QStringLiteral("横区"));
-    QCOMPARE(AppSettings::Snum, 2);
-    QCOMPARE(AppSettings::otherLibraries.value(QStringLiteral("仓颉|&<\"'")).Wro, QStringLiteral("a日.png|"));
+    loaded.switchLibrary(QStringLiteral("五笔86"));
+    QCOMPARE(loaded.progress.practisedSet, QStringLiteral("横区"));
+    QCOMPARE(loaded.progress.collection, QStringLiteral("g王.png|"));
+    QCOMPARE(loaded.progress.savedOrder, QStringLiteral("f土.png|g王.png|"));
+    QCOMPARE(loaded.progress.savedSet, QStringLiteral("横区"));
+    QCOMPARE(loaded.progress.savedPosition, 2);
+    QCOMPARE(loaded.otherLibraries.value(QStringLiteral("仓颉|&<\"'")).collection, QStringLiteral("a日.png|"));
     // The per-library part carries its format version from the start.
     QCOMPARE(QSettings(fixture.settingsPath(), QSettings::IniFormat).value(QStringLiteral("Libraries/Format")).toInt(),
              AppSettings::librariesFormat);
@@ -226,12 +321,13 @@ void tst_AppSettings::fileOfAnEarlierReleaseNamesNoLibrary()
                           "Wro=a\\x65e5.png|\nSitem=b\\x6708.png|a\\x65e5.png|\n"
                           "Spra=\\x5168\\x90e8\\x5b57\\x6839\nSnum=1\nBm=true\n");
 
-    AppSettings::load();
+    const Settings settings = AppSettings::load();
 
-    QVERIFY(AppSettings::Lib.isEmpty());
-    QCOMPARE(AppSettings::Wro, QStringLiteral("a日.png|"));
-    QCOMPARE(AppSettings::Pra, QStringLiteral("上次进度"));
-    QVERIFY(AppSettings::otherLibraries.isEmpty());
+    QVERIFY(settings.library.isEmpty());
+    QCOMPARE(settings.progress.collection, QStringLiteral("a日.png|"));
+    QCOMPARE(settings.progress.practisedSet, QStringLiteral("上次进度"));
+    QVERIFY(settings.otherLibraries.isEmpty());
+    QVERIFY(settings.companionPlaces.isEmpty());
 }
 
 void tst_AppSettings::unwritableFileIsReported_data()
@@ -254,16 +350,16 @@ void tst_AppSettings::unwritableFileIsReported()
             QSKIP("running with rights that write into read-only folders");
     }
 
-    AppSettings::Wro = QStringLiteral("a.png|");
-    QVERIFY(!AppSettings::save());
-    QCOMPARE(AppSettings::Wro, QStringLiteral("a.png|"));
+    Settings settings;
+    settings.progress.collection = QStringLiteral("a.png|");
+    QVERIFY(!AppSettings::save(settings));
 
     // Once the obstacle is gone, the next write succeeds with everything.
     if (obstacle == QLatin1String("file"))
         QVERIFY(QFile::remove(fixture.path() + QStringLiteral("/CONFIG")));
     else
         QFile::setPermissions(fixture.path() + QStringLiteral("/CONFIG"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(AppSettings::save());
+    QVERIFY(AppSettings::save(settings));
     QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), QStringLiteral("a.png|"));
 }
 

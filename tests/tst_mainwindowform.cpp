@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "practice/revir.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +54,7 @@ void tst_MainWindowForm::practiceControls()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     Fixture fixture; // an empty library: no set, so the counters keep their captions
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings());
 
     auto *groupBox = window.findChild<QGroupBox *>(QStringLiteral("groupBox"));
     QVERIFY(groupBox);
@@ -73,8 +73,8 @@ void tst_MainWindowForm::practiceControls()
 void tst_MainWindowForm::windowIsFixedAndFrameless()
 {
     Fixture fixture;
-    revir window(fixture.libraryRoot());
-    QCOMPARE(window.objectName(), QStringLiteral("revir"));
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings());
+    QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
     QCOMPARE(window.size(), QSize(734, 335));
     QCOMPARE(window.minimumSize(), QSize(734, 335));
     QCOMPARE(window.maximumSize(), QSize(734, 335));
@@ -87,7 +87,7 @@ void tst_MainWindowForm::windowIsFixedAndFrameless()
 void tst_MainWindowForm::titleBar()
 {
     Fixture fixture;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings());
     window.show();
 
     auto *title = window.findChild<QWidget *>(QStringLiteral("widget_title"));
@@ -96,18 +96,23 @@ void tst_MainWindowForm::titleBar()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lab_Title"))->text(), QStringLiteral("Kerudo"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lab_Ico"))->text(), QString(QChar(0xF00A)));
 
-    struct Button { const char *name; QChar glyph; bool visible; const char *toolTip; };
-    const Button buttons[] = {{"btnMenu", QChar(0xF0C9), false, "菜单"},
-                              {"btnMenu_Min", QChar(0xF068), true, "最小化"},
-                              {"btnMenu_Max", QChar(0xF096), false, "最大化"},
-                              {"btnMenu_Close", QChar(0xF00D), true, "关闭"}};
+    // The menu opens with a right click and the size is fixed, so the menu
+    // and maximise buttons stay hidden; only the shown buttons need glyphs.
+    struct Button { const char *name; QChar glyph; const char *toolTip; };
+    const Button buttons[] = {{"btnMenu", QChar(), "菜单"},
+                              {"btnMenu_Min", QChar(0xF068), "最小化"},
+                              {"btnMenu_Max", QChar(), "最大化"},
+                              {"btnMenu_Close", QChar(0xF00D), "关闭"}};
     for (const Button &expected : buttons) {
         auto *button = window.findChild<QPushButton *>(QLatin1String(expected.name));
         QVERIFY2(button, expected.name);
-        QCOMPARE(button->text(), QString(expected.glyph));
-        QCOMPARE(button->isVisible(), expected.visible);
+        const bool shown = !expected.glyph.isNull();
+        QCOMPARE(button->isVisible(), shown);
         QCOMPARE(button->toolTip(), QString::fromUtf8(expected.toolTip));
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        if (!shown)
+            continue;
+        QCOMPARE(button->text(), QString(expected.glyph));
         QCOMPARE(button->font().pointSize(), 10);
     }
 }
@@ -115,7 +120,7 @@ void tst_MainWindowForm::titleBar()
 void tst_MainWindowForm::codeFieldTakesTheFocus()
 {
     Fixture fixture;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings());
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -134,8 +139,9 @@ void tst_MainWindowForm::hintSwitchFollowsTheSettings()
     QFETCH(bool, remembered);
     Fixture fixture;
     fixture.addSet(QStringLiteral("全部字根"), {"k.png"});
-    AppSettings::Bm = remembered;
-    revir window(fixture.libraryRoot());
+    Settings settings;
+    settings.hintShown = remembered;
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), settings);
     QCOMPARE(window.findChild<QCheckBox *>(QStringLiteral("checkBox"))->isChecked(), remembered);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("bmlabel"))->text().contains(QLatin1String("<b>k</b>")),
              remembered);
@@ -155,7 +161,7 @@ void tst_MainWindowForm::escapeOnAButtonClosesTheWindow()
 {
     QFETCH(QString, focused);
     Fixture fixture;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings());
     QSignalSpy rejected(&window, &QDialog::rejected);
     QVERIFY(rejected.isValid());
     window.show();

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "frame/placement.h"
-#include "practice/revir.h"
+#include "mainwindow/mainwindow.h"
+#include "practice/practicecontroller.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,14 @@ void sendMouse(QWidget *target, QEvent::Type type, const QPoint &global, Qt::Mou
     QCoreApplication::sendEvent(target, &event);
 }
 
+// The main window on the fixture's empty library, remembered at position.
+Settings placedAt(const QPoint &position)
+{
+    Settings settings;
+    settings.windowPosition = position;
+    return settings;
+}
+
 } // namespace
 
 class tst_MainWindowFrame : public QObject
@@ -33,7 +42,6 @@ private slots:
     void dragStartsOnlyWithTheLeftButton();
     void releaseEndsTheDrag();
     void buttonsStartNoDrag();
-    void maximiseTogglesAndBlocksDragging();
     void closeButtonClosesTheWindow();
 };
 
@@ -53,9 +61,7 @@ void tst_MainWindowFrame::placement()
     QFETCH(QPoint, saved);
     QFETCH(bool, centred);
     Fixture fixture;
-    AppSettings::X = saved.x();
-    AppSettings::Y = saved.y();
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), placedAt(saved));
 
     const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
     const QPoint middle(desktop.width() / 2 - 734 / 2, desktop.height() / 2 - 335 / 2);
@@ -65,20 +71,14 @@ void tst_MainWindowFrame::placement()
 
 void tst_MainWindowFrame::withoutAScreenTheWindowStaysAtTheOrigin()
 {
-    // Where the toolkit reports no screen there is nothing to centre on or
-    // maximise to.
+    // Where the toolkit reports no screen there is nothing to centre on.
     QCOMPARE(Placement::centredOnDesktop(nullptr, QSize(734, 335)), QPoint(0, 0));
-    QVERIFY(!Placement::maximisedArea(nullptr));
-    QCOMPARE(*Placement::maximisedArea(QGuiApplication::primaryScreen()),
-             QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 void tst_MainWindowFrame::dragMovesAndRemembers()
 {
     Fixture fixture;
-    AppSettings::X = 100;
-    AppSettings::Y = 50;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), placedAt(QPoint(100, 50)));
     window.show();
     auto *title = window.findChild<QLabel *>(QStringLiteral("lab_Title"));
     const QPoint grab = title->mapToGlobal(QPoint(20, 10));
@@ -89,6 +89,7 @@ void tst_MainWindowFrame::dragMovesAndRemembers()
 
     sendMouse(&window, QEvent::MouseMove, grab + QPoint(30, 40), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(window.pos(), QPoint(130, 90));
+    QCOMPARE(window.controller().settings().windowPosition, QPoint(130, 90));
     QCOMPARE(fixture.stored(QStringLiteral("X")).toInt(), 130);
     QCOMPARE(fixture.stored(QStringLiteral("Y")).toInt(), 90);
 
@@ -102,9 +103,7 @@ void tst_MainWindowFrame::dragMovesAndRemembers()
 void tst_MainWindowFrame::dragStartsOnlyWithTheLeftButton()
 {
     Fixture fixture;
-    AppSettings::X = 100;
-    AppSettings::Y = 50;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), placedAt(QPoint(100, 50)));
     window.show();
     const QPoint grab = window.mapToGlobal(QPoint(5, 300));
 
@@ -119,9 +118,7 @@ void tst_MainWindowFrame::dragStartsOnlyWithTheLeftButton()
 void tst_MainWindowFrame::releaseEndsTheDrag()
 {
     Fixture fixture;
-    AppSettings::X = 100;
-    AppSettings::Y = 50;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), placedAt(QPoint(100, 50)));
     window.show();
     const QPoint grab = window.mapToGlobal(QPoint(5, 300));
 
@@ -140,7 +137,7 @@ void tst_MainWindowFrame::releaseEndsTheDrag()
 void tst_MainWindowFrame::buttonsStartNoDrag()
 {
     Fixture fixture;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings());
     window.show();
     auto *button = window.findChild<QPushButton *>(QStringLiteral("pushButton"));
     const QPoint grab = button->mapToGlobal(QPoint(5, 5));
@@ -150,40 +147,10 @@ void tst_MainWindowFrame::buttonsStartNoDrag()
     sendMouse(button, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
 }
 
-void tst_MainWindowFrame::maximiseTogglesAndBlocksDragging()
-{
-    Fixture fixture;
-    AppSettings::X = 100;
-    AppSettings::Y = 50;
-    revir window(fixture.libraryRoot());
-    window.show();
-    auto *maximise = window.findChild<QPushButton *>(QStringLiteral("btnMenu_Max"));
-    const QRect before = window.geometry();
-
-    maximise->click();
-    QVERIFY(window.isMaximized());
-    QCOMPARE(maximise->text(), QString(QChar(0xF079)));
-    QCOMPARE(maximise->toolTip(), QStringLiteral("还原"));
-
-    const QPoint at = window.pos();
-    const QPoint grab = window.mapToGlobal(QPoint(5, 300));
-    sendMouse(&window, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(&window, QEvent::MouseMove, grab + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(window.pos(), at);
-    QVERIFY(!fixture.settingsExist());
-    sendMouse(&window, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
-
-    maximise->click();
-    QVERIFY(!window.isMaximized());
-    QCOMPARE(window.geometry(), before);
-    QCOMPARE(maximise->text(), QString(QChar(0xF096)));
-    QCOMPARE(maximise->toolTip(), QStringLiteral("最大化"));
-}
-
 void tst_MainWindowFrame::closeButtonClosesTheWindow()
 {
     Fixture fixture;
-    revir window(fixture.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings());
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("btnMenu_Close"))->click();
     QVERIFY(!window.isVisible());

@@ -1,4 +1,4 @@
-#include "app/appsettings.h"
+#include "settings/appinfo.h"
 #include "dialogs/notices.h"
 
 #include <QtTest>
@@ -52,7 +52,7 @@ void tst_Notices::downloadTextLinksTitleAndCountsDays()
     QFETCH(QString, shown);
 
     QCOMPARE(Notices::downloadText(today),
-             QStringLiteral("<a href=\"") + AppSettings::appUrl.toHtmlEscaped()
+             QStringLiteral("<a href=\"") + AppInfo::url.toHtmlEscaped()
                  + QStringLiteral("\">Kerudo</a>从2016/03/27至今已经更新<font color='red';><b>") + shown
                  + QStringLiteral("</b></font>天"));
 }

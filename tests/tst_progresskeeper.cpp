@@ -1,16 +1,13 @@
-#include "app/appsettings.h"
 #include "practice/progresskeeper.h"
 
 #include <QtTest>
 
-// The collection and saved-progress rules, on the values of the library in force.
+// The collection and saved-progress rules, on one library's progress.
 class tst_ProgressKeeper : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { AppSettings::restoreDefaults(); }
-
     void addWrongItem_data();
     void addWrongItem();
     void removeWrongItem_data();
@@ -37,10 +34,11 @@ void tst_ProgressKeeper::addWrongItem()
 {
     QFETCH(QString, stored);
     QFETCH(QString, item);
-    AppSettings::Wro = stored;
+    LibraryProgress progress;
+    progress.collection = stored;
 
-    QTEST(ProgressKeeper::addWrongItem(item), "changed");
-    QTEST(AppSettings::Wro, "expected");
+    QTEST(ProgressKeeper::addWrongItem(progress, item), "changed");
+    QTEST(progress.collection, "expected");
 }
 
 void tst_ProgressKeeper::removeWrongItem_data()
@@ -63,23 +61,27 @@ void tst_ProgressKeeper::removeWrongItem()
 {
     QFETCH(QString, stored);
     QFETCH(QString, item);
-    AppSettings::Wro = stored;
+    LibraryProgress progress;
+    progress.collection = stored;
 
-    QTEST(ProgressKeeper::removeWrongItem(item), "changed");
-    QTEST(AppSettings::Wro, "expected");
+    QTEST(ProgressKeeper::removeWrongItem(progress, item), "changed");
+    QTEST(progress.collection, "expected");
 }
 
 void tst_ProgressKeeper::saveProgressKeepsTheFirstSetWhileResumed()
 {
-    ProgressKeeper::saveProgress({"b.png", "", "a.png"}, "木", 1);
-    QCOMPARE(AppSettings::Sitem, QStringLiteral("b.png|a.png|"));
-    QCOMPARE(AppSettings::Spra, QStringLiteral("木"));
-    QCOMPARE(AppSettings::Snum, 1);
+    LibraryProgress progress;
+    progress.practisedSet = QStringLiteral("木");
+    ProgressKeeper::saveProgress(progress, {"b.png", "", "a.png"}, 1);
+    QCOMPARE(progress.savedOrder, QStringLiteral("b.png|a.png|"));
+    QCOMPARE(progress.savedSet, QStringLiteral("木"));
+    QCOMPARE(progress.savedPosition, 1);
 
-    ProgressKeeper::saveProgress({"a.png", "b.png"}, "上次进度", 0);
-    QCOMPARE(ProgressKeeper::savedItems(), (QStringList{"a.png", "b.png"}));
-    QCOMPARE(AppSettings::Spra, QStringLiteral("木"));
-    QCOMPARE(AppSettings::Snum, 0);
+    progress.practisedSet = QStringLiteral("上次进度");
+    ProgressKeeper::saveProgress(progress, {"a.png", "b.png"}, 0);
+    QCOMPARE(ProgressKeeper::savedItems(progress), (QStringList{"a.png", "b.png"}));
+    QCOMPARE(progress.savedSet, QStringLiteral("木"));
+    QCOMPARE(progress.savedPosition, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgressKeeper)

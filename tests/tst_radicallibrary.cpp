@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "practice/radicallibrary.h"
+#include "library/radicallibrary.h"
 
 #include <QtTest>
 

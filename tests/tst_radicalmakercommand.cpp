@@ -1,4 +1,4 @@
-#include "practice/radicallibrary.h"
+#include "library/radicallibrary.h"
 
 #include <QtTest>
 

@@ -1,4 +1,5 @@
-#include "practice/radicallibrary.h"
+#include "library/itemname.h"
+#include "library/radicallibrary.h"
 #include "radicalmaker/glyphrenderer.h"
 #include "radicalmaker/radicalfont.h"
 #include "radicalmaker/radicaltable.h"
@@ -95,7 +96,7 @@ void tst_RadicalMakerSet::kerudoListsWhatWasWritten()
     for (const QString &item : items) {
         QVERIFY2(item.endsWith(QLatin1String(".png")), qUtf8Printable(item));
         const QString radical = item.mid(1, item.size() - 5);
-        listed << RadicalLibrary::codeOf(item) + QLatin1Char(' ') + radical;
+        listed << ItemName::codeOf(item) + QLatin1Char(' ') + radical;
 
         const QImage picture(RadicalLibrary::picturePath(library.folderOf(set), item));
         QVERIFY2(!picture.isNull(), qUtf8Printable(item));

@@ -2,7 +2,8 @@
 // title bar with mouse events that come in through the window system.
 
 #include "fixture.h"
-#include "practice/revir.h"
+#include "mainwindow/mainwindow.h"
+#include "practice/practicecontroller.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -30,6 +31,14 @@ bool screenShowsWindowAt(QWidget &window, const QPoint &topLeft)
 {
     const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     return !drawn.isNull() && screenPixels(QRect(topLeft, window.size())) == drawn;
+}
+
+// Settings remembering the main window at position.
+Settings placedAt(const QPoint &position)
+{
+    Settings settings;
+    settings.windowPosition = position;
+    return settings;
 }
 
 } // namespace
@@ -69,10 +78,8 @@ void tst_RealWindow::opensWhereRemembered()
     QFETCH(bool, centred);
     Fixture fixture;
     fixture.addSet(QStringLiteral("全部字根"), {QStringLiteral("a1.png")});
-    AppSettings::X = saved.x();
-    AppSettings::Y = saved.y();
 
-    revir window(fixture.libraryRoot(), [] { return 0u; });
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), placedAt(saved), [] { return 0u; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -91,10 +98,8 @@ void tst_RealWindow::dragByTheTitleBarMovesAndRemembers()
 {
     Fixture fixture;
     fixture.addSet(QStringLiteral("全部字根"), {QStringLiteral("a1.png")});
-    AppSettings::X = 200;
-    AppSettings::Y = 150;
 
-    revir window(fixture.libraryRoot(), [] { return 0u; });
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), placedAt(QPoint(200, 150)), [] { return 0u; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.pos(), QPoint(200, 150));
@@ -117,6 +122,7 @@ void tst_RealWindow::dragByTheTitleBarMovesAndRemembers()
         const QPoint reached = QPoint(200, 150) + i * step;
         QTRY_COMPARE(window.pos(), reached);
         // Every step is remembered at once.
+        QCOMPARE(window.controller().settings().windowPosition, reached);
         QCOMPARE(fixture.stored(QStringLiteral("X")).toInt(), reached.x());
         QCOMPARE(fixture.stored(QStringLiteral("Y")).toInt(), reached.y());
     }

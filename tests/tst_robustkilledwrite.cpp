@@ -70,8 +70,7 @@ bool tst_RobustKilledWrite::firstWriteOf(QProcess &writer, const QString &folder
 void tst_RobustKilledWrite::aKilledWriteLeavesOneWholeWrite()
 {
     Fixture fixture;
-    RobustValueSets::apply(RobustValueSets::first());
-    AppSettings::save();
+    QVERIFY(AppSettings::save(RobustValueSets::settingsOf(RobustValueSets::first())));
     const QString lockPath = fixture.settingsPath() + QStringLiteral(".lock");
 
     bool overridden = false;
@@ -124,8 +123,7 @@ void tst_RobustKilledWrite::aKilledWriteLeavesOneWholeWrite()
                  qPrintable(where + QStringLiteral("mixed or cut: ") + describe(stored.values)));
     }
     // This process, too, takes over what the last kill left.
-    RobustValueSets::apply(RobustValueSets::second());
-    AppSettings::save();
+    QVERIFY(AppSettings::save(RobustValueSets::settingsOf(RobustValueSets::second())));
     QVERIFY(RobustValueSets::holds(SettingsOnDisk::read(fixture.settingsPath()).values, RobustValueSets::second()));
 
     qInfo("%d kills, %d inside a write: %d left a lock (%d naming no owner), %d left temporary files", killCount,
@@ -140,8 +138,7 @@ void tst_RobustKilledWrite::aKilledWriteLeavesOneWholeWrite()
 void tst_RobustKilledWrite::anOwnerlessLockDoesNotHoldUpTheNextWrite()
 {
     Fixture fixture;
-    RobustValueSets::apply(RobustValueSets::first());
-    AppSettings::save();
+    QVERIFY(AppSettings::save(RobustValueSets::settingsOf(RobustValueSets::first())));
     fixture.addFile(QStringLiteral("CONFIG/settings.ini.lock"));
 
     QProcess writer;

@@ -11,8 +11,9 @@
 #include "robustsettingsfile.h"
 
 #include "frame/skin.h"
+#include "mainwindow/mainwindow.h"
 #include "practice/namelist.h"
-#include "practice/revir.h"
+#include "practice/practicecontroller.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,18 +64,20 @@ private slots:
     void randomEventsKeepThePracticeConsistent();
 
 private:
-    // What is wrong with the settings on disk compared to memory; empty when nothing.
-    QString settingsFault(const Fixture &fixture);
+    // What is wrong with the settings on disk compared to those in memory;
+    // empty when nothing.
+    QString settingsFault(const Fixture &fixture, const Settings &inMemory);
     QByteArray lastBytes;
     SettingsOnDisk lastRead;
 };
 
-QString tst_RobustMonkey::settingsFault(const Fixture &fixture)
+QString tst_RobustMonkey::settingsFault(const Fixture &fixture, const Settings &inMemory)
 {
+    const LibraryProgress &progress = inMemory.progress;
     QFile file(fixture.settingsPath());
     if (!file.open(QFile::ReadOnly)) {
-        if (AppSettings::Wro.isEmpty() && AppSettings::X == 0 && AppSettings::Y == 0 && AppSettings::Bm
-            && AppSettings::Pra == AppSettings::defaultPra)
+        if (progress.collection.isEmpty() && inMemory.windowPosition == QPoint(0, 0) && inMemory.hintShown
+            && progress.practisedSet == LibraryProgress::defaultSet)
             return {};
         return QStringLiteral("remembered values changed, but no settings file was written");
     }
@@ -90,14 +93,14 @@ QString tst_RobustMonkey::settingsFault(const Fixture &fixture)
     const auto differs = [&stored](const char *key, const QString &inMemory) {
         return stored.value(QLatin1String(key)).toString() != inMemory;
     };
-    if (differs("Wro", AppSettings::Wro))
+    if (differs("Wro", progress.collection))
         return QStringLiteral("the collection on disk is %1, in memory %2")
-            .arg(stored.value(QStringLiteral("Wro")).toString(), AppSettings::Wro);
-    if (differs("Style", AppSettings::Style) || differs("X", QString::number(AppSettings::X))
-        || differs("Y", QString::number(AppSettings::Y)) || differs("Pra", AppSettings::Pra)
-        || differs("Sitem", AppSettings::Sitem) || differs("Spra", AppSettings::Spra)
-        || differs("Snum", QString::number(AppSettings::Snum))
-        || differs("Bm", QVariant(AppSettings::Bm).toString()))
+            .arg(stored.value(QStringLiteral("Wro")).toString(), progress.collection);
+    if (differs("Style", inMemory.skin) || differs("X", QString::number(inMemory.windowPosition.x()))
+        || differs("Y", QString::number(inMemory.windowPosition.y())) || differs("Pra", progress.practisedSet)
+        || differs("Sitem", progress.savedOrder) || differs("Spra", progress.savedSet)
+        || differs("Snum", QString::number(progress.savedPosition))
+        || differs("Bm", QVariant(inMemory.hintShown).toString()))
         return QStringLiteral("the settings on disk differ from memory");
     return {};
 }
@@ -117,7 +120,9 @@ void tst_RobustMonkey::randomEventsKeepThePracticeConsistent()
     const QStringList knownNames = kAllItems + kWoodItems;
 
     // The shuffle draws from the same seeded generator, so a run replays.
-    revir window(fixture.libraryRoot(), [&random] { return random.generate(); });
+    MainWindow window(LibraryCatalogue::single(fixture.libraryRoot()), Settings(),
+                      [&random] { return random.generate(); });
+    const PracticeController &controller = window.controller();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -141,7 +146,7 @@ void tst_RobustMonkey::randomEventsKeepThePracticeConsistent()
     };
 
     const QVector<Action> actions{
-        {"right answer", 30, [&] { press(Qt::Key_unknown, window.practice().code()); }},
+        {"right answer", 30, [&] { press(Qt::Key_unknown, controller.session().code()); }},
         {"typed key", 14, [&] { press(Qt::Key_unknown, anyTyped()); }},
         {"key without text", 4,
          [&] {
@@ -151,7 +156,7 @@ void tst_RobustMonkey::randomEventsKeepThePracticeConsistent()
         {"input-method commit", 3,
          [&] {
              QInputMethodEvent commit;
-             commit.setCommitString(random.bounded(2) == 0 ? window.practice().code() : anyTyped());
+             commit.setCommitString(random.bounded(2) == 0 ? controller.session().code() : anyTyped());
              QCoreApplication::sendEvent(codeField, &commit);
          }},
         {"下一个", 8, [&] { QTest::mouseClick(next, Qt::LeftButton); }},
@@ -206,9 +211,9 @@ void tst_RobustMonkey::randomEventsKeepThePracticeConsistent()
         const QString where = QStringLiteral("event %1 (%2), seed %3: ").arg(event).arg(QLatin1String(action->name)).arg(seed);
         const QString fault = RobustInvariants::practiceFault(window, fixture.libraryRoot());
         QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
-        const QString onDisk = settingsFault(fixture);
+        const QString onDisk = settingsFault(fixture, controller.settings());
         QVERIFY2(onDisk.isEmpty(), qPrintable(where + onDisk));
-        QStringList collected = NameList::split(AppSettings::Wro);
+        QStringList collected = NameList::split(controller.settings().progress.collection);
         for (const QString &name : collected)
             QVERIFY2(knownNames.contains(name), qPrintable(where + QStringLiteral("collected unknown ") + name));
         QVERIFY2(collected.removeDuplicates() == 0, qPrintable(where + QStringLiteral("collected twice")));

@@ -10,6 +10,7 @@
 
 #include "practice/namelist.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <fstream>
@@ -188,7 +189,10 @@ void tst_RobustPictures::everyItemIsAnsweredByItsCode()
     PracticeWindow practice(fixture.libraryRoot());
     practice.showActive();
 
-    const PracticeSession &session = practice.window.practice();
+    const PracticeSession &session = practice.session();
+    QSignalSpy shown(&practice.controller, &PracticeController::itemShown);
+    QSignalSpy wrong(&practice.controller, &PracticeController::answeredWrongly);
+    QVERIFY(shown.isValid() && wrong.isValid());
     const bool listed = session.items().contains(entryName());
     if (listing != Listing::Either)
         QCOMPARE(listed, listing == Listing::Listed);
@@ -200,9 +204,12 @@ void tst_RobustPictures::everyItemIsAnsweredByItsCode()
         const int position = session.shownPosition();
         const QString code = session.code();
         practice.press(Qt::Key_unknown, code);
-        QCOMPARE(practice.window.lastTypedText(), code);
+        // The whole code reached the judge as one answer, and was right.
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 judged wrong for code %2")
+                                                 .arg(wrong.value(0).value(0).toString(), code)));
+        QCOMPARE(shown.count(), answer + 1);
         QCOMPARE(session.shownPosition(), position % session.count() + 1);
-        QCOMPARE(AppSettings::Wro, QString());
+        QCOMPARE(practice.settings().progress.collection, QString());
         const QString fault = RobustInvariants::practiceFault(practice.window, fixture.libraryRoot());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
@@ -230,7 +237,7 @@ void tst_RobustPictures::aWrongAnswerCollectsTheWholeName()
     const QString stored = SettingsOnDisk::read(fixture.settingsPath()).values.value(QStringLiteral("Wro")).toString();
     QCOMPARE(NameList::split(stored), QStringList{entryName()});
 
-    practice.press(Qt::Key_unknown, practice.window.practice().code());
+    practice.press(Qt::Key_unknown, practice.session().code());
     QCOMPARE(SettingsOnDisk::read(fixture.settingsPath()).values.value(QStringLiteral("Wro")).toString(), QString());
 }
 

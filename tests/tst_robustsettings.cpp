@@ -128,9 +128,9 @@ void tst_RobustSettings::aBadFileLeavesAUsableWindow()
     QVERIFY(red.save(fixture.path() + QLatin1Char('/') + kDecoyItem));
 
     fixture.writeSettings(QByteArray(content).replace(kDecoyPath, decoy.toUtf8()));
-    AppSettings::load();
-    Skin::applySkin(AppSettings::Style);
-    PracticeWindow practice(fixture.libraryRoot());
+    const Settings settings = AppSettings::load();
+    Skin::applySkin(settings.skin);
+    PracticeWindow practice(fixture.libraryRoot(), settings);
     practice.showActive();
 
     // The first inconsistency seen, with the step after which it was seen.
@@ -139,7 +139,7 @@ void tst_RobustSettings::aBadFileLeavesAUsableWindow()
         QString fault = RobustInvariants::practiceFault(practice.window, fixture.libraryRoot());
         // The decoy's name is listed only where the file itself names it.
         if (fault.isEmpty() && !content.contains(kDecoyItem.toUtf8())
-            && practice.window.practice().items().contains(kDecoyItem))
+            && practice.session().items().contains(kDecoyItem))
             fault = QStringLiteral("the decoy folder is listed");
         if (firstFault.isEmpty() && !fault.isEmpty())
             firstFault = QStringLiteral("after %1: %2").arg(QString::fromUtf8(after), fault);
@@ -148,7 +148,7 @@ void tst_RobustSettings::aBadFileLeavesAUsableWindow()
 
     // The window is usable: answers, the buttons and every set work.
     for (int round = 0; round < 3; ++round) {
-        practice.press(Qt::Key_unknown, practice.window.practice().code());
+        practice.press(Qt::Key_unknown, practice.session().code());
         checkConsistent("a right answer");
         practice.press(Qt::Key_unknown, QStringLiteral("\x01"));
         checkConsistent("a wrong answer");
@@ -160,7 +160,7 @@ void tst_RobustSettings::aBadFileLeavesAUsableWindow()
     for (int entry = 0; entry < practice.sets->count(); ++entry) {
         practice.choose(practice.sets->itemText(entry));
         checkConsistent("choosing a set");
-        practice.press(Qt::Key_unknown, practice.window.practice().code());
+        practice.press(Qt::Key_unknown, practice.session().code());
         checkConsistent("a right answer");
     }
 
@@ -172,8 +172,8 @@ void tst_RobustSettings::aBadFileLeavesAUsableWindow()
     QCOMPARE(stored.status, QSettings::NoError);
     for (const QString &key : SettingsOnDisk::keyNames())
         QVERIFY2(stored.values.contains(key), qPrintable(key));
-    QCOMPARE(stored.values.value(QStringLiteral("Wro")).toString(), AppSettings::Wro);
-    QCOMPARE(stored.values.value(QStringLiteral("Sitem")).toString(), AppSettings::Sitem);
+    QCOMPARE(stored.values.value(QStringLiteral("Wro")).toString(), practice.settings().progress.collection);
+    QCOMPARE(stored.values.value(QStringLiteral("Sitem")).toString(), practice.settings().progress.savedOrder);
 }
 
 QTEST_MAIN(tst_RobustSettings)

@@ -146,7 +146,7 @@ void tst_Skins::skinsDifferOnlyInColours()
     QFETCH(QString, skin);
     const QString reference = bundledSheet(QStringLiteral("white"));
     const QString sheet = bundledSheet(skin);
-    QCOMPARE(selectors(sheet).size(), 77);
+    QCOMPARE(selectors(sheet).size(), 70);
     QCOMPARE(selectors(sheet), selectors(reference));
     QCOMPARE(colourless(sheet), colourless(reference));
 }
@@ -155,14 +155,14 @@ void tst_Skins::rulesKeepTheirExactSpelling_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("radio unchecked, doubled colons") << 34 << QStringLiteral("QRadioButton::indicator::unchecked{");
-    QTest::newRow("radio checked, doubled colons") << 35 << QStringLiteral("QRadioButton::indicator::checked{");
+    QTest::newRow("radio unchecked, doubled colons") << 27 << QStringLiteral("QRadioButton::indicator::unchecked{");
+    QTest::newRow("radio checked, doubled colons") << 28 << QStringLiteral("QRadioButton::indicator::checked{");
     QTest::newRow("corner button, single colon")
-        << 72 << QStringLiteral("QHeaderView::section,QTableCornerButton:section{");
-    QTest::newRow("transparent vertical scroll bar") << 58 << QStringLiteral("rgba(0,0,0,0%)");
-    QTest::newRow("transparent horizontal scroll bar") << 59 << QStringLiteral("rgba(0,0,0,0%)");
-    QTest::newRow("handle height without unit") << 60 << QStringLiteral("min-height:20;");
-    QTest::newRow("hovered handle height without unit") << 61 << QStringLiteral("min-height:20;");
+        << 65 << QStringLiteral("QHeaderView::section,QTableCornerButton:section{");
+    QTest::newRow("transparent vertical scroll bar") << 51 << QStringLiteral("rgba(0,0,0,0%)");
+    QTest::newRow("transparent horizontal scroll bar") << 52 << QStringLiteral("rgba(0,0,0,0%)");
+    QTest::newRow("handle height without unit") << 53 << QStringLiteral("min-height:20;");
+    QTest::newRow("hovered handle height without unit") << 54 << QStringLiteral("min-height:20;");
 }
 
 void tst_Skins::rulesKeepTheirExactSpelling()

@@ -20,12 +20,14 @@ void tst_Startup::rememberedSkin_data()
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("sheetStart");
     QTest::addColumn<QColor>("palette");
+    QTest::addColumn<QString>("skin");
 
-    QTest::newRow("no settings file") << QByteArray() << "QPalette{background:#CFD4D8;}" << QColor("#CFD4D8");
+    QTest::newRow("no settings file") << QByteArray() << "QPalette{background:#CFD4D8;}" << QColor("#CFD4D8")
+                                      << "silvery";
     QTest::newRow("remembered skin") << QByteArray("[AppConfig]\nStyle=dev\n") << "QPalette{background:#CFDDEE;}"
-                                     << QColor("#CFDDEE");
-    QTest::newRow("no Style key") << QByteArray("[AppConfig]\nX=3\n") << "" << QColor();
-    QTest::newRow("unknown skin") << QByteArray("[AppConfig]\nStyle=purple\n") << "" << QColor();
+                                     << QColor("#CFDDEE") << "dev";
+    QTest::newRow("no Style key") << QByteArray("[AppConfig]\nX=3\n") << "" << QColor() << "";
+    QTest::newRow("unknown skin") << QByteArray("[AppConfig]\nStyle=purple\n") << "" << QColor() << "purple";
 }
 
 void tst_Startup::rememberedSkin()
@@ -38,7 +40,8 @@ void tst_Startup::rememberedSkin()
         fixture.writeSettings(settings);
     const QByteArray before = fixture.settingsBytes();
 
-    Startup::prepare(*qApp);
+    // The settings it gives are the ones whose skin it applied.
+    QTEST(Startup::prepare(*qApp).skin, "skin");
 
     if (sheetStart.isEmpty())
         QVERIFY(qApp->styleSheet().isEmpty());

@@ -28,13 +28,6 @@ void centre(QWidget *window)
     window->move(centredOnDesktop(window->size()));
 }
 
-std::optional<QRect> maximisedArea(const QScreen *primary)
-{
-    if (!primary)
-        return std::nullopt;
-    return primary->availableGeometry();
-}
-
 namespace {
 
 // Enough to tell the two frames apart without drifting far from the main one.

@@ -20,8 +20,6 @@ QPoint centredOnDesktop(const QScreen *primary, const QSize &windowSize);
 
 void centre(QWidget *window);
 
-// The area a maximised window takes; nothing where there is no screen.
-std::optional<QRect> maximisedArea(const QScreen *primary);
 
 // Top-left corner of a companion window (the statistics, the radical map)
 // of the given frame size, opened beside the main window. All rectangles are

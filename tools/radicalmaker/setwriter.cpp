@@ -1,7 +1,8 @@
 #include "radicalmaker/setwriter.h"
 
-#include "practice/radicallibrary.h"
+#include "library/radicallibrary.h"
 #include "radicalmaker/filenamerules.h"
+#include "library/programsets.h"
 
 #include <QDir>
 #include <QImageWriter>
@@ -37,7 +38,7 @@ QString SetWriter::setNameProblem(const QString &name)
     if (const QChar c = unusableCharacterIn(name); !c.isNull())
         return QStringLiteral("a set name cannot hold %1").arg(describeCharacter(c));
     // Kerudo offers these two itself and never reads folders of their names.
-    if (name == RadicalLibrary::wrongCollection || name == RadicalLibrary::savedProgress)
+    if (name == ProgramSets::wrongCollection || name == ProgramSets::savedProgress)
         return QStringLiteral("\"%1\" is the name of one of Kerudo's own lists").arg(name);
     return {};
 }
