@@ -3,7 +3,9 @@
 #include "statistics/radicaltablemodel.h"
 #include "statistics/statisticstexts.h"
 
+#include <QHBoxLayout>
 #include <QImage>
+#include <QPushButton>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QVector<DayPoint>)
@@ -26,6 +28,16 @@ QVector<DayPoint> daysAt(const QVector<QPair<int, int>> &offsetAndMedian)
         points << point;
     }
     return points;
+}
+
+DayPoint dayPoint(const QDate &day, int answers, int right, int medianMs)
+{
+    DayPoint point;
+    point.day = day;
+    point.answers = answers;
+    point.right = right;
+    point.medianMs = medianMs;
+    return point;
 }
 
 // How many separate stretches of columns hold a pixel of the colour, below
@@ -63,6 +75,9 @@ private slots:
     void confusionLine();
     void figures_data();
     void figures();
+    void chartSummaryReadsTheDays_data();
+    void chartSummaryReadsTheDays();
+    void chartSummaryListsTheLatestMonth();
     void exportNameSuitsAnyFileSystem_data();
     void exportNameSuitsAnyFileSystem();
     void linesBreakWhereAValueIsMissing_data();
@@ -71,6 +86,7 @@ private slots:
     void timeAxisEndsOnARoundNumber();
     void chartDrawsGapsAsGaps_data();
     void chartDrawsGapsAsGaps();
+    void chartShowsKeyboardFocus();
     void unpractisedItemsJoinOnce();
 };
 
@@ -141,6 +157,55 @@ void tst_StatisticsParts::figures()
     QFETCH(QString, median);
     QCOMPARE(StatisticsTexts::accuracyText(answers, right), accuracy);
     QCOMPARE(StatisticsTexts::medianText(medianMs), median);
+}
+
+void tst_StatisticsParts::chartSummaryReadsTheDays_data()
+{
+    QTest::addColumn<QVector<DayPoint>>("points");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("nothing practised") << QVector<DayPoint>() << kMonday.addDays(-29) << kMonday
+                                       << "4月7日至5月6日：这段时间没有练习";
+    QTest::newRow("days practised, one untimed")
+        << QVector<DayPoint>{dayPoint(kMonday, 8, 3, 505), dayPoint(kMonday.addDays(2), 2, 0, -1)}
+        << kMonday.addDays(-27) << kMonday.addDays(2)
+        << "4月9日至5月8日：练习 2 天\n"
+           "5月6日：正确率 37.5%，中位反应 505 ms，8 次\n"
+           "5月8日：正确率 0.0%，中位反应 —，2 次";
+    // Without the year the last days of December would read as coming after January.
+    QTest::newRow("across a year's end")
+        << QVector<DayPoint>{dayPoint(QDate(2023, 12, 31), 120, 112, 475), dayPoint(QDate(2024, 1, 2), 7, 7, 1005)}
+        << QDate(2023, 12, 4) << QDate(2024, 1, 2)
+        << "2023年12月4日至2024年1月2日：练习 2 天\n"
+           "2023年12月31日：正确率 93.3%，中位反应 475 ms，120 次\n"
+           "2024年1月2日：正确率 100.0%，中位反应 1005 ms，7 次";
+}
+
+void tst_StatisticsParts::chartSummaryReadsTheDays()
+{
+    QFETCH(QVector<DayPoint>, points);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, summary);
+    QCOMPARE(StatisticsTexts::dailySummary(points, from, to), summary);
+}
+
+void tst_StatisticsParts::chartSummaryListsTheLatestMonth()
+{
+    // Forty days in a row; the first ten are summed up in one sentence.
+    QVector<DayPoint> points;
+    for (int day = 0; day < 40; ++day)
+        points << dayPoint(kMonday.addDays(day), day < 10 ? 4 : 10, day < 10 ? 3 : 9, 500 + day);
+    const QStringList lines =
+        StatisticsTexts::dailySummary(points, kMonday, kMonday.addDays(39)).split(QLatin1Char('\n'));
+
+    QCOMPARE(lines.size(), 32);
+    QCOMPARE(lines.at(0), QStringLiteral("5月6日至6月14日：练习 40 天"));
+    QCOMPARE(lines.at(1), QStringLiteral("更早的 10 天：正确率 75.0%，40 次"));
+    QCOMPARE(lines.at(2), QStringLiteral("5月16日：正确率 90.0%，中位反应 510 ms，10 次"));
+    QCOMPARE(lines.at(31), QStringLiteral("6月14日：正确率 90.0%，中位反应 539 ms，10 次"));
 }
 
 void tst_StatisticsParts::exportNameSuitsAnyFileSystem_data()
@@ -241,6 +306,27 @@ void tst_StatisticsParts::chartDrawsGapsAsGaps()
     QCOMPARE(stretchesOf(image, medianColour), medianStretches);
 }
 
+void tst_StatisticsParts::chartShowsKeyboardFocus()
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *before = new QPushButton(QStringLiteral("前"), &window);
+    auto *chart = new DailyChart(&window);
+    layout->addWidget(before);
+    layout->addWidget(chart);
+    chart->setDays(daysAt({{0, 500}, {1, 800}}), kMonday, kMonday.addDays(4));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    const QImage unfocused = chart->grab().toImage();
+
+    // Tab reaches the chart, which a screen reader then reads, and the eye
+    // sees where the keyboard is.
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QVERIFY(chart->grab().toImage() != unfocused);
+}
+
 void tst_StatisticsParts::unpractisedItemsJoinOnce()
 {
     RadicalStats practised;
@@ -260,4 +346,3 @@ void tst_StatisticsParts::unpractisedItemsJoinOnce()
 
 QTEST_MAIN(tst_StatisticsParts)
 #include "tst_statisticsparts.moc"
-#include "library/itemname.h"

@@ -4,6 +4,7 @@
 #include "statistics/statisticswindow.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -108,6 +109,14 @@ QStringList column(const QAbstractItemModel &model, int column)
     return texts;
 }
 
+QStringList objectNames(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *widget : widgets)
+        names << (widget ? widget->objectName() : QStringLiteral("<nothing>"));
+    return names;
+}
+
 // A window on the record, with today pinned and the library chosen.
 std::unique_ptr<StatisticsWindow> windowOn(AnswerRecord &record, const QDate &today = kToday)
 {
@@ -142,6 +151,11 @@ private slots:
     void saysWhenAnswersAreNotRecorded();
     void showsNamesExactly();
     void everyControlHasAChineseName();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
+    void tabFollowsTheScreen_data();
+    void tabFollowsTheScreen();
+    void chartReadsOutItsDays();
 };
 
 void tst_StatisticsWindow::opensBesideThePracticeWindow()
@@ -511,6 +525,118 @@ void tst_StatisticsWindow::everyControlHasAChineseName()
     for (const QWidget *control : controls)
         QVERIFY2(chinese.match(control->accessibleName()).hasMatch(),
                  qPrintable(QLatin1String(control->metaObject()->className()) + QLatin1Char(' ') + control->objectName()));
+}
+
+void tst_StatisticsWindow::tabLeavesTheTable_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("Tab: on to the keys pressed instead") << int(Qt::NoModifier) << "listConfusions";
+    QTest::newRow("Shift+Tab: back to the chart") << int(Qt::ShiftModifier) << "dailyChart";
+}
+
+void tst_StatisticsWindow::tabLeavesTheTable()
+{
+    QFETCH(int, modifiers);
+    QFETCH(QString, next);
+
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *table = window->findChild<QTableView *>(QStringLiteral("tableRadicals"));
+    QVERIFY(table);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+
+    // The arrow keys move inside the table, Tab out of it.
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+}
+
+void tst_StatisticsWindow::tabFollowsTheScreen_data()
+{
+    QTest::addColumn<bool>("forward");
+
+    QTest::newRow("Tab") << true;
+    QTest::newRow("Shift+Tab") << false;
+}
+
+void tst_StatisticsWindow::tabFollowsTheScreen()
+{
+    QFETCH(bool, forward);
+
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    // What the keyboard can reach, as the eye reads it: row by row, and
+    // left to right within a row.
+    QList<QWidget *> stops;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0)
+            stops << widget;
+    }
+    const auto place = [&window](const QWidget *widget) { return widget->mapTo(window.get(), QPoint(0, 0)); };
+    std::sort(stops.begin(), stops.end(), [&place](const QWidget *a, const QWidget *b) {
+        const QPoint atA = place(a);
+        const QPoint atB = place(b);
+        return atA.y() != atB.y() ? atA.y() < atB.y() : atA.x() < atB.x();
+    });
+    // Of the two range buttons only the chosen one is a stop; the arrow keys
+    // choose the other.
+    QCOMPARE(objectNames(stops), (QStringList{"rbtnLast30", "dailyChart", "tableRadicals", "listConfusions",
+                                              "btnExport", "btnClear"}));
+
+    // A round from the first stop meets every stop once, in that order.
+    QList<QWidget *> expected = stops;
+    if (!forward)
+        std::reverse(expected.begin() + 1, expected.end());
+    stops.first()->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> met;
+    do {
+        met << QApplication::focusWidget();
+        QVERIFY(met.last());
+        QTest::keyClick(met.last(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    } while (QApplication::focusWidget() != stops.first() && met.size() <= stops.size());
+    QCOMPARE(objectNames(met), objectNames(expected));
+}
+
+void tst_StatisticsWindow::chartReadsOutItsDays()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    fixture.right(kToday.addDays(-100), QTime(8, 0), QStringLiteral("g王.png"), 1505);
+    const auto window = windowOn(fixture.record);
+    auto *chart = window->findChild<DailyChart *>();
+    QVERIFY(chart);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Chart);
+    const auto lines = [face] { return face->text(QAccessible::Description).split(QLatin1Char('\n')); };
+
+    // What the chart shows of the last 30 days, with the words of the window.
+    QCOMPARE(lines(), (QStringList{"4月11日至5月10日：练习 4 天",
+                                   "5月6日：正确率 100.0%，中位反应 —，1 次",
+                                   "5月8日：正确率 50.0%，中位反应 805 ms，2 次",
+                                   "5月9日：正确率 100.0%，中位反应 705 ms，3 次",
+                                   "5月10日：正确率 37.5%，中位反应 505 ms，8 次"}));
+
+    // The description follows the chart.
+    window->findChild<QRadioButton *>(QStringLiteral("rbtnAllDays"))->click();
+    QCOMPARE(lines().first(), QStringLiteral("1月31日至5月10日：练习 5 天"));
+    QCOMPARE(lines().at(1), QStringLiteral("1月31日：正确率 100.0%，中位反应 1505 ms，1 次"));
+    fixture.wrong(kToday, QTime(11, 0), QStringLiteral("g王.png"), QStringLiteral("f"));
+    window->refresh();
+    QCOMPARE(lines().last(), QStringLiteral("5月10日：正确率 33.3%，中位反应 505 ms，9 次"));
 }
 
 QTEST_MAIN(tst_StatisticsWindow)

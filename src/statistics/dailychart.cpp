@@ -1,7 +1,13 @@
 #include "statistics/dailychart.h"
 
+#include "statistics/statisticstexts.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +33,25 @@ qreal drawLegendEntry(QPainter &painter, QPointF at, const QPen &pen, const QCol
     return 24 + metrics.horizontalAdvance(name);
 }
 
+// Screen readers announce the chart as a chart rather than as a plain pane.
+QAccessibleInterface *chartInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(DailyChart::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+    return nullptr;
+}
+
 } // namespace
 
 DailyChart::DailyChart(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool chartsKnown = (QAccessible::installFactory(&chartInterface), true);
+    Q_UNUSED(chartsKnown)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Tab stops here so a screen reader reads the days; there is nothing to
+    // click.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DailyChart::setDays(const QVector<DayPoint> &points, const QDate &from, const QDate &to)
@@ -41,6 +60,13 @@ void DailyChart::setDays(const QVector<DayPoint> &points, const QDate &from, con
     first = from;
     last = to < from ? from : to;
     update();
+
+    // Setting the description tells a screen reader it changed. The window
+    // sets the days again after every burst of answers, so only a new text
+    // is set: the same one again would be announced as news.
+    const QString summary = StatisticsTexts::dailySummary(days, first, last);
+    if (summary != accessibleDescription())
+        setAccessibleDescription(summary);
 }
 
 QVector<DailyChart::Run> DailyChart::runs(const QVector<DayPoint> &points, Series series)
@@ -88,8 +114,14 @@ QSize DailyChart::sizeHint() const
 void DailyChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QPalette &colours = palette();
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = colours.color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(font());
     const QColor textColour = colours.color(QPalette::WindowText);
     const QPen accuracyPen(colours.color(QPalette::Highlight), 2);

@@ -7,7 +7,8 @@
 
 // Daily accuracy (0-100 %, left axis) and median reaction time (ms, right
 // axis) as two lines over a span of days. Days without practice break the
-// lines. Colours come from the palette, so the skins apply.
+// lines. Colours come from the palette, so the skins apply. A screen reader
+// finds it with Tab and reads the days shown as its accessible description.
 class DailyChart final : public QWidget
 {
     Q_OBJECT

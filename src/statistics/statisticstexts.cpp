@@ -5,6 +5,9 @@
 #include "record/recordtypes.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace StatisticsTexts {
 
@@ -16,6 +19,18 @@ QString tr(const char *source)
 }
 
 const QString kDash = QStringLiteral("—");
+
+// Days that get a line of their own in the chart's summary: a month, which
+// is all the chart shows by default and about as much as one listens to.
+constexpr int kListedDays = 30;
+
+QString dayText(const QDate &day, bool withYear)
+{
+    const QString month = QString::number(day.month());
+    const QString dayOfMonth = QString::number(day.day());
+    return withYear ? tr("%1年%2月%3日").arg(QString::number(day.year()), month, dayOfMonth)
+                    : tr("%1月%2日").arg(month, dayOfMonth);
+}
 
 } // namespace
 
@@ -50,6 +65,36 @@ QString medianText(int medianMs)
 QString streakText(int days)
 {
     return tr("连续练习 %1 天").arg(days);
+}
+
+QString dailySummary(const QVector<DayPoint> &points, const QDate &from, const QDate &to)
+{
+    const bool withYear = from.year() != to.year();
+    const QString span = tr("%1至%2").arg(dayText(from, withYear), dayText(to, withYear));
+    if (points.isEmpty())
+        return tr("%1：这段时间没有练习").arg(span);
+
+    QStringList lines{tr("%1：练习 %2 天").arg(span, QString::number(points.size()))};
+    const int firstListed = std::max(0, int(points.size()) - kListedDays);
+    if (firstListed > 0) {
+        // Daily medians do not add up to a median, so the earlier days give
+        // only their answers and accuracy.
+        int answers = 0;
+        int right = 0;
+        for (int i = 0; i < firstListed; ++i) {
+            answers += points.at(i).answers;
+            right += points.at(i).right;
+        }
+        lines << tr("更早的 %1 天：正确率 %2，%3 次")
+                     .arg(QString::number(firstListed), accuracyText(answers, right), QString::number(answers));
+    }
+    for (int i = firstListed; i < points.size(); ++i) {
+        const DayPoint &point = points.at(i);
+        lines << tr("%1：正确率 %2，中位反应 %3，%4 次")
+                     .arg(dayText(point.day, withYear), accuracyText(point.answers, point.right),
+                          medianText(point.medianMs), QString::number(point.answers));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString exportFileName(const QString &library, const QDate &day)

@@ -2,8 +2,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 struct Confusion;
+struct DayPoint;
 
 // How the statistics window words its figures. Data (names, typed text) is
 // always shown as it is, in plain text.
@@ -23,6 +25,13 @@ QString accuracyText(int answers, int right);
 QString medianText(int medianMs);
 
 QString streakText(int days);
+
+// What the daily chart shows, for a screen reader: the span and how many
+// days were practised, then one line per day practised ("5月6日：正确率
+// 37.5%，中位反应 505 ms，8 次"). Only the latest 30 days get a line; a
+// sentence sums up the earlier ones. Dates carry the year when the span
+// crosses one. points: ascending, one per day practised, within from..to.
+QString dailySummary(const QVector<DayPoint> &points, const QDate &from, const QDate &to);
 
 // A name for the exported file that any file system accepts.
 QString exportFileName(const QString &library, const QDate &day);

@@ -188,6 +188,9 @@ private:
         tableRadicals->sortByColumn(RadicalTableModel::AccuracyColumn, Qt::AscendingOrder);
         tableRadicals->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tableRadicals->setSelectionBehavior(QAbstractItemView::SelectRows);
+        // Tab goes on to the keys pressed instead and the buttons, as
+        // everywhere else; the arrow keys move inside the table.
+        tableRadicals->setTabKeyNavigation(false);
         tableRadicals->verticalHeader()->hide();
         tableRadicals->horizontalHeader()->setAccessibleName(StatisticsWindow::tr("表头，点击按该列排序"));
         tableRadicals->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
