@@ -1,7 +1,5 @@
 #include "benchworkplace.h"
 
-#include "app/appsettings.h"
-
 #include <QDir>
 #include <QTest>
 #include <QWidget>
@@ -11,7 +9,6 @@ BenchWorkplace::BenchWorkplace()
 {
     QDir(dir.path()).mkdir(QStringLiteral("字根"));
     QDir::setCurrent(dir.path());
-    AppSettings::restoreDefaults();
 }
 
 BenchWorkplace::~BenchWorkplace()

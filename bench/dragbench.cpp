@@ -1,10 +1,9 @@
 #include "practicebenches.h"
 
-#include "app/appsettings.h"
 #include "benchlibrary.h"
 #include "benchworkplace.h"
-#include "practice/radicallibrary.h"
-#include "practice/revir.h"
+#include "library/radicallibrary.h"
+#include "mainwindow/mainwindow.h"
 #include "samples.h"
 
 #include <QApplication>
@@ -23,9 +22,14 @@ void send(QWidget &window, QEvent::Type type, QPoint local, Qt::MouseButton butt
     QApplication::sendEvent(&window, &event);
 }
 
-void dragSteps(revir &window, const QString &collection, const QString &name)
+// Drags a main window whose collection is collection: every step rewrites
+// the settings file with it.
+void dragSteps(const QString &libraryRoot, const QString &collection, const QString &name)
 {
-    AppSettings::Wro = collection;
+    Settings settings;
+    settings.progress.collection = collection;
+    MainWindow window(LibraryCatalogue::single(libraryRoot), settings);
+    BenchWorkplace::showAndSettle(window);
     const QPoint grip(300, 12);
     send(window, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
     Samples steps(name);
@@ -48,14 +52,11 @@ void dragging()
 {
     BenchWorkplace place;
     BenchLibrary::writeSet(place.libraryRoot(), RadicalLibrary::allRadicals, 25);
-    revir window(place.libraryRoot());
-    BenchWorkplace::showAndSettle(window);
-
-    dragSteps(window, {}, QStringLiteral("drag step, empty collection"));
+    dragSteps(place.libraryRoot(), {}, QStringLiteral("drag step, empty collection"));
     QString collection;
     for (int n = 0; n < 1000; ++n)
         collection += QStringLiteral("collected%1.png|").arg(n, 5, 10, QLatin1Char('0'));
-    dragSteps(window, collection, QStringLiteral("drag step, 1000 collected"));
+    dragSteps(place.libraryRoot(), collection, QStringLiteral("drag step, 1000 collected"));
 }
 
 } // namespace PracticeBenches

@@ -1,9 +1,10 @@
 // The program's own start-up, ended by its first paint.
 
-#include "app/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/singleinstance.h"
 #include "app/startup.h"
-#include "practice/revir.h"
+#include "library/librarycatalogue.h"
+#include "mainwindow/mainwindow.h"
 #include "quitafterfirstpaint.h"
 
 #include <QApplication>
@@ -16,9 +17,9 @@ int main(int argc, char *argv[])
     SingleInstance instance(QFileInfo(AppSettings::filePath()).path());
     if (!instance.claim())
         return 0;
-    Startup::prepare(app);
+    const Settings settings = Startup::prepare(app);
 
-    revir window;
+    MainWindow window(LibraryCatalogue::installed(), settings);
     QuitAfterFirstPaint quit(&window);
     window.show();
     return app.exec();

@@ -1,11 +1,11 @@
 #include "practicebenches.h"
 
-#include "app/appsettings.h"
 #include "benchlibrary.h"
 #include "benchworkplace.h"
 #include "paintcounter.h"
-#include "practice/radicallibrary.h"
-#include "practice/revir.h"
+#include "library/radicallibrary.h"
+#include "mainwindow/mainwindow.h"
+#include "practice/practicecontroller.h"
 #include "samples.h"
 
 #include <QApplication>
@@ -48,8 +48,11 @@ void judging(int setSize)
 {
     BenchWorkplace place;
     BenchLibrary::writeSet(place.libraryRoot(), RadicalLibrary::allRadicals, setSize);
-    revir window(place.libraryRoot());
+    Settings settings;
+    settings.progress.collection = collectionOf(kCollectionSize);
+    MainWindow window(LibraryCatalogue::single(place.libraryRoot()), settings);
     BenchWorkplace::showAndSettle(window);
+    PracticeController &controller = window.controller();
     auto *field = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     PaintCounter pictures(window.findChild<QLabel *>(QStringLiteral("label")));
 
@@ -57,7 +60,7 @@ void judging(int setSize)
     int unpainted = 0;
     for (int i = 0; i < kRightAnswers; ++i) {
         const int paintsBefore = pictures.count();
-        right.add(pressAndPaint(field, window.practice().code()));
+        right.add(pressAndPaint(field, controller.session().code()));
         unpainted += pictures.count() == paintsBefore ? 1 : 0;
     }
     right.print();
@@ -65,14 +68,15 @@ void judging(int setSize)
         qWarning("%d right answers painted no picture", unpainted);
 
     // Every wrong answer adds the item on screen to a collection of 1,000
-    // others and rewrites the settings file.
-    const QString collection = collectionOf(kCollectionSize);
+    // to 2,000 others and rewrites the settings file; a skip, not timed,
+    // brings the next item, which is not collected yet.
     Samples wrong(QStringLiteral("wrong answer, %1 items, %2 collected").arg(setSize).arg(kCollectionSize));
     int unwritten = 0;
     for (int i = 0; i < kWrongAnswers; ++i) {
-        AppSettings::Wro = collection;
+        const QString before = controller.settings().progress.collection;
         wrong.add(pressAndPaint(field, QStringLiteral("Z")));
-        unwritten += AppSettings::Wro == collection ? 1 : 0;
+        unwritten += controller.settings().progress.collection == before ? 1 : 0;
+        controller.skip();
     }
     wrong.print();
     if (unwritten > 0)

@@ -3,8 +3,9 @@
 #include "benchlibrary.h"
 #include "benchworkplace.h"
 #include "library/librarycatalogue.h"
-#include "practice/radicallibrary.h"
-#include "practice/revir.h"
+#include "library/radicallibrary.h"
+#include "mainwindow/mainwindow.h"
+#include "practice/practicecontroller.h"
 #include "samples.h"
 
 #include <QApplication>
@@ -32,17 +33,17 @@ void librarySwitch(int libraryRadicals)
         for (int zone = 0; zone < 5; ++zone)
             BenchLibrary::writeSet(root, QStringLiteral("区%1").arg(zone), libraryRadicals / 5);
     }
-    revir window(LibraryCatalogue(bundled, QString(), QString()));
+    MainWindow window(LibraryCatalogue(bundled, QString(), QString()), Settings());
     BenchWorkplace::showAndSettle(window);
 
     Samples whole(QStringLiteral("switching between libraries of %1 radicals").arg(libraryRadicals));
     for (int i = 0; i < kSwitches; ++i) {
         QElapsedTimer clock;
         clock.start();
-        window.chooseLibrary(libraries.at(i % 2));
+        window.controller().chooseLibrary(libraries.at(i % 2));
         QCoreApplication::processEvents();
         whole.add(clock.nsecsElapsed());
-        if (window.practice().count() != libraryRadicals)
+        if (window.controller().session().count() != libraryRadicals)
             qWarning("the library's all-radicals set did not load");
     }
     whole.print();

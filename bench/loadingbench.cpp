@@ -3,9 +3,10 @@
 #include "benchlibrary.h"
 #include "benchworkplace.h"
 #include "practice/practicesession.h"
-#include "practice/radicallibrary.h"
-#include "practice/radicalpicture.h"
-#include "practice/revir.h"
+#include "library/radicallibrary.h"
+#include "library/radicalpicture.h"
+#include "mainwindow/mainwindow.h"
+#include "practice/practicecontroller.h"
 #include "samples.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ void loading(int setSize)
     BenchWorkplace place;
     BenchLibrary::writeSet(place.libraryRoot(), RadicalLibrary::allRadicals, setSize);
     BenchLibrary::writeSet(place.libraryRoot(), kSmallSet, 10);
-    revir window(place.libraryRoot());
+    MainWindow window(LibraryCatalogue::single(place.libraryRoot()), Settings());
     BenchWorkplace::showAndSettle(window);
     auto *chooser = window.findChild<QComboBox *>(QStringLiteral("comboBox"));
 
@@ -80,7 +81,7 @@ void loading(int setSize)
         pressKey(chooser, Qt::Key_Up);
         QCoreApplication::processEvents();
         whole.add(clock.nsecsElapsed());
-        if (window.practice().count() != setSize)
+        if (window.controller().session().count() != setSize)
             qWarning("the chooser did not load the big set");
     }
     whole.print();

@@ -9,8 +9,8 @@
 #include "map/radicalmapview.h"
 #include "map/radicalmapwindow.h"
 #include "paintcounter.h"
-#include "practice/radicallibrary.h"
-#include "practice/radicalpicture.h"
+#include "library/radicallibrary.h"
+#include "library/radicalpicture.h"
 #include "samples.h"
 
 #include <QApplication>
