@@ -19,7 +19,8 @@ done
 [ -x /usr/bin/time ] || { echo "bench.sh needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint bench_makelibrary bench_practice bench_record bench_statistics bench_map >/dev/null
+cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint floor_chinese_firstpaint kerudo_radical_library \
+    bench_makelibrary bench_practice bench_record bench_statistics bench_map >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -39,35 +40,79 @@ peak_rss() {
     done | sort -n | sed -n 6p
 }
 
+# The program and its two floors: a bare dialog of the main window's size,
+# and the same dialog with one Chinese label, which makes Qt load the CJK
+# fallback font as the program's form does. hyperfine times each command's
+# runs in one block, where a change of load would fall on one command only;
+# short rounds, each in another order, keep the three side by side in time.
 startup_on() {
     platform=$1
     echo "== start-up to first paint, $platform (QT_QPA_PLATFORM=$QT_QPA_PLATFORM)"
-    (cd "$work/run" && hyperfine -N --warmup 5 --runs "$runs" --export-json "$work/$platform.json" \
-        -n floor "$work/app/floor_firstpaint" -n kerudo "$work/app/kerudo_firstpaint" >/dev/null)
-    floor_rss=$(cd "$work/run" && peak_rss "$work/app/floor_firstpaint")
-    kerudo_rss=$(cd "$work/run" && peak_rss "$work/app/kerudo_firstpaint")
-    python3 - "$work/$platform.json" "$floor_rss" "$kerudo_rss" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-floor, kerudo = results["floor"], results["kerudo"]
-floor_rss, kerudo_rss = int(sys.argv[2]), int(sys.argv[3])
-print(f"floor   median {floor['median'] * 1000:7.1f} ms  (min {floor['min'] * 1000:.1f})  peak RSS {floor_rss / 1024:6.1f} MiB")
-print(f"kerudo  median {kerudo['median'] * 1000:7.1f} ms  (min {kerudo['min'] * 1000:.1f})  peak RSS {kerudo_rss / 1024:6.1f} MiB")
-print(f"ratio   {kerudo['median'] / floor['median']:.2f}x time, {(kerudo_rss - floor_rss) / 1024:+.1f} MiB peak RSS")
+    floor=$work/app/floor_firstpaint
+    chinese=$work/app/floor_chinese_firstpaint
+    kerudo=$work/app/kerudo_firstpaint
+    per_round=4
+    rounds=$(( (runs + per_round - 1) / per_round ))
+    (cd "$work/run" && hyperfine -N --warmup 5 --runs 2 "$floor" "$chinese" "$kerudo" >/dev/null 2>&1) \
+        || { echo "hyperfine failed warming up" >&2; exit 1; }
+    round=0
+    while [ $round -lt $rounds ]; do
+        case $(( round % 3 )) in
+        0) set -- -n floor "$floor" -n floor-zh "$chinese" -n kerudo "$kerudo" ;;
+        1) set -- -n floor-zh "$chinese" -n kerudo "$kerudo" -n floor "$floor" ;;
+        2) set -- -n kerudo "$kerudo" -n floor "$floor" -n floor-zh "$chinese" ;;
+        esac
+        # Its warnings that a round's first run was slower are no news here.
+        (cd "$work/run" && hyperfine -N --runs "$per_round" --export-json "$work/$platform.$round.json" "$@" >/dev/null 2>&1) \
+            || { echo "hyperfine failed in round $round: $*" >&2; exit 1; }
+        round=$((round + 1))
+    done
+    floor_rss=$(cd "$work/run" && peak_rss "$floor")
+    chinese_rss=$(cd "$work/run" && peak_rss "$chinese")
+    kerudo_rss=$(cd "$work/run" && peak_rss "$kerudo")
+    python3 - "$work" "$platform" "$rounds" "$floor_rss" "$chinese_rss" "$kerudo_rss" <<'PY'
+import json, statistics, sys
+work, platform, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+names = ["floor", "floor-zh", "kerudo"]
+rss = dict(zip(names, (int(kib) for kib in sys.argv[4:7])))
+times = {name: [] for name in names}
+# hyperfine gives the processor time of a round as a mean only; every
+# round has the same number of runs, so the mean of the means is fair.
+cpu = {name: [] for name in names}
+round_ratios = {"floor": [], "floor-zh": []}
+for round in range(rounds):
+    results = {r["command"]: r for r in json.load(open(f"{work}/{platform}.{round}.json"))["results"]}
+    for name in names:
+        times[name] += results[name]["times"]
+        cpu[name].append(results[name]["user"] + results[name]["system"])
+    for floor in round_ratios:
+        round_ratios[floor].append(results["kerudo"]["median"] / results[floor]["median"])
+median = {name: statistics.median(times[name]) for name in names}
+cpu = {name: statistics.mean(cpu[name]) for name in names}
+for name, label in zip(names, ["floor, no text", "floor, Chinese", "kerudo"]):
+    print(f"{label:15} median {median[name] * 1000:7.1f} ms  (min {min(times[name]) * 1000:6.1f}, "
+          f"{len(times[name])} runs)  user+sys {cpu[name] * 1000:6.1f} ms  peak RSS {rss[name] / 1024:5.1f} MiB")
+for floor, label in (("floor", "no-text"), ("floor-zh", "Chinese")):
+    spread = ""
+    if rounds > 1:
+        low, _, high = statistics.quantiles(round_ratios[floor], n=4)
+        spread = f"(rounds' quartiles {low:.2f}-{high:.2f})  "
+    print(f"kerudo / {label} floor  {median['kerudo'] / median[floor]:.3f}x time {spread}"
+          f"{cpu['kerudo'] / cpu[floor]:.3f}x user+sys  {(rss['kerudo'] - rss[floor]) / 1024:+.1f} MiB peak RSS")
 PY
 }
 
 startup() {
-    # The program looks for its library beside the executable and for its
+    # The program looks for its libraries beside the executable and for its
     # settings in the working folder, which stays empty: built-in settings.
     mkdir -p "$work/app" "$work/run"
-    cp "$build/bench/kerudo_firstpaint" "$build/bench/floor_firstpaint" "$work/app/"
-    if [ -d "$build/src/字根" ]; then
-        cp -r "$build/src/字根" "$work/app/字根"
-        echo "library: the drawn sample library ($(find "$work/app/字根" -type f | wc -l) pictures)"
+    cp "$build/bench/kerudo_firstpaint" "$build/bench/floor_firstpaint" "$build/bench/floor_chinese_firstpaint" "$work/app/"
+    if [ -d "$build/src/字根库" ]; then
+        cp -r "$build/src/字根库" "$work/app/字根库"
+        echo "libraries: the drawn 五笔86 and 仓颉 ($(find "$work/app/字根库" -type f | wc -l) pictures)"
     else
         "$build/bench/bench_makelibrary" "$work/app/字根" 25
-        echo "library: 3 generated sets of 25 pictures (no drawn sample library in $build/src)"
+        echo "library: 3 generated sets of 25 pictures (no drawn libraries in $build/src)"
     fi
 
     QT_QPA_PLATFORM=offscreen
@@ -76,8 +121,11 @@ startup() {
 
     # -noreset: without it Xvfb resets after each client and compiles its
     # keymap again for the next one, 0.4 s that no desktop charges.
+    # -dpi 96: Xvfb's own 100 DPI would make Qt 5 scale the program, which
+    # asks for high-DPI scaling, to 104 % with unhinted glyphs, and the floors
+    # not at all; a desktop at 100 % says 96 DPI.
     display=:$(( $$ % 400 + 100 ))
-    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    Xvfb "$display" -screen 0 1920x1080x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     i=0
     while [ ! -e "/tmp/.X11-unix/X${display#:}" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done

@@ -46,6 +46,67 @@ QString accessibleText(QWidget *widget, QAccessible::Text text)
 
 } // namespace
 
+// Qt tells screen readers of changes only while the platform says one
+// listens, and has no public switch for that. Qt's own accessibility tests
+// turn it on through the platform interface; these declarations reach the
+// same calls, as far as they are used. On the offscreen platform the
+// interface's own accessibility is the one in force.
+QT_BEGIN_NAMESPACE
+class QPlatformAccessibility
+{
+public:
+    void setActive(bool active);
+};
+class QPlatformIntegration
+{
+public:
+    QPlatformAccessibility *accessibility() const;
+};
+class QGuiApplicationPrivate
+{
+public:
+    static QPlatformIntegration *platform_integration;
+};
+QT_END_NAMESPACE
+
+namespace {
+
+// While it lives, a screen reader listens, and what Qt tells it about one
+// object is counted by kind.
+class ScreenReader
+{
+public:
+    explicit ScreenReader(QObject *watched)
+    {
+        s_watched = watched;
+        s_told.clear();
+        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(&ScreenReader::hear);
+    }
+    ~ScreenReader()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+        s_watched = nullptr;
+    }
+    Q_DISABLE_COPY(ScreenReader)
+
+    int told(QAccessible::Event kind) const { return s_told.value(kind); }
+    void forget() { s_told.clear(); }
+
+private:
+    static void hear(QAccessibleEvent *event)
+    {
+        if (event->object() == s_watched)
+            ++s_told[event->type()];
+    }
+
+    static inline QObject *s_watched = nullptr;
+    static inline QHash<QAccessible::Event, int> s_told;
+};
+
+} // namespace
+
 Q_DECLARE_METATYPE(Window)
 
 class tst_Accessibility : public QObject
@@ -62,6 +123,8 @@ private slots:
     void everyStopHasAChineseName();
     void glyphButtonsSayWhatTheyDo();
     void pictureNameFollowsAnswers();
+    void pictureChangesAreToldOnce_data();
+    void pictureChangesAreToldOnce();
 
     void contextMenuInCodeField_data();
     void contextMenuInCodeField();
@@ -220,6 +283,42 @@ void tst_Accessibility::pictureNameFollowsAnswers()
 
     practice.next->click();
     QCOMPARE(name(), QStringLiteral("日"));
+}
+
+void tst_Accessibility::pictureChangesAreToldOnce_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<int>("descriptions");
+
+    // 日 is on a, 月 next.
+    QTest::newRow("right answer: the next radical") << "" << int(Qt::Key_A) << "a" << 1 << 0;
+    QTest::newRow("right answer after a wrong one: and the wrong key forgotten")
+        << "f" << int(Qt::Key_A) << "a" << 1 << 1;
+    QTest::newRow("wrong answer") << "" << int(Qt::Key_F) << "f" << 0 << 1;
+    QTest::newRow("the same wrong key again") << "f" << int(Qt::Key_F) << "f" << 0 << 1;
+    QTest::newRow("a key that is no answer") << "" << int(Qt::Key_Shift) << "" << 0 << 0;
+}
+
+void tst_Accessibility::pictureChangesAreToldOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    Fixture fixture;
+    fixture.addSet(QStringLiteral("全部字根"), {QStringLiteral("a日.png"), QStringLiteral("b月.png")});
+    PracticeWindow practice(fixture.libraryRoot());
+    ScreenReader reader(practice.picture);
+    QVERIFY(QAccessible::isActive());
+    practice.type(before);
+    reader.forget();
+
+    practice.press(Qt::Key(key), text);
+
+    QTEST(reader.told(QAccessible::NameChanged), "names");
+    QTEST(reader.told(QAccessible::DescriptionChanged), "descriptions");
 }
 
 void tst_Accessibility::contextMenuInCodeField_data()

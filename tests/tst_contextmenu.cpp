@@ -1,15 +1,15 @@
-#include "app/appsettings.h"
 #include "dialogs/notices.h"
-#include "practice/revir.h"
+#include "fixture.h"
+#include "frame/contextmenu.h"
+#include "mainwindow/mainwindow.h"
 #include "modaldriver.h"
+#include "practice/practicecontroller.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QMenu>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -76,47 +76,46 @@ private slots:
     void menuIsReleasedAfterItCloses();
     void helpEntriesOpenTheirNotices_data();
     void helpEntriesOpenTheirNotices();
+    void screenReadersHearTheShownWords();
+    void screenReadersUseTheEntries();
 
 private:
+    // Shows the main window on an empty library, remembering skin.
+    void openWindow(const QString &skin = Settings::defaultSkin);
     // Right-clicks the window and returns once the menu has closed.
     void rightClick() const;
-    QVariant stored(const QString &key) const;
 
-    std::unique_ptr<QTemporaryDir> workDir;
-    QString previousDir;
-    std::unique_ptr<revir> window;
+    std::unique_ptr<Fixture> fixture;
+    std::unique_ptr<MainWindow> window;
 };
 
 void tst_ContextMenu::init()
 {
-    workDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(workDir->path()).mkdir(QStringLiteral("字根")));
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(workDir->path());
-    AppSettings::restoreDefaults();
-    window = std::make_unique<revir>(workDir->filePath(QStringLiteral("字根")));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    fixture = std::make_unique<Fixture>();
+    openWindow();
 }
 
 void tst_ContextMenu::cleanup()
 {
     window.reset();
     qApp->setStyleSheet(QString());
-    QDir::setCurrent(previousDir);
-    workDir.reset();
+    fixture.reset();
+}
+
+void tst_ContextMenu::openWindow(const QString &skin)
+{
+    window.reset();
+    Settings settings;
+    settings.skin = skin;
+    window = std::make_unique<MainWindow>(LibraryCatalogue::single(fixture->libraryRoot()), settings);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void tst_ContextMenu::rightClick() const
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 150), window->mapToGlobal(QPoint(200, 150)));
     QApplication::sendEvent(window.get(), &event);
-}
-
-QVariant tst_ContextMenu::stored(const QString &key) const
-{
-    QSettings file(workDir->filePath(QStringLiteral("CONFIG/settings.ini")), QSettings::IniFormat);
-    return file.value(QStringLiteral("AppConfig/") + key);
 }
 
 void tst_ContextMenu::menuHoldsSkinsAndHelp()
@@ -170,7 +169,7 @@ void tst_ContextMenu::checkMarkFollowsStyle()
     QFETCH(QString, style);
     QFETCH(int, checked);
 
-    AppSettings::Style = style;
+    openWindow(style);
     QVector<bool> marks;
     ModalDriver driver({[&](QWidget *popup) {
                            for (const QAction *skin : popup->actions().first()->menu()->actions())
@@ -204,14 +203,14 @@ void tst_ContextMenu::choosingSkinStoresAndAppliesIt()
     QFETCH(int, entry);
     QFETCH(QString, skin);
 
-    AppSettings::Style = styleBefore;
+    openWindow(styleBefore);
     qApp->setStyleSheet(QString());
     ModalDriver driver({openSubmenu(0), chooseEntry(entry)}, ModalDriver::Target::Popups);
     rightClick();
 
     QCOMPARE(driver.sightings.size(), 2);
-    QCOMPARE(AppSettings::Style, skin);
-    QCOMPARE(stored(QStringLiteral("Style")).toString(), skin);
+    QCOMPARE(window->controller().settings().skin, skin);
+    QCOMPARE(fixture->stored(QStringLiteral("Style")).toString(), skin);
 
     if (!QFile::exists(QStringLiteral(":/image/%1.css").arg(skin)))
         QSKIP("the skin's style sheet is not in this build's resources");
@@ -285,6 +284,70 @@ void tst_ContextMenu::helpEntriesOpenTheirNotices()
     QCOMPARE(notice.sightings.first().windowTitle, title);
     QCOMPARE(notice.sightings.first().message, message);
     QVERIFY(window->findChildren<QMenu *>().isEmpty());
+}
+
+void tst_ContextMenu::screenReadersHearTheShownWords()
+{
+    const ContextMenu built = ContextMenu::build(window.get(), QStringLiteral("black"),
+                                                 {{QStringLiteral("五笔86"), false}, {QStringLiteral("A&B"), true}});
+    const std::unique_ptr<QMenu> release(built.menu);
+
+    // Each menu by the name of its entry, as a screen reader walks them.
+    QMap<QString, QStringList> heard;
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(built.menu);
+    QVERIFY(top);
+    for (int i = 0; i < top->childCount(); ++i) {
+        QAccessibleInterface *entry = top->child(i);
+        QVERIFY(entry);
+        heard[QString()] << entry->text(QAccessible::Name);
+        if (QAccessibleInterface *submenu = entry->child(0)) {
+            for (int j = 0; j < submenu->childCount(); ++j)
+                heard[entry->text(QAccessible::Name)] << submenu->child(j)->text(QAccessible::Name);
+        }
+    }
+
+    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表"}));
+    QCOMPARE(heard.value(QStringLiteral("风格样式")), texts({"白色", "银白色", "黑色", "灰黑色", "蓝色", "淡蓝色", "灰色"}));
+    QCOMPARE(heard.value(QStringLiteral("帮助")), texts({"赞助作者", "下载地址", "关于"}));
+    QCOMPARE(heard.value(QStringLiteral("字根库")), texts({"五笔86", "A&B（自己的）"}));
+    QCOMPARE(heard.size(), 4);
+}
+
+void tst_ContextMenu::screenReadersUseTheEntries()
+{
+    const ContextMenu built = ContextMenu::build(window.get(), QStringLiteral("black"));
+    const std::unique_ptr<QMenu> release(built.menu);
+    QSignalSpy chosen(built.skins, &QActionGroup::triggered);
+    QVERIFY(chosen.isValid());
+
+    const auto objectOf = [](const QAccessibleInterface *face) { return face ? face->object() : nullptr; };
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(built.menu);
+    QVERIFY(top);
+    QAccessibleInterface *skinEntry = top->child(0);
+    QCOMPARE(skinEntry->role(), QAccessible::MenuItem);
+    QCOMPARE(objectOf(skinEntry->parent()), built.menu);
+    QCOMPARE(top->indexOfChild(skinEntry), 0);
+    QCOMPARE(skinEntry->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+    QAccessibleInterface *skins = skinEntry->child(0);
+    QVERIFY(skins);
+    QCOMPARE(skinEntry->indexOfChild(skins), 0);
+
+    QVector<bool> checked;
+    for (int i = 0; i < skins->childCount(); ++i) {
+        QAccessibleInterface *skin = skins->child(i);
+        QVERIFY(skin->state().checkable);
+        checked << bool(skin->state().checked);
+        QCOMPARE(skins->indexOfChild(skin), i);
+        QCOMPARE(objectOf(skin->parent()), skins->object());
+    }
+    QCOMPARE(checked, (QVector<bool>{false, false, true, false, false, false, false}));
+
+    // Pressing an entry chooses it, as a click does.
+    QAccessibleActionInterface *gray = skins->child(6)->actionInterface();
+    QCOMPARE(gray->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    gray->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().value<QAction *>()->text(), kSkinEntries.at(6));
 }
 
 QTEST_MAIN(tst_ContextMenu)

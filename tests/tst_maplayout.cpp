@@ -1,11 +1,13 @@
 // The radical map without a window: which radicals sit on which key, what
-// goes to the row of others, which sets tint the keys, and how the record
-// colours them.
+// goes to the row of others, which sets tint the keys, how the record
+// colours them, how the keyboard walks them and what a screen reader hears.
 
 #include "fixture.h"
 #include "map/keygroups.h"
 #include "map/keymeasures.h"
+#include "map/keynavigation.h"
 #include "map/maprenderer.h"
+#include "map/maptexts.h"
 #include "map/radicalmaplayout.h"
 
 #include <QtTest>
@@ -14,6 +16,7 @@
 
 Q_DECLARE_METATYPE(QVector<RadicalStats>)
 Q_DECLARE_METATYPE(QVector<SetKeys>)
+Q_DECLARE_METATYPE(RadicalStats)
 
 namespace {
 
@@ -105,6 +108,14 @@ private slots:
     void statsText();
     void liftInkDropsTheWhite_data();
     void liftInkDropsTheWhite();
+    void arrowsWalkTheKeys_data();
+    void arrowsWalkTheKeys();
+    void keysAreNamedForScreenReaders_data();
+    void keysAreNamedForScreenReaders();
+    void radicalsAreNamedForScreenReaders_data();
+    void radicalsAreNamedForScreenReaders();
+    void newFiguresRenameTheirKeys_data();
+    void newFiguresRenameTheirKeys();
 };
 
 void tst_MapLayout::radicalsByKey_data()
@@ -459,6 +470,161 @@ void tst_MapLayout::liftInkDropsTheWhite()
     const QImage lifted = MapPicture::liftInk(picture);
     QCOMPARE(lifted.size(), picture.size());
     QTEST(lifted.pixelColor(1, 1), "lifted");
+}
+
+void tst_MapLayout::arrowsWalkTheKeys_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("moves"); // L R U D, H for the row's start, E for its end
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("right along the row") << "g" << "R" << "h";
+    QTest::newRow("left along the row") << "g" << "L" << "f";
+    QTest::newRow("left stops at the row's start") << "a" << "LL" << "a";
+    QTest::newRow("right stops at the row's end") << "l" << "R" << "l";
+    QTest::newRow("up to the nearest key") << "g" << "U" << "t";
+    QTest::newRow("down to the nearest key") << "t" << "D" << "g";
+    QTest::newRow("down between two keys goes right") << "g" << "D" << "b";
+    QTest::newRow("up between two keys goes left") << "b" << "U" << "g";
+    QTest::newRow("down and up come back") << "f" << "DU" << "f";
+    QTest::newRow("down from the bottom row stays") << "m" << "D" << "m";
+    QTest::newRow("up to a short row") << "p" << "U" << "1";
+    QTest::newRow("up from the first row stays") << "1" << "U" << "1";
+    QTest::newRow("end of the row") << "g" << "E" << "l";
+    QTest::newRow("start of the row") << "v" << "H" << "z";
+    QTest::newRow("no key stays none") << "" << "RD" << "";
+}
+
+void tst_MapLayout::arrowsWalkTheKeys()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, moves);
+    Fixture fixture;
+    fixture.addSet(kAll, {QStringLiteral("g王.png"), QStringLiteral("1一.png")});
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    const QHash<QChar, KeyNavigation::Move> byLetter{
+        {QLatin1Char('L'), KeyNavigation::Move::Left},     {QLatin1Char('R'), KeyNavigation::Move::Right},
+        {QLatin1Char('U'), KeyNavigation::Move::Up},       {QLatin1Char('D'), KeyNavigation::Move::Down},
+        {QLatin1Char('H'), KeyNavigation::Move::RowStart}, {QLatin1Char('E'), KeyNavigation::Move::RowEnd}};
+
+    int key = from.isEmpty() ? -1 : layout.keyIndex(from);
+    for (QChar move : moves)
+        key = KeyNavigation::step(layout, key, byLetter.value(move));
+    QTEST(key < 0 ? QString() : layout.keys().at(key).key, "to");
+}
+
+void tst_MapLayout::keysAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QVector<RadicalStats>>("record");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    const int groups = int(MapView::Groups);
+    const int errorRate = int(MapView::ErrorRate);
+    const int reactionTime = int(MapView::ReactionTime);
+    const QVector<RadicalStats> gPractised{stats("g王.png", 10, 8, 700), stats("g一.png", 10, 10, 500)};
+    QTest::newRow("radicals in the layout's order, the unshown last, and the group")
+        << groups << gPractised << "g" << "G 键：一 王 坏，横区";
+    QTest::newRow("key of no group") << groups << gPractised << "h" << "H 键：目";
+    QTest::newRow("key without radicals") << groups << gPractised << "q" << "Q 键：无字根";
+    QTest::newRow("accuracy over the key's radicals") << errorRate << gPractised << "g" << "G 键：一 王 坏，正确率 90%";
+    QTest::newRow("accuracy rounded") << errorRate << QVector<RadicalStats>{stats("g王.png", 3, 2, 700)} << "g"
+                                      << "G 键：一 王 坏，正确率 67%";
+    QTest::newRow("median reaction of the key") << reactionTime << gPractised << "g" << "G 键：一 王 坏，中位反应 500 ms";
+    QTest::newRow("unpractised in the error view") << errorRate << gPractised << "h" << "H 键：目，未练习";
+    QTest::newRow("untimed in the reaction view") << reactionTime << QVector<RadicalStats>{stats("h目.png", 3, 3, -1)}
+                                                  << "h" << "H 键：目，未练习";
+    QTest::newRow("punctuation key") << groups << gPractised << ";" << "; 键：点";
+}
+
+void tst_MapLayout::keysAreNamedForScreenReaders()
+{
+    QFETCH(int, view);
+    QFETCH(QVector<RadicalStats>, record);
+    QFETCH(QString, key);
+    Fixture fixture;
+    fixture.addSet(kAll, {QStringLiteral("g王.png"), QStringLiteral("g一.png"), QStringLiteral("h目.png"),
+                          QStringLiteral(";点.png")});
+    fixture.addFile(QStringLiteral("字根/") + kAll + QStringLiteral("/g坏.png"), "not a picture");
+    fixture.addSet(QStringLiteral("横区"), {QStringLiteral("g王.png")});
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    const KeyMeasures measures(layout, record);
+
+    QTEST(MapTexts::keyName(layout, measures, MapView(view), layout.keyIndex(key)), "expected");
+}
+
+void tst_MapLayout::radicalsAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<RadicalStats>("record");
+    QTest::addColumn<QString>("expected");
+
+    const int shown = int(MapPicture::State::Shown);
+    QTest::newRow("accuracy and median") << "g王.png" << shown << stats("g王.png", 10, 10, 475)
+                                         << "王：正确率 100%，中位反应 475 ms";
+    QTest::newRow("untimed") << "g王.png" << shown << stats("g王.png", 4, 3, -1) << "王：正确率 75%";
+    QTest::newRow("never practised") << "g王.png" << shown << RadicalStats{} << "王：未练习";
+    QTest::newRow("unreadable picture says why") << "g坏.png" << int(MapPicture::State::Unreadable) << RadicalStats{}
+                                                 << "坏：无法读取，未练习";
+    QTest::newRow("too large picture says why") << "g大.png" << int(MapPicture::State::TooLarge)
+                                                << stats("g大.png", 2, 1, 900)
+                                                << "大：图片过大，正确率 50%，中位反应 900 ms";
+}
+
+void tst_MapLayout::radicalsAreNamedForScreenReaders()
+{
+    QFETCH(QString, item);
+    QFETCH(int, state);
+    QFETCH(RadicalStats, record);
+    MapRadical radical;
+    radical.item = item;
+    radical.picture.state = MapPicture::State(state);
+    QTEST(MapTexts::radicalName(radical, record), "expected");
+}
+
+void tst_MapLayout::newFiguresRenameTheirKeys_data()
+{
+    QTest::addColumn<int>("viewBefore");
+    QTest::addColumn<QVector<RadicalStats>>("recordBefore");
+    QTest::addColumn<int>("viewAfter");
+    QTest::addColumn<QVector<RadicalStats>>("recordAfter");
+    QTest::addColumn<QStringList>("renamed");
+
+    const int groups = int(MapView::Groups);
+    const int errorRate = int(MapView::ErrorRate);
+    const int reactionTime = int(MapView::ReactionTime);
+    const QVector<RadicalStats> none;
+    const QVector<RadicalStats> gPractised{stats("g王.png", 10, 5, 600)};
+    const QStringList all{"q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "a", "s", "d",
+                          "f", "g", "h", "j", "k", "l", "z", "x", "c", "v", "b", "n", "m"};
+    QTest::newRow("an answer on g") << errorRate << none << errorRate << gPractised << QStringList{"g"};
+    QTest::newRow("the same figures again") << errorRate << gPractised << errorRate << gPractised << QStringList{};
+    QTest::newRow("another answer on g, same accuracy")
+        << errorRate << gPractised << errorRate << QVector<RadicalStats>{stats("g王.png", 20, 10, 900)}
+        << QStringList{};
+    QTest::newRow("same answer, times shown") << errorRate << gPractised << reactionTime << gPractised
+                                              << QStringList{"g"};
+    QTest::newRow("figures in place of groups") << groups << gPractised << errorRate << gPractised << all;
+    QTest::newRow("groups do not show the record") << groups << none << groups << gPractised << QStringList{};
+}
+
+void tst_MapLayout::newFiguresRenameTheirKeys()
+{
+    QFETCH(int, viewBefore);
+    QFETCH(QVector<RadicalStats>, recordBefore);
+    QFETCH(int, viewAfter);
+    QFETCH(QVector<RadicalStats>, recordAfter);
+    Fixture fixture;
+    fixture.addSet(kAll, {QStringLiteral("g王.png"), QStringLiteral("f土.png")});
+    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+
+    QStringList renamed;
+    for (int key : MapTexts::renamedKeys(layout, KeyMeasures(layout, recordBefore), MapView(viewBefore),
+                                         KeyMeasures(layout, recordAfter), MapView(viewAfter)))
+        renamed << layout.keys().at(key).key;
+    QTEST(renamed, "renamed");
 }
 
 QTEST_MAIN(tst_MapLayout)

@@ -1,7 +1,12 @@
 // The radical map window: highlight, colouring, the key panel, saving and
-// printing, and keeping the keyboard with the practice window.
+// printing, leaving the keyboard with the practice window until the map is
+// activated, the keys walked from the keyboard, and what a screen reader
+// hears of them.
 
 #include "fixture.h"
+#include "practicewindow.h"
+
+#include "library/itemname.h"
 #include "map/keydetailspanel.h"
 #include "map/keygroups.h"
 #include "map/maprenderer.h"
@@ -9,6 +14,7 @@
 #include "map/radicalmapwindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPaintEvent>
@@ -45,6 +51,38 @@ int keyIndex(const RadicalMapView &view, const char *key)
 {
     return view.mapLayout().keyIndex(QLatin1String(key));
 }
+
+// The letter of key; empty for none.
+QString letterOf(const RadicalMapView &view, int key)
+{
+    return key < 0 ? QString() : view.mapLayout().keys().at(key).key;
+}
+
+// Whether window becomes the one with the keyboard within a while. The map
+// is a transient of the main window, and a window system counts either
+// active while the other is, which QTest::qWaitForWindowActive() goes by.
+bool becomesActive(QWidget *window, int timeout = 5000)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, timeout);
+}
+
+// Shows the map and activates it, as a click on it does: its chart takes
+// the keyboard.
+bool focusChart(RadicalMapWindow &window)
+{
+    window.show();
+    window.activateWindow();
+    return becomesActive(&window) && window.mapView()->hasFocus();
+}
+
+// The offscreen platform activates every window it shows, whatever the
+// window asks; a real window system keeps the active window.
+bool activatesEveryWindowShown()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+const char *const kNeedsWindowSystem = "needs a window system that honours showing without activating: "
+                                       "ctest -L xvfb runs this on an X server";
 
 QImage drawn(QWidget &widget)
 {
@@ -94,6 +132,15 @@ protected:
     }
 };
 
+// The practice window with the keyboard, as a click on it leaves it: where
+// no window manager activates a window shown, it asks for it itself.
+bool showActive(PracticeWindow &practice)
+{
+    practice.window.show();
+    practice.window.activateWindow();
+    return becomesActive(&practice.window) && QApplication::focusWidget() == practice.codeField;
+}
+
 } // namespace
 
 class tst_MapWindow : public QObject
@@ -111,6 +158,14 @@ private slots:
     void savesAPictureForPrint();
     void printsOntoAPage();
     void keepsTheKeyboardWithThePracticeWindow();
+    void takesTheKeyboardWhenActivated();
+    void keysAnswerTheKeyboard_data();
+    void keysAnswerTheKeyboard();
+    void focusIsMarkedOnItsKey();
+    void keysAreChildrenOfTheChart_data();
+    void keysAreChildrenOfTheChart();
+    void screenReaderFindsTheKeyWithFocus();
+    void keyPanelNamesEachRadical();
     void controlsSayWhatTheyDo();
 };
 
@@ -339,36 +394,246 @@ void tst_MapWindow::keepsTheKeyboardWithThePracticeWindow()
 {
     Fixture fixture;
     addLibrary(fixture);
-    QWidget practice;
-    auto *field = new QLineEdit(&practice);
-    practice.show();
-    practice.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&practice));
-    field->setFocus();
-    QCOMPARE(QApplication::focusWidget(), field);
+    PracticeWindow practice(fixture.libraryRoot());
+    QVERIFY(showActive(practice));
 
-    RadicalMapWindow window(&practice);
-    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
-    QVERIFY(window.isWindow());
-    QVERIFY(!window.isModal());
-    QVERIFY(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(window.testAttribute(Qt::WA_ShowWithoutActivating));
-    const QList<QWidget *> parts = window.findChildren<QWidget *>();
+    practice.window.showRadicalMap();
+    RadicalMapWindow *map = practice.window.radicalMap();
+    QVERIFY(map);
+    QVERIFY(map->isWindow());
+    QVERIFY(!map->isModal());
+    QVERIFY(map->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(map->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Activated, the map gives the keyboard to its chart alone.
+    const QList<QWidget *> parts = map->findChildren<QWidget *>();
     for (QWidget *part : parts) {
-        if (qobject_cast<QAbstractButton *>(part) || qobject_cast<QAbstractItemView *>(part)
-            || qobject_cast<RadicalMapView *>(part))
+        if (qobject_cast<QAbstractButton *>(part) || qobject_cast<QAbstractItemView *>(part))
             QVERIFY2(part->focusPolicy() == Qt::NoFocus, qPrintable(part->objectName()));
     }
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+    practice.type(ItemName::codeOf(practice.shownItem()));
+    QCOMPARE(map->mapView()->highlightedKey(), map->mapView()->mapLayout().find(practice.shownItem()).key);
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
 
+    if (activatesEveryWindowShown())
+        QSKIP(kNeedsWindowSystem);
+    QVERIFY(QTest::qWaitForWindowExposed(map));
+    QVERIFY(!becomesActive(map, 300));
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+    practice.type(ItemName::codeOf(practice.shownItem()));
+    QCOMPARE(map->mapView()->highlightedKey(), map->mapView()->mapLayout().find(practice.shownItem()).key);
+    QVERIFY(!becomesActive(map, 300));
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+}
+
+void tst_MapWindow::takesTheKeyboardWhenActivated()
+{
+    if (activatesEveryWindowShown())
+        QSKIP(kNeedsWindowSystem);
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    QVERIFY(showActive(practice));
+    practice.window.showRadicalMap();
+    RadicalMapWindow *map = practice.window.radicalMap();
+    QVERIFY(QTest::qWaitForWindowExposed(map));
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+
+    map->activateWindow();
+    QVERIFY(becomesActive(map));
+    RadicalMapView *chart = map->mapView();
+    QCOMPARE(QApplication::focusWidget(), chart);
+    // The keys go where the keyboard is, not into the code field.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Right);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+    QCOMPARE(letterOf(*chart, chart->selectedKey()), QStringLiteral("w"));
+    QVERIFY(practice.codeField->text().isEmpty());
+
+    practice.window.activateWindow();
+    QVERIFY(becomesActive(&practice.window));
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+}
+
+void tst_MapWindow::keysAnswerTheKeyboard_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("selected"); // empty for none
+
+    const auto keys = [](std::initializer_list<Qt::Key> pressed) {
+        QTestEventList events;
+        for (Qt::Key key : pressed)
+            events.addKeyClick(key);
+        return events;
+    };
+    QTest::newRow("right along the row") << "g" << keys({Qt::Key_Right}) << "h" << "";
+    QTest::newRow("left along the row") << "g" << keys({Qt::Key_Left}) << "f" << "";
+    QTest::newRow("up a row") << "g" << keys({Qt::Key_Up}) << "t" << "";
+    QTest::newRow("down a row") << "g" << keys({Qt::Key_Down}) << "b" << "";
+    QTest::newRow("home") << "g" << keys({Qt::Key_Home}) << "a" << "";
+    QTest::newRow("end") << "g" << keys({Qt::Key_End}) << "l" << "";
+    QTest::newRow("return lists the key") << "g" << keys({Qt::Key_Return}) << "g" << "g";
+    QTest::newRow("keypad enter lists the key") << "g" << keys({Qt::Key_Enter}) << "g" << "g";
+    QTest::newRow("space lists the key") << "g" << keys({Qt::Key_Right, Qt::Key_Space}) << "h" << "h";
+    QTest::newRow("walk, then return") << "g" << keys({Qt::Key_Up, Qt::Key_Right, Qt::Key_Return}) << "y" << "y";
+}
+
+void tst_MapWindow::keysAnswerTheKeyboard()
+{
+    QFETCH(QString, from);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, selected);
+    Fixture fixture;
+    addLibrary(fixture);
+    RadicalMapWindow window;
+    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
+    QVERIFY(focusChart(window));
+    RadicalMapView *map = window.mapView();
+    map->setCurrentKey(map->mapLayout().keyIndex(from));
+
+    keys.simulate(map);
+    QTEST(letterOf(*map, map->currentKey()), "current");
+    QCOMPARE(letterOf(*map, map->selectedKey()), selected);
+    const QString heading = window.detailsPanel()->heading();
+    if (selected.isEmpty()) {
+        QCOMPARE(window.detailsPanel()->list()->count(), 0);
+    } else {
+        QVERIFY2(heading.startsWith(selected.toUpper() + QStringLiteral(" 键")), qPrintable(heading));
+        const int key = map->selectedKey();
+        QCOMPARE(window.detailsPanel()->list()->count(), map->mapLayout().radicalsTypedWith(key).size());
+    }
+}
+
+void tst_MapWindow::focusIsMarkedOnItsKey()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    RadicalMapWindow window;
+    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
+    QVERIFY(focusChart(window));
+    RadicalMapView *map = window.mapView();
+    // The keyboard starts on the first key.
+    QCOMPARE(letterOf(*map, map->currentKey()), QStringLiteral("q"));
+    const QImage onQ = drawn(*map);
+
+    QTest::keyClick(map, Qt::Key_Right);
+    const QImage onW = drawn(*map);
+    const QRegion qSpot(MapRenderer::keyPaintRect(map->geometry(), keyIndex(*map, "q")).toAlignedRect());
+    const QRegion wSpot(MapRenderer::keyPaintRect(map->geometry(), keyIndex(*map, "w")).toAlignedRect());
+    const QRegion moved = differences(onQ, onW);
+    QVERIFY(moved.intersects(qSpot));
+    QVERIFY(moved.intersects(wSpot));
+    QCOMPARE(moved.subtracted(qSpot + wSpot), QRegion());
+    const QString focusedPath = fixture.path() + QStringLiteral("/focused.png");
+    QVERIFY(window.saveImage(focusedPath));
+
+    // Without the focus no key is marked, and the saved chart never shows it.
+    map->clearFocus();
+    const QRegion left = differences(onW, drawn(*map));
+    QVERIFY(!left.isEmpty());
+    QCOMPARE(left.subtracted(wSpot), QRegion());
+    const QString unfocusedPath = fixture.path() + QStringLiteral("/unfocused.png");
+    QVERIFY(window.saveImage(unfocusedPath));
+    QCOMPARE(QImage(focusedPath), QImage(unfocusedPath));
+}
+
+void tst_MapWindow::keysAreChildrenOfTheChart_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("gName");
+    QTest::addColumn<QString>("hName");
+
+    QTest::newRow("groups") << "btnGroups" << "G 键：一 王 坏，横区" << "H 键：目，竖区";
+    QTest::newRow("error rate") << "btnErrorRate" << "G 键：一 王 坏，正确率 50%" << "H 键：目，未练习";
+    QTest::newRow("reaction time") << "btnReactionTime" << "G 键：一 王 坏，中位反应 600 ms" << "H 键：目，未练习";
+}
+
+void tst_MapWindow::keysAreChildrenOfTheChart()
+{
+    QFETCH(QString, button);
+    Fixture fixture;
+    addLibrary(fixture);
+    RadicalMapWindow window;
+    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
+    window.setStatistics({stats("g王.png", 10, 5, 600)});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnErrorRate")), Qt::LeftButton);
-    const QRectF g = window.mapView()->geometry().keys.at(keyIndex(*window.mapView(), "g"));
-    QTest::mouseClick(window.mapView(), Qt::LeftButton, Qt::NoModifier, g.center().toPoint());
-    QCOMPARE(window.mapView()->view(), MapView::ErrorRate);
-    QWidget *focused = QApplication::focusWidget();
-    QVERIFY(focused != &window && !window.isAncestorOf(focused));
+    RadicalMapView *map = window.mapView();
+    map->setView(MapView::ErrorRate);
+    QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(map);
+    QVERIFY(chart);
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("字根表"));
+    QCOMPARE(chart->childCount(), map->mapLayout().keys().size());
+    for (int key = 0; key < chart->childCount(); ++key) {
+        QAccessibleInterface *child = chart->child(key);
+        QVERIFY(child);
+        const QString name = child->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(letterOf(*map, key).toUpper() + QStringLiteral(" 键：")), qPrintable(name));
+        QCOMPARE(child->role(), QAccessible::Button);
+        QCOMPARE(child->parent(), chart);
+        QCOMPARE(chart->indexOfChild(child), key);
+        // Where the key is on screen.
+        const QPoint centre = map->mapToGlobal(map->geometry().keys.at(key).center().toPoint());
+        QVERIFY(child->rect().contains(centre));
+        QCOMPARE(chart->childAt(centre.x(), centre.y()), child);
+    }
+    QTEST(chart->child(keyIndex(*map, "g"))->text(QAccessible::Name), "gName");
+    QTEST(chart->child(keyIndex(*map, "h"))->text(QAccessible::Name), "hName");
+}
+
+void tst_MapWindow::screenReaderFindsTheKeyWithFocus()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    RadicalMapWindow window;
+    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
+    RadicalMapView *map = window.mapView();
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(map);
+    QVERIFY(chart);
+    const auto focusedKeys = [&] {
+        QStringList focused;
+        for (int key = 0; key < chart->childCount(); ++key) {
+            if (chart->child(key)->state().focused)
+                focused << letterOf(*map, key);
+        }
+        return focused;
+    };
+    QVERIFY(focusChart(window));
+    QCOMPARE(chart->focusChild(), chart->child(keyIndex(*map, "q")));
+    QCOMPARE(focusedKeys(), QStringList{"q"});
+
+    QTest::keyClick(map, Qt::Key_Right);
+    QTest::keyClick(map, Qt::Key_Down);
+    QCOMPARE(chart->focusChild(), chart->child(keyIndex(*map, "s")));
+    QCOMPARE(focusedKeys(), QStringList{"s"});
+
+    map->clearFocus();
+    QCOMPARE(focusedKeys(), QStringList());
+    QVERIFY(chart->indexOfChild(chart->focusChild()) < 0);
+}
+
+void tst_MapWindow::keyPanelNamesEachRadical()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    RadicalMapWindow window;
+    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
+    window.setStatistics({stats("g王.png", 10, 5, 600)});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RadicalMapView *map = window.mapView();
+    QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier,
+                      map->geometry().keys.at(keyIndex(*map, "g")).center().toPoint());
+
+    QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(window.detailsPanel()->list());
+    QVERIFY(cells);
+    QStringList names;
+    for (int cell = 0; cell < cells->childCount(); ++cell)
+        names << cells->child(cell)->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{"一：未练习", "王：正确率 50%，中位反应 600 ms", "坏：无法读取，未练习"}));
 }
 
 void tst_MapWindow::controlsSayWhatTheyDo()

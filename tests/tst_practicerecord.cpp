@@ -84,7 +84,8 @@ void tst_PracticeRecord::everyJudgedKeyAndSkipIsRecorded()
     QCOMPARE(practice.shownItem(), QStringLiteral("a日.png"));
 
     practice.press(Qt::Key_F, QStringLiteral("f"));     // wrong
-    practice.press(Qt::Key_Shift, QString());           // wrong, types nothing
+    practice.press(Qt::Key_Shift, QString());           // no answer: not recorded
+    practice.press(Qt::Key_Space, QStringLiteral(" ")); // wrong, types a space
     practice.press(Qt::Key_A, QStringLiteral("a"));     // right
     practice.next->click();                             // b月 skipped
     practice.commit(QStringLiteral("c"));               // right, through an input method
@@ -105,7 +106,7 @@ void tst_PracticeRecord::everyJudgedKeyAndSkipIsRecorded()
     }
     QStringList typed{confusions.at(0).typed, confusions.at(1).typed};
     typed.sort();
-    QCOMPARE(typed, (QStringList{QString(), QStringLiteral("f")}));
+    QCOMPARE(typed, (QStringList{QStringLiteral(" "), QStringLiteral("f")}));
 
     // The raw record holds the skip with the set it happened in.
     const QString csv = fixture.path() + QStringLiteral("/out.csv");

@@ -1,6 +1,8 @@
 #include "fixture.h"
 #include "practicewindow.h"
 
+#include "record/answerrecord.h"
+
 #include <QtTest>
 
 namespace {
@@ -30,6 +32,11 @@ private slots:
     void setChooserListsTheLibrary();
     void judging_data();
     void judging();
+    void keysThatAreNoAnswer_data();
+    void keysThatAreNoAnswer();
+    void tabLeavesTheCodeField_data();
+    void tabLeavesTheCodeField();
+    void tabFollowsTheScreen();
     void keysOnAnEmptySetChangeNothing();
     void countersOfThree();
     void countersOfOne();
@@ -86,10 +93,7 @@ void tst_PracticeWindow::judging_data()
     QTest::newRow("right key") << int(Qt::Key_A) << "a" << 0 << false << true << false;
     QTest::newRow("wrong key") << int(Qt::Key_B) << "b" << 0 << false << false << true;
     QTest::newRow("shifted key") << int(Qt::Key_A) << "A" << int(Qt::ShiftModifier) << false << false << true;
-    QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << int(Qt::ShiftModifier) << false << false << true;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << 0 << false << false << true;
-    QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << 0 << false << false << true;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << 0 << false << false << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << 0 << false << false << true;
     QTest::newRow("input method commits the code") << 0 << "a" << 0 << true << true << false;
     QTest::newRow("input method commits another text") << 0 << "日" << 0 << true << false << true;
     QTest::newRow("composition that commits nothing") << 0 << "" << 0 << true << false << false;
@@ -120,6 +124,119 @@ void tst_PracticeWindow::judging()
     QVERIFY2(practice.codeField->text().isEmpty(), "the code field never keeps what was typed");
     QVERIFY(practice.window.isVisible());
     QCOMPARE(QApplication::focusWidget(), practice.codeField);
+}
+
+void tst_PracticeWindow::keysThatAreNoAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << "" << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << "" << int(Qt::ControlModifier);
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << "" << int(Qt::AltModifier);
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << "" << 0;
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << "" << 0;
+    QTest::newRow("F1") << int(Qt::Key_F1) << "" << 0;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << 0;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "" << 0;
+    QTest::newRow("Menu key") << int(Qt::Key_Menu) << "" << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << 0;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << 0;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "\x01" << int(Qt::ControlModifier);
+}
+
+void tst_PracticeWindow::keysThatAreNoAnswer()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.showActive();
+
+    practice.press(Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+    QVERIFY(practice.settings().progress.collection.isEmpty());
+    QVERIFY(!fixture.settingsExist());
+    QVERIFY2(!QFile::exists(AnswerRecord::defaultPath()), "no answer, no record");
+    // The window stays, and so does the keyboard in the field.
+    QVERIFY(practice.window.isVisible());
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+    QVERIFY(practice.codeField->text().isEmpty());
+    QVERIFY(practice.picture->accessibleDescription().isEmpty());
+}
+
+void tst_PracticeWindow::tabLeavesTheCodeField_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("reached");
+    QTest::addColumn<int>("backModifiers");
+
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "pushButton" << int(Qt::ShiftModifier);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << "checkBox" << 0;
+    // What X11 sends for Shift+Tab.
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "checkBox" << 0;
+}
+
+void tst_PracticeWindow::tabLeavesTheCodeField()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, reached);
+    QFETCH(int, backModifiers);
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.showActive();
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+
+    QTest::keyClick(practice.codeField, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+    QVERIFY(!fixture.settingsExist());
+    QVERIFY2(!QFile::exists(AnswerRecord::defaultPath()), "no answer, no record");
+
+    // Back in the field, keys are judged again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::KeyboardModifiers(backModifiers));
+    QCOMPARE(QApplication::focusWidget(), practice.codeField);
+    practice.type(QStringLiteral("x"));
+    QCOMPARE(practice.settings().progress.collection, QStringLiteral("a.png|"));
+    practice.type(QStringLiteral("a"));
+    QCOMPARE(practice.shownItem(), QStringLiteral("b.png"));
+}
+
+void tst_PracticeWindow::tabFollowsTheScreen()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.showActive();
+    const auto visit = [](Qt::KeyboardModifiers modifiers) {
+        QStringList visited;
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        return visited;
+    };
+
+    // Left to right along the row of the code field, then the save button
+    // below; round again to the code field.
+    QCOMPARE(visit(Qt::NoModifier),
+             (QStringList{"pushButton", "pushButton_2", "pushButton_3", "comboBox", "checkBox", "lineEdit"}));
+    QCOMPARE(visit(Qt::ShiftModifier),
+             (QStringList{"checkBox", "comboBox", "pushButton_3", "pushButton_2", "pushButton", "lineEdit"}));
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+    QVERIFY(!QFile::exists(AnswerRecord::defaultPath()));
 }
 
 void tst_PracticeWindow::keysOnAnEmptySetChangeNothing()

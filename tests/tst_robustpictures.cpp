@@ -3,6 +3,7 @@
 // by its code and collected under its whole name.
 
 #include "fixture.h"
+#include "practice/keyanswer.h"
 #include "practicewindow.h"
 #include "robustinvariants.h"
 #include "robustpicturefiles.h"
@@ -203,6 +204,16 @@ void tst_RobustPictures::everyItemIsAnsweredByItsCode()
             QCOMPARE(!practice.picture->pixmap(Qt::ReturnByValue).isNull(), picture == Picture::Shown);
         const int position = session.shownPosition();
         const QString code = session.code();
+        if (!answerOfKey(code)) {
+            // No key types this code (a tab, say): pressing it is no
+            // answer, and only 下一个 moves past the item.
+            practice.press(Qt::Key_unknown, code);
+            QCOMPARE(shown.count(), answer);
+            QVERIFY(wrong.isEmpty());
+            practice.next->click();
+            QCOMPARE(shown.count(), answer + 1);
+            continue;
+        }
         practice.press(Qt::Key_unknown, code);
         // The whole code reached the judge as one answer, and was right.
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 judged wrong for code %2")
@@ -232,13 +243,18 @@ void tst_RobustPictures::aWrongAnswerCollectsTheWholeName()
         QTest::mouseClick(practice.next, Qt::LeftButton);
     QCOMPARE(practice.shownItem(), entryName());
 
-    // No code is a control character other than the tab.
-    practice.press(Qt::Key_unknown, QStringLiteral("\x01"));
+    // A printable key other than the code: keys that type control
+    // characters are no answer at all.
+    const QString wrongKey = practice.session().code() == QLatin1String("!") ? QStringLiteral("?") : QStringLiteral("!");
+    practice.press(Qt::Key_unknown, wrongKey);
     const QString stored = SettingsOnDisk::read(fixture.settingsPath()).values.value(QStringLiteral("Wro")).toString();
     QCOMPARE(NameList::split(stored), QStringList{entryName()});
 
+    // A code no key types can only be skipped, and stays collected.
+    const bool typable = answerOfKey(practice.session().code()).has_value();
     practice.press(Qt::Key_unknown, practice.session().code());
-    QCOMPARE(SettingsOnDisk::read(fixture.settingsPath()).values.value(QStringLiteral("Wro")).toString(), QString());
+    QCOMPARE(SettingsOnDisk::read(fixture.settingsPath()).values.value(QStringLiteral("Wro")).toString(),
+             typable ? QString() : stored);
 }
 
 QTEST_MAIN(tst_RobustPictures)

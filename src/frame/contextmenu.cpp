@@ -2,10 +2,13 @@
 
 #include "frame/skin.h"
 
+#include <QAccessibleObject>
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QStyle>
 
 namespace {
 
@@ -19,6 +22,124 @@ QString tr(const char *source)
 QStringList skinEntryTexts()
 {
     return {tr("\t白色"), tr("\t银白色"), tr("\t黑色"), tr("\t灰黑色"), tr("\t蓝色"), tr("\t淡蓝色"), tr("\t灰色")};
+}
+
+// The words of an entry as the menu shows them: the parts before and after
+// the tab, and a mnemonic's "&" gone ("&&" shows one).
+QString shownWords(const QString &entryText)
+{
+    QStringList parts = entryText.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    for (QString &part : parts) {
+        QString words;
+        for (int i = 0; i < part.size(); ++i) {
+            if (part.at(i) == QLatin1Char('&') && ++i == part.size())
+                break;
+            words += part.at(i);
+        }
+        part = words;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// A menu entry as a screen reader finds it. Qt's own names an entry by its
+// text, the tab of the shortcut column included, which screen readers
+// speak; this one says the entry's words and otherwise tells what Qt's does.
+class SpokenMenuEntry final : public QAccessibleObject, public QAccessibleActionInterface
+{
+public:
+    SpokenMenuEntry(QMenu *owner, QAction *entry)
+        : QAccessibleObject(entry)
+        , m_owner(owner)
+        , m_entry(entry)
+    {
+    }
+
+    bool isValid() const override { return QAccessibleObject::isValid() && m_owner; }
+    QWindow *window() const override { return m_owner ? m_owner->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
+    int childCount() const override { return m_entry->menu() ? 1 : 0; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && m_entry->menu() ? QAccessible::queryAccessibleInterface(m_entry->menu()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && m_entry->menu() && child->object() == m_entry->menu() ? 0 : -1;
+    }
+
+    QRect rect() const override
+    {
+        return m_owner ? m_owner->actionGeometry(m_entry).translated(m_owner->mapToGlobal(QPoint(0, 0))) : QRect();
+    }
+
+    QAccessible::Role role() const override
+    {
+        return m_entry->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.invisible = !m_owner->isVisible() || !m_entry->isVisible();
+        state.focused = m_owner->activeAction() == m_entry;
+        state.hotTracked = m_owner->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, m_owner);
+        state.disabled = m_entry->isSeparator() || !m_entry->isEnabled();
+        state.checkable = m_entry->isCheckable();
+        state.checked = m_entry->isChecked();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? shownWords(m_entry->text()) : QString();
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (m_entry->isSeparator())
+            return {};
+        return {m_entry->menu() ? showMenuAction() : pressAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (!isValid() || !m_entry->isEnabled())
+            return;
+        if (action == pressAction())
+            m_entry->trigger();
+        else if (action == showMenuAction() && m_entry->menu() && m_entry->menu()->isVisible())
+            m_entry->menu()->hide();
+        else if (action == showMenuAction())
+            m_owner->setActiveAction(m_entry);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QMenu> m_owner;
+    QAction *m_entry;
+};
+
+// Qt asks for an entry's interface before it makes its own: registered
+// first, ours is the one found. It goes with its entry.
+void nameForScreenReaders(QMenu *menu)
+{
+    for (QAction *entry : menu->actions()) {
+        QAccessible::registerAccessibleInterface(new SpokenMenuEntry(menu, entry));
+        if (entry->menu())
+            nameForScreenReaders(entry->menu());
+    }
 }
 
 } // namespace
@@ -68,6 +189,7 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const
 
     built.statistics = built.menu->addAction(tr("练习统计\t"));
     built.radicalMap = built.menu->addAction(tr("字根表\t"));
+    nameForScreenReaders(built.menu);
     return built;
 }
 

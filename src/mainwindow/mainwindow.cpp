@@ -8,11 +8,11 @@
 #include "frame/skin.h"
 #include "library/radicalpicture.h"
 #include "mainwindow/mainwindowform.h"
+#include "practice/keyanswer.h"
 #include "practice/practicecontroller.h"
 #include "practice/practicetexts.h"
 #include "settings/appinfo.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -36,19 +36,6 @@ constexpr int kRecordOpenDelayMs = 300;
 constexpr int kMapRefreshDelayMs = 500;
 constexpr Qt::WindowFlags kFrameFlags = Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
     | Qt::WindowMinimizeButtonHint;
-
-// The text a key press or an input-method commit answers with. Every key
-// press counts, also one that types nothing; an input-method event that
-// commits nothing is no answer.
-std::optional<QString> answerOf(const QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress)
-        return static_cast<const QKeyEvent *>(event)->text();
-    const QString commit = static_cast<const QInputMethodEvent *>(event)->commitString();
-    if (commit.isEmpty())
-        return std::nullopt;
-    return commit;
-}
 
 } // namespace
 
@@ -190,11 +177,10 @@ void MainWindow::showItem()
         return;
     }
     m_form->picture->setPixmap(RadicalPicture::load(session.picturePath(), m_form->picture->devicePixelRatioF()));
-    // A screen reader says the new radical; the last wrong key is forgotten.
+    // A screen reader says the new radical, also when the same one comes
+    // again: the setter tells it every time. The last wrong key is forgotten.
     m_form->picture->setAccessibleName(PracticeTexts::pictureName(session.item()));
-    m_form->picture->setAccessibleDescription(QString());
-    QAccessibleEvent renamed(m_form->picture, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    forgetWrongAnswer();
     showHint();
     m_form->itemCount->setText(PracticeTexts::itemCount(session.count()));
     m_form->position->setText(PracticeTexts::position(session.shownPosition()));
@@ -209,7 +195,7 @@ void MainWindow::showEmptyState()
     m_form->progress->setText(PracticeTexts::progressCaption());
     m_form->picture->clear();
     m_form->picture->setAccessibleName(PracticeTexts::pictureName(QString()));
-    m_form->picture->setAccessibleDescription(QString());
+    forgetWrongAnswer();
 }
 
 void MainWindow::showHint()
@@ -234,10 +220,17 @@ void MainWindow::switchHint(bool shown)
 
 void MainWindow::showWrongAnswer(const QString &typed)
 {
-    // The radical stays; a screen reader tells which key was wrong.
+    // The radical stays; a screen reader tells which key was wrong, also
+    // when it is the same key again: the setter tells it every time.
     m_form->picture->setAccessibleDescription(PracticeTexts::wrongAnswerDescription(typed));
-    QAccessibleEvent described(m_form->picture, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
+}
+
+void MainWindow::forgetWrongAnswer()
+{
+    // Only a description there was is taken back: clearing an empty one
+    // would still be announced.
+    if (!m_form->picture->accessibleDescription().isEmpty())
+        m_form->picture->setAccessibleDescription(QString());
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -258,9 +251,20 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         openMenu(request->globalPos());
         return true;
     }
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        // Tab and Shift+Tab move the focus, as in any window.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+        if (const std::optional<QString> answer = answerOfKey(key->text()))
+            m_controller->answer(*answer);
+        // Every other key ends here: the field shows nothing typed, and
+        // Escape or Return must not reach the window and close it.
+        return true;
+    }
     case QEvent::InputMethod:
-        if (const std::optional<QString> answer = answerOf(event))
+        if (const std::optional<QString> answer =
+                answerOfCommit(static_cast<const QInputMethodEvent *>(event)->commitString()))
             m_controller->answer(*answer);
         return true;
     default:

@@ -21,7 +21,7 @@ class StatisticsWindow;
 
 // The main window: the practice form under its own title bar. It turns
 // events into calls of its PracticeController and shows what that says;
-// every key pressed in the code field is judged at once.
+// every key typing a character in the code field is judged at once.
 class MainWindow final : public FramelessDialog
 {
     Q_OBJECT
@@ -78,6 +78,7 @@ private:
     void connectController();
     void fillSetChooser();
     void showEmptyState();
+    void forgetWrongAnswer();
     void showHint();
     void openMenu(const QPoint &where);
     // The map and the statistics follow the library, the item and the record.

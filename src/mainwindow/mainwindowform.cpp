@@ -97,4 +97,17 @@ void MainWindowForm::setupUi(QDialog *window)
     hintSwitch = place<QCheckBox>(practiceBox, "checkBox", {210, 160, 81, 28}, tr("编码提示:"));
 
     nameForScreenReaders(window);
+    orderFocus();
+}
+
+// Tab goes through the controls as the eye reads them, left to right, the
+// bottom row last; the window opens with the keyboard in the code field.
+void MainWindowForm::orderFocus()
+{
+    QWidget::setTabOrder(setChooser, hintSwitch);
+    QWidget::setTabOrder(hintSwitch, codeField);
+    QWidget::setTabOrder(codeField, nextButton);
+    QWidget::setTabOrder(nextButton, shuffleButton);
+    QWidget::setTabOrder(shuffleButton, saveButton);
+    codeField->setFocus();
 }

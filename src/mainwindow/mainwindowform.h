@@ -33,9 +33,10 @@ struct MainWindowForm
     QPushButton *saveButton = nullptr; // pushButton_3
     QCheckBox *hintSwitch = nullptr;   // checkBox
 
-    // Builds the tree in creation order, which is also the focus order.
+    // Builds the tree, its names for screen readers and its focus order.
     void setupUi(QDialog *window);
 
 private:
     void nameForScreenReaders(QDialog *window);
+    void orderFocus();
 };

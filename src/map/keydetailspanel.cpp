@@ -2,6 +2,7 @@
 
 #include "map/keymeasures.h"
 #include "map/maprenderer.h"
+#include "map/maptexts.h"
 #include "map/radicalmaplayout.h"
 
 #include <QHBoxLayout>
@@ -11,19 +12,6 @@
 namespace {
 
 constexpr int kPictureSide = 56;
-
-QString pictureProblem(const MapRadical &radical)
-{
-    switch (radical.picture.state) {
-    case MapPicture::State::TooLarge:
-        return KeyDetailsPanel::tr("图片过大");
-    case MapPicture::State::Unreadable:
-        return KeyDetailsPanel::tr("无法读取");
-    case MapPicture::State::Shown:
-        break;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -72,23 +60,20 @@ void KeyDetailsPanel::showKey(const RadicalMapLayout &layout, const KeyMeasures 
         title->setText(tr("点击键位\n查看字根"));
         return;
     }
-    const MapKey &mapKey = layout.keys().at(key);
-    // The key's own radicals, then its radicals in the row of others.
-    QVector<int> shown = mapKey.radicals;
-    for (int other : layout.others()) {
-        if (layout.radicals().at(other).key == mapKey.key)
-            shown.append(other);
-    }
-    title->setText(tr("%1 键\n%2 个字根").arg(mapKey.key.toUpper()).arg(shown.size()));
+    const QVector<int> shown = layout.radicalsTypedWith(key);
+    title->setText(tr("%1 键\n%2 个字根").arg(layout.keys().at(key).key.toUpper()).arg(shown.size()));
     for (int index : shown) {
         const MapRadical &radical = layout.radicals().at(index);
-        const QString problem = pictureProblem(radical);
-        QString text = MapRenderer::statsText(measures.radical(radical.item));
+        const RadicalStats stats = measures.radical(radical.item);
+        const QString problem = MapTexts::pictureProblem(radical);
+        QString text = MapRenderer::statsText(stats);
         if (!problem.isEmpty())
             text = radical.item + QLatin1Char('\n') + problem + QLatin1Char('\n') + text;
         auto *entry = new QListWidgetItem(QIcon(QPixmap::fromImage(radical.picture.image)), text, radicals);
         entry->setToolTip(radical.item);
         entry->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         entry->setData(Qt::UserRole, radical.item);
+        // The picture says the radical to the eye; a screen reader hears it first.
+        entry->setData(Qt::AccessibleTextRole, MapTexts::radicalName(radical, stats));
     }
 }

@@ -145,6 +145,13 @@ void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geomet
 
     for (int radical : key.radicals)
         drawPicture(painter, scene, radical, geometry.radicals.at(radical), cache);
+
+    if (index == scene.focusedKey) {
+        // Inside the border, so that it shows beside a selection or a highlight.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kKeyText, 2, Qt::DashLine));
+        painter.drawRoundedRect(rect.adjusted(3, 3, -3, -3), radius, radius);
+    }
 }
 
 void drawOthers(QPainter &painter, const MapScene &scene, const MapGeometry &geometry, const QRectF &exposed,
@@ -291,12 +298,17 @@ void paintFitted(QPainter &painter, const MapScene &scene, const QRectF &target)
 
 QString statsText(const RadicalStats &stats)
 {
+    return statsLines(stats).join(QLatin1Char('\n'));
+}
+
+QStringList statsLines(const RadicalStats &stats)
+{
     if (stats.attempts <= 0)
-        return tr("未练习");
-    QString text = tr("正确率 %1%").arg(std::lround(stats.accuracy() * 100));
+        return {tr("未练习")};
+    QStringList lines{tr("正确率 %1%").arg(std::lround(stats.accuracy() * 100))};
     if (stats.medianMs >= 0)
-        text += QLatin1Char('\n') + tr("中位反应 %1 ms").arg(stats.medianMs);
-    return text;
+        lines << tr("中位反应 %1 ms").arg(stats.medianMs);
+    return lines;
 }
 
 } // namespace MapRenderer

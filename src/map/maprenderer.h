@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QStringList>
 
 class PictureCache;
 class QPainter;
@@ -33,6 +34,8 @@ struct MapScene
     int highlightedKey = -1;
     int highlightedRadical = -1;
     int selectedKey = -1;
+    // Marked as the key the keyboard is on; -1 while the chart has no focus.
+    int focusedKey = -1;
     MapColours colours = MapColours::paper();
 };
 
@@ -55,5 +58,7 @@ QRectF radicalPaintRect(const MapGeometry &geometry, int radical);
 
 // "正确率 87%", "中位反应 850 ms" or "未练习", one per line.
 QString statsText(const RadicalStats &stats);
+// The same figures as a list, for the words a screen reader says.
+QStringList statsLines(const RadicalStats &stats);
 
 } // namespace MapRenderer

@@ -189,6 +189,19 @@ void RadicalMapLayout::assignGroups(const QVector<SetKeys> &sets)
     }
 }
 
+QVector<int> RadicalMapLayout::radicalsTypedWith(int key) const
+{
+    if (key < 0 || key >= mapKeys.size())
+        return {};
+    const MapKey &mapKey = mapKeys.at(key);
+    QVector<int> typed = mapKey.radicals;
+    for (int other : otherRadicals) {
+        if (mapRadicals.at(other).key == mapKey.key)
+            typed.append(other);
+    }
+    return typed;
+}
+
 RadicalMapLayout::Spot RadicalMapLayout::find(const QString &item) const
 {
     Spot spot;

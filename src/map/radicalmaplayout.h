@@ -69,6 +69,9 @@ public:
     const QRectF &pictureCrop() const { return crop; }
 
     int keyIndex(const QString &key) const { return keyIndexes.value(key, -1); }
+    // Every radical typed with key: those on it, then those of its code in
+    // the row of others, in listing order.
+    QVector<int> radicalsTypedWith(int key) const;
     Spot find(const QString &item) const;
 
 private:

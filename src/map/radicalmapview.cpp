@@ -1,10 +1,27 @@
 #include "map/radicalmapview.h"
 
+#include "map/keynavigation.h"
+#include "map/mapaccessible.h"
+#include "map/maptexts.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <utility>
+
+namespace {
+
+void tellScreenReader(RadicalMapView *view, QAccessible::Event type, int key)
+{
+    QAccessibleEvent event(view, type);
+    event.setChild(key);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
 
 RadicalMapView::RadicalMapView(QWidget *parent)
     : QWidget(parent)
@@ -12,7 +29,10 @@ RadicalMapView::RadicalMapView(QWidget *parent)
     setObjectName(QStringLiteral("mapView"));
     // Every paint fills what it exposes.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    // Clicked, or its window activated, it takes the keyboard; its window
+    // opens without activation, so that practice keeps it until then.
+    setFocusPolicy(Qt::StrongFocus);
+    MapAccessible::install();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scene.layout = &layout;
     scene.measures = &keyMeasures;
@@ -23,24 +43,29 @@ void RadicalMapView::setMap(RadicalMapLayout newLayout)
 {
     layout = std::move(newLayout);
     keyMeasures = KeyMeasures(layout, {});
-    scene.highlightedKey = scene.highlightedRadical = scene.selectedKey = -1;
+    scene.highlightedKey = scene.highlightedRadical = scene.selectedKey = scene.focusedKey = -1;
+    keyboardKey = -1;
     pictures.clear(int(layout.radicals().size()));
     relayout();
     updateGeometry();
+    markCurrentKey();
 }
 
 void RadicalMapView::setStatistics(const QVector<RadicalStats> &stats)
 {
-    keyMeasures = KeyMeasures(layout, stats);
-    if (scene.view != MapView::Groups)
-        update();
+    const KeyMeasures before = std::exchange(keyMeasures, KeyMeasures(layout, stats));
+    if (scene.view == MapView::Groups)
+        return;
+    announceNewNames(before, scene.view);
+    update();
 }
 
 void RadicalMapView::setView(MapView view)
 {
     if (scene.view == view)
         return;
-    scene.view = view;
+    const MapView before = std::exchange(scene.view, view);
+    announceNewNames(keyMeasures, before);
     update();
 }
 
@@ -66,11 +91,19 @@ void RadicalMapView::selectKey(int key)
     emit keySelected(key);
 }
 
+void RadicalMapView::setCurrentKey(int key)
+{
+    if (key < 0 || key >= layout.keys().size() || key == keyboardKey)
+        return;
+    keyboardKey = key;
+    markCurrentKey();
+}
+
 MapScene RadicalMapView::paperScene() const
 {
     MapScene paper = scene;
     paper.colours = MapColours::paper();
-    paper.highlightedKey = paper.highlightedRadical = paper.selectedKey = -1;
+    paper.highlightedKey = paper.highlightedRadical = paper.selectedKey = paper.focusedKey = -1;
     return paper;
 }
 
@@ -106,8 +139,60 @@ void RadicalMapView::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    setCurrentKey(key);
     selectKey(key);
     event->accept();
+}
+
+void RadicalMapView::keyPressEvent(QKeyEvent *event)
+{
+    using KeyNavigation::Move;
+    Move move = Move::Left;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        move = Move::Left;
+        break;
+    case Qt::Key_Right:
+        move = Move::Right;
+        break;
+    case Qt::Key_Up:
+        move = Move::Up;
+        break;
+    case Qt::Key_Down:
+        move = Move::Down;
+        break;
+    case Qt::Key_Home:
+        move = Move::RowStart;
+        break;
+    case Qt::Key_End:
+        move = Move::RowEnd;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (keyboardKey >= 0)
+            selectKey(keyboardKey);
+        event->accept();
+        return;
+    default:
+        // Escape and the rest go on to the window.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    setCurrentKey(KeyNavigation::step(layout, keyboardKey, move));
+    event->accept();
+}
+
+// Neither calls QWidget's, which would repaint the whole chart: only the
+// marked key changes.
+void RadicalMapView::focusInEvent(QFocusEvent *)
+{
+    markCurrentKey();
+}
+
+void RadicalMapView::focusOutEvent(QFocusEvent *)
+{
+    markCurrentKey();
 }
 
 void RadicalMapView::changeEvent(QEvent *event)
@@ -131,4 +216,27 @@ void RadicalMapView::updateSpot(int key, int radical)
         update(MapRenderer::keyPaintRect(mapGeometry, key).toAlignedRect());
     if (radical >= 0)
         update(MapRenderer::radicalPaintRect(mapGeometry, radical).toAlignedRect());
+}
+
+void RadicalMapView::markCurrentKey()
+{
+    // A dialog shown again sends its old focus widget a focus event
+    // without giving it the focus: hasFocus() tells.
+    const bool focused = hasFocus();
+    if (focused && keyboardKey < 0)
+        keyboardKey = KeyNavigation::first(layout);
+    const int marked = focused ? keyboardKey : -1;
+    if (marked == scene.focusedKey)
+        return;
+    updateSpot(scene.focusedKey, -1);
+    scene.focusedKey = marked;
+    updateSpot(marked, -1);
+    if (marked >= 0)
+        tellScreenReader(this, QAccessible::Focus, marked);
+}
+
+void RadicalMapView::announceNewNames(const KeyMeasures &before, MapView viewBefore)
+{
+    for (int key : MapTexts::renamedKeys(layout, before, viewBefore, keyMeasures, scene.view))
+        tellScreenReader(this, QAccessible::NameChanged, key);
 }

@@ -10,7 +10,9 @@
 
 // The chart of the radical map on screen. Holds the map and the record;
 // clicking a key selects it, and one key with one radical can be
-// highlighted at a time.
+// highlighted at a time. With the focus, the arrow keys walk the keys and
+// Enter or Space selects the one they are on; a screen reader finds each
+// key as a child of the chart.
 class RadicalMapView final : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     // The key of item and its radical; empty or unknown items clear it.
     void setHighlightedItem(const QString &item);
     void selectKey(int key);
+    // The key the keyboard is on, marked while the chart has the focus.
+    void setCurrentKey(int key);
 
     const RadicalMapLayout &mapLayout() const { return layout; }
     const KeyMeasures &measures() const { return keyMeasures; }
@@ -33,9 +37,11 @@ public:
     int highlightedKey() const { return scene.highlightedKey; }
     int highlightedRadical() const { return scene.highlightedRadical; }
     int selectedKey() const { return scene.selectedKey; }
+    // -1 until the keyboard or a click has been on a key of this map.
+    int currentKey() const { return keyboardKey; }
 
     // The map as saved or printed: this view's colouring on paper colours,
-    // with no highlight or selection.
+    // with no highlight, selection or focus mark.
     MapScene paperScene() const;
 
     QSize sizeHint() const override;
@@ -48,15 +54,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void relayout();
     void updateSpot(int key, int radical);
+    // Moves the focus mark to where the keyboard is, or takes it away
+    // without the focus, and tells a screen reader.
+    void markCurrentKey();
+    // Tells a screen reader which keys' names changed from those under the
+    // measures and view before.
+    void announceNewNames(const KeyMeasures &before, MapView viewBefore);
 
     RadicalMapLayout layout;
     KeyMeasures keyMeasures;
     MapGeometry mapGeometry;
     MapScene scene;
     PictureCache pictures;
+    int keyboardKey = -1;
 };

@@ -29,7 +29,7 @@ QPushButton *toolButton(QWidget *parent, const char *objectName, const QString &
     button->setAccessibleName(accessibleName);
     button->setToolTip(accessibleName);
     button->setCursor(Qt::PointingHandCursor);
-    // The practice window's code field keeps the keyboard.
+    // The keyboard, once the map has it, walks the chart of keys.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -98,6 +98,7 @@ struct RadicalMapWindowForm
 
         mapView = new RadicalMapView(groupBox);
         mapView->setAccessibleName(RadicalMapWindow::tr("字根表"));
+        mapView->setAccessibleDescription(RadicalMapWindow::tr("方向键在键位间移动，回车或空格列出键位的字根"));
         verticalLayout_3->addWidget(mapView, 1);
 
         details = new KeyDetailsPanel(groupBox);
@@ -112,8 +113,9 @@ RadicalMapWindow::RadicalMapWindow(QWidget *parent)
     form->setupUi(this);
     setProperty("Form", true);
     // A window of its own beside the practice window, which keeps the
-    // keyboard: showing or clicking the map never activates it.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    // keyboard while the map opens and follows the answers; the map takes it
+    // only when the user activates the map.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setModal(false);

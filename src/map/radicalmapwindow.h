@@ -14,7 +14,8 @@ struct RadicalMapWindowForm;
 
 // "字根表": the radicals of the library on the keyboard, tinted by the
 // library's groups or coloured by the learner's record. It stays open beside
-// the practice window and never takes the keyboard from it.
+// the practice window and leaves it the keyboard until the user activates
+// the map.
 class RadicalMapWindow final : public FramelessDialog
 {
     Q_OBJECT
