@@ -1,6 +1,10 @@
 #include "benchworkplace.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -27,4 +31,14 @@ void BenchWorkplace::showAndSettle(QWidget &window)
     if (!QTest::qWaitForWindowExposed(&window))
         qWarning("the window was never exposed");
     QTest::qWait(50);
+}
+
+qint64 BenchWorkplace::pressAndPaint(QLineEdit *field, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QElapsedTimer clock;
+    clock.start();
+    QApplication::sendEvent(field, &press);
+    QCoreApplication::processEvents();
+    return clock.nsecsElapsed();
 }

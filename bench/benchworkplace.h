@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QLineEdit;
 class QWidget;
 
 // A temporary folder that is the working directory while it lives, so the
@@ -19,6 +20,11 @@ public:
 
     // Shows the window and waits until it has been exposed and painted.
     static void showAndSettle(QWidget &window);
+
+    // Sends a key press carrying text to field, then lets the window repaint
+    // what changed, as the event loop would before the next key arrives.
+    // Returns the nanoseconds that took.
+    static qint64 pressAndPaint(QLineEdit *field, const QString &text);
 
 private:
     QTemporaryDir dir;

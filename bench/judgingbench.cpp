@@ -30,17 +30,6 @@ QString collectionOf(int size)
     return stored;
 }
 
-// Sends the key, then lets the window repaint what changed, as the event
-// loop would before the next key arrives.
-qint64 pressAndPaint(QLineEdit *field, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QElapsedTimer clock;
-    clock.start();
-    QApplication::sendEvent(field, &press);
-    QCoreApplication::processEvents();
-    return clock.nsecsElapsed();
-}
 
 } // namespace
 
@@ -60,7 +49,7 @@ void judging(int setSize)
     int unpainted = 0;
     for (int i = 0; i < kRightAnswers; ++i) {
         const int paintsBefore = pictures.count();
-        right.add(pressAndPaint(field, controller.session().code()));
+        right.add(BenchWorkplace::pressAndPaint(field, controller.session().code()));
         unpainted += pictures.count() == paintsBefore ? 1 : 0;
     }
     right.print();
@@ -74,7 +63,7 @@ void judging(int setSize)
     int unwritten = 0;
     for (int i = 0; i < kWrongAnswers; ++i) {
         const QString before = controller.settings().progress.collection;
-        wrong.add(pressAndPaint(field, QStringLiteral("Z")));
+        wrong.add(BenchWorkplace::pressAndPaint(field, QStringLiteral("Z")));
         unwritten += controller.settings().progress.collection == before ? 1 : 0;
         controller.skip();
     }

@@ -1,6 +1,6 @@
 // The practice benchmarks: key presses, the settings write, loading a set,
 // dragging the window. Names on the command line pick some of them:
-//   bench_practice [judging] [write] [loading] [dragging] [library]
+//   bench_practice [judging] [write] [loading] [dragging] [library] [characters]
 // Runs on the offscreen platform unless another one is asked for.
 
 #include "practicebenches.h"
@@ -37,6 +37,10 @@ int main(int argc, char *argv[])
     if (wanted("library")) {
         std::printf("== library\n");
         PracticeBenches::librarySwitch(1000);
+    }
+    if (wanted("characters")) {
+        std::printf("== characters\n");
+        PracticeBenches::characters();
     }
     return 0;
 }

@@ -21,4 +21,8 @@ void dragging();
 // loaded and painted.
 void librarySwitch(int libraryRadicals);
 
+// A character set of 3,500 entries: choosing it, and each key of a code to
+// the next paint.
+void characters();
+
 } // namespace PracticeBenches

@@ -36,6 +36,45 @@ if(UNIX AND NOT APPLE)
   endif()
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kerudo)
+
+  # Debian's machine-readable copyright file: the program is MIT, the
+  # bundled character sets carry the licences of the input-method tables
+  # they were made from.
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE _kerudo_mit)
+  string(REGEX REPLACE "\n\n" "\n.\n" _kerudo_mit "${_kerudo_mit}")
+  string(REGEX REPLACE "\n([^\n])" "\n \\1" _kerudo_mit "${_kerudo_mit}")
+  file(WRITE ${PROJECT_BINARY_DIR}/packaging/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Kerudo
+Source: https://github.com/kerudo/kerudo
+
+Files: *
+Copyright: The Kerudo developers
+License: MIT
+
+Files: ${KERUDO_INSTALL_APPDIR}/字根库/五笔86/*.txt
+Copyright: GONG Chen <chen.sst@gmail.com>
+ Yu Yuwei <acevery@gmail.com>
+License: LGPL-3.0
+Comment: Made from wubi86.dict.yaml of the Debian package rime-data-wubi,
+ derived from ibus-table and based on the public-domain table of
+ 王永民 / Wang Yongmin.
+
+Files: ${KERUDO_INSTALL_APPDIR}/字根库/仓颉/*.txt
+Copyright: 2013 The libcangjie authors
+License: public-domain
+ The Cangjie 5 codes come from libcangjie's table (Debian package
+ libcangjie2-data), which its authors declare to be in the public domain.
+Comment: The characters were chosen by the frequencies of essay.txt of the
+ Debian package rime-essay (LGPL-3.0, GONG Chen and Kunki Chiu).
+
+License: MIT
+ ${_kerudo_mit}
+License: LGPL-3.0
+ On Debian systems, the complete text of the GNU Lesser General Public
+ License version 3 can be found in /usr/share/common-licenses/LGPL-3.
+")
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kerudo)
 else()
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
     DESTINATION ${KERUDO_INSTALL_APPDIR})

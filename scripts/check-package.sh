@@ -8,8 +8,8 @@ set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 app_id=io.github.kerudo.Kerudo
-# Each bundled library with the number of its practice sets.
-libraries="五笔86=6,仓颉=6"
+# Each bundled library with the number of its picture sets + character sets.
+libraries="五笔86=6+8,仓颉=6+3"
 
 if (( $# > 0 )); then
   deb=$1

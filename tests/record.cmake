@@ -2,6 +2,8 @@
 # reaction clock, and a writer killed at random moments.
 
 kerudo_add_test(tst_recordfile tst_recordfile.cpp)
+# A record written by the release before character sets, to migrate.
+target_compile_definitions(tst_recordfile PRIVATE RECORD_V1_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/data/record-v1.sqlite")
 kerudo_add_test(tst_recordstatistics tst_recordstatistics.cpp)
 # Local days differ from UTC days by eight hours here.
 set_property(TEST tst_recordstatistics APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shanghai")

@@ -70,12 +70,19 @@ QString shownItemFault(const MainWindow &window)
             .arg(visible(session.item()))
             .arg(shown)
             .arg(visible(session.items().at(shown - 1)));
-    if (session.code() != session.item().left(1))
+    // A radical is typed by its name's first character; a name holding a
+    // '/' is an entry of a character set, typed by the codes of its line,
+    // and by nothing when no set of the library has that line.
+    const bool entry = session.item().contains(QLatin1Char('/'));
+    const QString code = entry ? window.controller().codeOf(session.item()) : session.item().left(1);
+    if (session.code() != code)
         return QStringLiteral("code %1 for %2").arg(visible(session.code()), visible(session.item()));
 
-    if (label(window, "zglabel")->text() != QStringLiteral("字根数:%1个").arg(count))
+    const QString counted = entry ? QStringLiteral("字词数:%1个") : QStringLiteral("字根数:%1个");
+    const QString current = entry ? QStringLiteral("当前字词:第%1个") : QStringLiteral("当前字根:第%1个");
+    if (label(window, "zglabel")->text() != counted.arg(count))
         return QStringLiteral("count shows %1 for %2 items").arg(label(window, "zglabel")->text()).arg(count);
-    if (label(window, "dqlabel")->text() != QStringLiteral("当前字根:第%1个").arg(shown))
+    if (label(window, "dqlabel")->text() != current.arg(shown))
         return QStringLiteral("position shows %1 for %2").arg(label(window, "dqlabel")->text()).arg(shown);
     const QString progress = QStringLiteral("进度:%1%").arg(QString::number(shown * 100.0 / count, 'f', 2));
     if (label(window, "jdlabel")->text() != progress)
@@ -84,7 +91,10 @@ QString shownItemFault(const MainWindow &window)
         return QStringLiteral("the hint does not follow the switch");
 
     const bool pictureShown = !label(window, "label")->pixmap(Qt::ReturnByValue).isNull();
-    if (pictureShown && !QFileInfo(session.picturePath()).isFile())
+    if (entry) {
+        if (pictureShown != !code.isEmpty())
+            return QStringLiteral("the entry %1 is %2drawn").arg(visible(session.item()), pictureShown ? "" : "not ");
+    } else if (pictureShown && !QFileInfo(session.picturePath()).isFile())
         return QStringLiteral("a picture is shown for %1, but %2 is no file")
             .arg(visible(session.item()), visible(session.picturePath()));
     return {};

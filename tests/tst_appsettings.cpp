@@ -28,6 +28,9 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void nonAsciiTextIsStoredAsEscapes();
+    void entriesAreStoredApartFromRadicals_data();
+    void entriesAreStoredApartFromRadicals();
+    void aStaleWholeOrderGivesWayToSitem();
     void followsTheWorkingDirectory();
     void switchLibrary_data();
     void switchLibrary();
@@ -188,6 +191,57 @@ void tst_AppSettings::roundTrip()
     const QSettings file(fixture.settingsPath(), QSettings::IniFormat);
     QCOMPARE(file.childGroups().contains(QStringLiteral("Windows")), !places.isEmpty());
     QCOMPARE(file.value(QStringLiteral("Windows/Format"), 0).toInt(), places.isEmpty() ? 0 : AppSettings::windowsFormat);
+}
+
+// Wro and Sitem keep only pictures' names, which every release reads; the
+// entries of character sets go under keys earlier releases skip.
+void tst_AppSettings::entriesAreStoredApartFromRadicals_data()
+{
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("radicals");
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("collectionRead"); // radicals first, then entries
+
+    QTest::newRow("radicals only") << "a日.png|b子.png|" << "a日.png|b子.png|" << "" << "a日.png|b子.png|";
+    QTest::newRow("entries only") << "常用字500/的|常用词/中国|" << "" << "常用字500/的|常用词/中国|"
+                                  << "常用字500/的|常用词/中国|";
+    QTest::newRow("mixed") << "常用字500/的|a日.png|常用词/中国|b子.png|" << "a日.png|b子.png|"
+                           << "常用字500/的|常用词/中国|" << "a日.png|b子.png|常用字500/的|常用词/中国|";
+}
+
+void tst_AppSettings::entriesAreStoredApartFromRadicals()
+{
+    QFETCH(QString, names);
+    QFETCH(QString, radicals);
+    QFETCH(QString, entries);
+    Fixture fixture;
+    Settings written;
+    written.progress.collection = names;
+    written.progress.savedOrder = names;
+    written.progress.savedPosition = 2;
+    QVERIFY(AppSettings::save(written));
+
+    QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), radicals);
+    QCOMPARE(fixture.stored(QStringLiteral("Sitem")).toString(), radicals);
+    QCOMPARE(fixture.stored(QStringLiteral("WroEntries")).toString(), entries);
+    // The saved order keeps its own order, entries and radicals together.
+    QCOMPARE(fixture.stored(QStringLiteral("SitemAll")).toString(), entries.isEmpty() ? QString() : names);
+
+    const Settings read = AppSettings::load();
+    QTEST(read.progress.collection, "collectionRead");
+    QCOMPARE(read.progress.savedOrder, names);
+    QCOMPARE(read.progress.savedPosition, 2);
+}
+
+void tst_AppSettings::aStaleWholeOrderGivesWayToSitem()
+{
+    Fixture fixture;
+    // An earlier release saved new progress (Sitem) and left SitemAll as it was.
+    fixture.writeSettings(QByteArray("[AppConfig]\nSitem=c\\x53c8.png|\nSnum=1\n"
+                                     "SitemAll=a\\x65e5.png|x/\\x7684|\nWroEntries=x/\\x7684|\nWro=\n"));
+    const Settings read = AppSettings::load();
+    QCOMPARE(read.progress.savedOrder, QStringLiteral("c又.png|"));
+    QCOMPARE(read.progress.collection, QStringLiteral("x/的|"));
 }
 
 void tst_AppSettings::nonAsciiTextIsStoredAsEscapes()

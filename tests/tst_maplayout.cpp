@@ -1,8 +1,10 @@
 // The radical map without a window: which radicals sit on which key, what
 // goes to the row of others, which sets tint the keys, how the record
-// colours them, how the keyboard walks them and what a screen reader hears.
+// colours them, how a code numbers them, how the keyboard walks them and
+// what a screen reader hears.
 
 #include "fixture.h"
+#include "map/codehighlight.h"
 #include "map/keygroups.h"
 #include "map/keymeasures.h"
 #include "map/keynavigation.h"
@@ -80,6 +82,16 @@ RadicalStats stats(const QString &item, int attempts, int right, int medianMs)
     return radical;
 }
 
+// g, h and ; with radicals, one of them unreadable; g in the zone 横区.
+RadicalMapLayout namedLayout(const Fixture &fixture)
+{
+    fixture.addSet(kAll, {QStringLiteral("g王.png"), QStringLiteral("g一.png"), QStringLiteral("h目.png"),
+                          QStringLiteral(";点.png")});
+    fixture.addFile(QStringLiteral("字根/") + kAll + QStringLiteral("/g坏.png"), "not a picture");
+    fixture.addSet(QStringLiteral("横区"), {QStringLiteral("g王.png")});
+    return RadicalMapLayout::build(fixture.libraryRoot());
+}
+
 } // namespace
 
 class tst_MapLayout : public QObject
@@ -108,6 +120,8 @@ private slots:
     void statsText();
     void liftInkDropsTheWhite_data();
     void liftInkDropsTheWhite();
+    void codeNumbersItsKeys_data();
+    void codeNumbersItsKeys();
     void arrowsWalkTheKeys_data();
     void arrowsWalkTheKeys();
     void keysAreNamedForScreenReaders_data();
@@ -116,6 +130,8 @@ private slots:
     void radicalsAreNamedForScreenReaders();
     void newFiguresRenameTheirKeys_data();
     void newFiguresRenameTheirKeys();
+    void codeIsNamedForScreenReaders_data();
+    void codeIsNamedForScreenReaders();
 };
 
 void tst_MapLayout::radicalsByKey_data()
@@ -472,6 +488,55 @@ void tst_MapLayout::liftInkDropsTheWhite()
     QTEST(lifted.pixelColor(1, 1), "lifted");
 }
 
+void tst_MapLayout::codeNumbersItsKeys_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("keys");      // the key of each character, "-" for none
+    QTest::addColumn<QStringList>("numbers"); // each key of the code once, with its numbers
+
+    QTest::newRow("four keys in order") << "trnh" << "trnh" << QStringList{"t 1", "r 2", "n 3", "h 4"};
+    QTest::newRow("a key typed twice") << "rqyy" << "rqyy" << QStringList{"r 1", "q 2", "y 3 4"};
+    QTest::newRow("a key apart from itself") << "ygyg" << "ygyg" << QStringList{"y 1 3", "g 2 4"};
+    QTest::newRow("one key four times") << "gggg" << "gggg" << QStringList{"g 1 2 3 4"};
+    QTest::newRow("upper case is the same key") << "Gh" << "gh" << QStringList{"g 1", "h 2"};
+    QTest::newRow("punctuation on its key") << "g;" << "g;" << QStringList{"g 1", "; 2"};
+    QTest::newRow("a character that is no key keeps its place") << "g中h" << "g-h" << QStringList{"g 1", "h 3"};
+    QTest::newRow("a key the map does not show") << "g[" << "g-" << QStringList{"g 1"};
+    QTest::newRow("empty code") << "" << "" << QStringList{};
+}
+
+void tst_MapLayout::codeNumbersItsKeys()
+{
+    QFETCH(QString, code);
+    Fixture fixture;
+    const RadicalMapLayout layout = namedLayout(fixture);
+    const CodeHighlight highlight(layout, code);
+    QCOMPARE(highlight.code(), code);
+    QCOMPARE(highlight.isEmpty(), code.isEmpty());
+
+    QString keys;
+    QStringList numbers;
+    for (int key : highlight.keys()) {
+        keys += key < 0 ? QStringLiteral("-") : layout.keys().at(key).key;
+        const QString letter = key < 0 ? QString() : layout.keys().at(key).key;
+        if (key < 0 || std::any_of(numbers.begin(), numbers.end(),
+                                   [&](const QString &seen) { return seen.startsWith(letter + QLatin1Char(' ')); }))
+            continue;
+        QString line = letter;
+        for (int position : highlight.positionsOf(key))
+            line += QLatin1Char(' ') + QString::number(position);
+        numbers << line;
+    }
+    QTEST(keys, "keys");
+    QTEST(numbers, "numbers");
+    // Keys outside the code have no number.
+    for (int key = 0; key < layout.keys().size(); ++key) {
+        if (!highlight.keys().contains(key))
+            QVERIFY(highlight.positionsOf(key).isEmpty());
+    }
+    QVERIFY(highlight.positionsOf(-1).isEmpty());
+}
+
 void tst_MapLayout::arrowsWalkTheKeys_data()
 {
     QTest::addColumn<QString>("from");
@@ -544,11 +609,7 @@ void tst_MapLayout::keysAreNamedForScreenReaders()
     QFETCH(QVector<RadicalStats>, record);
     QFETCH(QString, key);
     Fixture fixture;
-    fixture.addSet(kAll, {QStringLiteral("g王.png"), QStringLiteral("g一.png"), QStringLiteral("h目.png"),
-                          QStringLiteral(";点.png")});
-    fixture.addFile(QStringLiteral("字根/") + kAll + QStringLiteral("/g坏.png"), "not a picture");
-    fixture.addSet(QStringLiteral("横区"), {QStringLiteral("g王.png")});
-    const RadicalMapLayout layout = RadicalMapLayout::build(fixture.libraryRoot());
+    const RadicalMapLayout layout = namedLayout(fixture);
     const KeyMeasures measures(layout, record);
 
     QTEST(MapTexts::keyName(layout, measures, MapView(view), layout.keyIndex(key)), "expected");
@@ -625,6 +686,40 @@ void tst_MapLayout::newFiguresRenameTheirKeys()
                                          KeyMeasures(layout, recordAfter), MapView(viewAfter)))
         renamed << layout.keys().at(key).key;
     QTEST(renamed, "renamed");
+}
+
+void tst_MapLayout::codeIsNamedForScreenReaders_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<QString>("codeName");
+
+    const int groups = int(MapView::Groups);
+    const QString rqyy = QStringLiteral("编码 rqyy：第1码 R，第2码 Q，第3码 Y，第4码 Y");
+    QTest::newRow("a key once") << "rqyy" << groups << "r" << "R 键：无字根，第1码" << rqyy;
+    QTest::newRow("a key twice") << "rqyy" << groups << "y" << "Y 键：无字根，第3、4码" << rqyy;
+    QTest::newRow("a key outside the code") << "rqyy" << groups << "g" << "G 键：一 王 坏，横区" << rqyy;
+    QTest::newRow("numbers after the figures") << "gggg" << int(MapView::ErrorRate) << "g"
+                                               << "G 键：一 王 坏，未练习，第1、2、3、4码"
+                                               << "编码 gggg：第1码 G，第2码 G，第3码 G，第4码 G";
+    QTest::newRow("a character that is no key") << "g中" << groups << "g" << "G 键：一 王 坏，横区，第1码"
+                                                << "编码 g中：第1码 G，第2码 中";
+    QTest::newRow("no code") << "" << groups << "g" << "G 键：一 王 坏，横区" << "";
+}
+
+void tst_MapLayout::codeIsNamedForScreenReaders()
+{
+    QFETCH(QString, code);
+    QFETCH(int, view);
+    QFETCH(QString, key);
+    Fixture fixture;
+    const RadicalMapLayout layout = namedLayout(fixture);
+    const CodeHighlight highlight(layout, code);
+    QTEST(MapTexts::keyName(layout, KeyMeasures(layout, {}), MapView(view), layout.keyIndex(key), highlight),
+          "keyName");
+    QTEST(MapTexts::codeName(highlight), "codeName");
 }
 
 QTEST_MAIN(tst_MapLayout)

@@ -1,4 +1,5 @@
-// The radical map window: highlight, colouring, the key panel, saving and
+// The radical map window: highlight of an item or of a code, colouring, the
+// key panel, saving and
 // printing, leaving the keyboard with the practice window until the map is
 // activated, the keys walked from the keyboard, and what a screen reader
 // hears of them.
@@ -116,6 +117,29 @@ QSet<QRgb> stripColours(const QImage &image, const QRectF &key)
     return colours;
 }
 
+bool isHighlightRed(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+// How wide the red of a code's numbers is in the letter strip of key,
+// inside the key's frame; 0 when the key shows no number.
+int badgeWidth(const QImage &image, const QRectF &key)
+{
+    const QRectF strip = MapGeometry::keyLabelStrip(key);
+    const int y = int(strip.center().y());
+    int left = -1;
+    int right = -1;
+    for (int x = int(key.left()) + 4; x < int(key.right()) - 4; ++x) {
+        if (isHighlightRed(image.pixel(x, y))) {
+            if (left < 0)
+                left = x;
+            right = x;
+        }
+    }
+    return left < 0 ? 0 : right - left + 1;
+}
+
 // Collects the regions a widget is asked to paint.
 class PaintRecorder final : public QObject
 {
@@ -151,6 +175,10 @@ private slots:
     void highlightFollowsItems_data();
     void highlightFollowsItems();
     void highlightRepaintsOnlyItsKeys();
+    void itemAndCodeTakeTurns_data();
+    void itemAndCodeTakeTurns();
+    void codeNumbersItsKeys();
+    void screenReaderHearsTheCode();
     void viewsColourTheKeys_data();
     void viewsColourTheKeys();
     void clickingAKeyShowsItsRadicals();
@@ -234,6 +262,98 @@ void tst_MapWindow::highlightRepaintsOnlyItsKeys()
 
     window.setHighlightedItem(QString());
     QCOMPARE(drawn(*view), plain);
+}
+
+void tst_MapWindow::itemAndCodeTakeTurns_data()
+{
+    QTest::addColumn<QStringList>("calls"); // "item:…" or "code:…", in order
+    QTest::addColumn<QString>("key");       // of the highlighted item
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("a code clears the item") << QStringList{"item:g王.png", "code:fh"} << "" << "fh";
+    QTest::newRow("an item clears the code") << QStringList{"code:fh", "item:g王.png"} << "g" << "";
+    QTest::newRow("an empty code clears the item") << QStringList{"item:g王.png", "code:"} << "" << "";
+    QTest::newRow("an empty item clears the code") << QStringList{"code:fh", "item:"} << "" << "";
+    QTest::newRow("a code replaces the code") << QStringList{"code:fh", "code:gggg"} << "" << "gggg";
+    QTest::newRow("back to the item") << QStringList{"item:h目.png", "code:fh", "item:g王.png"} << "g" << "";
+}
+
+void tst_MapWindow::itemAndCodeTakeTurns()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(QString, key);
+    Fixture fixture;
+    addLibrary(fixture);
+    RadicalMapWindow window;
+    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
+    for (const QString &call : calls) {
+        const QString text = call.section(QLatin1Char(':'), 1);
+        if (call.startsWith(QLatin1String("item:")))
+            window.setHighlightedItem(text);
+        else
+            window.setHighlightedCode(text);
+    }
+    const RadicalMapView *view = window.mapView();
+    QCOMPARE(letterOf(*view, view->highlightedKey()), key);
+    QCOMPARE(view->highlightedRadical() >= 0, !key.isEmpty());
+    QTEST(view->highlightedCode().code(), "code");
+}
+
+void tst_MapWindow::codeNumbersItsKeys()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    RadicalMapWindow window;
+    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RadicalMapView *view = window.mapView();
+    const QImage plain = drawn(*view);
+    PaintRecorder recorder(view);
+    QRegion codeSpots;
+    for (const char *key : {"g", "h", "f"})
+        codeSpots += MapRenderer::keyPaintRect(view->geometry(), keyIndex(*view, key)).toAlignedRect();
+
+    window.setHighlightedCode(QStringLiteral("ghhf"));
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.painted.subtracted(codeSpots), QRegion());
+    const QImage coded = drawn(*view);
+    QCOMPARE(differences(plain, coded).subtracted(codeSpots), QRegion());
+    const auto widthOn = [&](const char *key) { return badgeWidth(coded, view->geometry().keys.at(keyIndex(*view, key))); };
+    QVERIFY(widthOn("g") > 0);
+    QVERIFY(widthOn("f") > 0);
+    // h shows two numbers, 2 and 3, in a longer badge than the others' one.
+    QVERIFY2(widthOn("h") > widthOn("g") + 3, qPrintable(QStringLiteral("%1 %2").arg(widthOn("h")).arg(widthOn("g"))));
+    QCOMPARE(widthOn("j"), 0);
+    QCOMPARE(badgeWidth(plain, view->geometry().keys.at(keyIndex(*view, "g"))), 0);
+    // Saved and printed maps show no code.
+    QVERIFY(view->paperScene().code.isEmpty());
+
+    window.setHighlightedCode(QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(drawn(*view), plain);
+}
+
+void tst_MapWindow::screenReaderHearsTheCode()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    RadicalMapWindow window;
+    window.showLibrary(fixture.libraryRoot(), QStringLiteral("测试"));
+    RadicalMapView *map = window.mapView();
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(map);
+    QVERIFY(chart);
+    const QString howToWalk = chart->text(QAccessible::Description);
+    QVERIFY(!howToWalk.isEmpty());
+
+    window.setHighlightedCode(QStringLiteral("ghhf"));
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("编码 ghhf：第1码 G，第2码 H，第3码 H，第4码 F。") + howToWalk);
+    QCOMPARE(chart->child(keyIndex(*map, "h"))->text(QAccessible::Name), QStringLiteral("H 键：目，竖区，第2、3码"));
+
+    window.setHighlightedItem(QStringLiteral("g王.png"));
+    QCOMPARE(chart->text(QAccessible::Description), howToWalk);
+    QCOMPARE(chart->child(keyIndex(*map, "h"))->text(QAccessible::Name), QStringLiteral("H 键：目，竖区"));
 }
 
 void tst_MapWindow::viewsColourTheKeys_data()

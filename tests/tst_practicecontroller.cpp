@@ -24,6 +24,13 @@ private slots:
     void settingsOfAnEarlierReleaseContinueInItsLibrary();
     void mapHighlightFollowsTheHint();
     void firstFailedWriteIsToldOnce();
+    void anEntryIsTypedKeyByKey_data();
+    void anEntryIsTypedKeyByKey();
+    void everyKeyOfAnEntryIsRecordedWithItsPosition();
+    void badLinesAndUndrawableEntriesAreToldOnce();
+    void entriesAreCollectedAndResumed();
+    void theMapShowsAnEntrysCodeOnlyWithTheHint();
+    void weakEntriesComeFromPractisedEntries();
 };
 
 namespace {
@@ -43,6 +50,19 @@ void addLibrary(const Fixture &fixture)
     fixture.addSet(QStringLiteral("一区"), {"a日.png", "b子.png"});
 }
 
+// A character set "常用字" beside the radical sets, in file order.
+const QString kWords = QStringLiteral("常用字");
+void addCharacterSet(const Fixture &fixture, const QByteArray &lines = "的\trqyy r\n中国\tkhlg\n一\tg ggll\n")
+{
+    fixture.addFile(QStringLiteral("字根/常用字.txt"), lines);
+}
+
+PracticeController *practising(const Fixture &fixture, Settings settings = Settings())
+{
+    settings.progress.practisedSet = kWords;
+    return new PracticeController(LibraryCatalogue::single(fixture.libraryRoot()), settings, noShuffle);
+}
+
 } // namespace
 
 void tst_PracticeController::chosenSetHolds_data()
@@ -57,6 +77,9 @@ void tst_PracticeController::chosenSetHolds_data()
     QTest::newRow("an empty collection") << "错字收集" << "" << QStringList{};
     QTest::newRow("a folder that is gone") << "二区" << "" << QStringList{};
     QTest::newRow("a name leaving the library") << "../字根/一区" << "" << QStringList{};
+    QTest::newRow("a character set, in its order") << "常用字" << "" << QStringList{"常用字/的", "常用字/中国", "常用字/一"};
+    QTest::newRow("a collection of radicals and entries") << "错字收集" << "常用字/中国|b子.png|"
+                                                         << QStringList{"常用字/中国", "b子.png"};
 }
 
 void tst_PracticeController::chosenSetHolds()
@@ -65,6 +88,7 @@ void tst_PracticeController::chosenSetHolds()
     QFETCH(QString, collection);
     Fixture fixture;
     addLibrary(fixture);
+    addCharacterSet(fixture);
     Settings settings;
     settings.progress.collection = collection;
 
@@ -241,6 +265,169 @@ void tst_PracticeController::firstFailedWriteIsToldOnce()
     // Practice goes on with what is in memory.
     QCOMPARE(controller.settings().progress.collection, QStringLiteral("a日.png|"));
     QCOMPARE(controller.settings().skin, QStringLiteral("black"));
+}
+
+
+// Keys typed on 的 (rqyy, or its short code r) and then on 中国 (khlg).
+void tst_PracticeController::anEntryIsTypedKeyByKey_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("onScreen");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("collection");
+    QTest::addColumn<int>("keysTyped"); // keyTyped() signals
+
+    QTest::newRow("nothing yet") << QStringList{} << "常用字/的" << "" << "" << 0;
+    QTest::newRow("two keys of four") << QStringList{"r", "q"} << "常用字/的" << "rq" << "" << 2;
+    QTest::newRow("the full code") << QStringList{"r", "q", "y", "y"} << "常用字/中国" << "" << "" << 3;
+    QTest::newRow("the short code and the space bar") << QStringList{"r", " "} << "常用字/中国" << "" << "" << 1;
+    QTest::newRow("a wrong key keeps the entry and what is typed")
+        << QStringList{"r", "q", "x"} << "常用字/的" << "rq" << "常用字/的|" << 2;
+    QTest::newRow("completed after a wrong key, it stays collected")
+        << QStringList{"x", "r", "q", "y", "y"} << "常用字/中国" << "" << "常用字/的|" << 3;
+    QTest::newRow("the next entry starts afresh") << QStringList{"r", " ", "k", "h"} << "常用字/中国" << "kh" << ""
+                                                  << 3;
+}
+
+void tst_PracticeController::anEntryIsTypedKeyByKey()
+{
+    QFETCH(QStringList, keys);
+    Fixture fixture;
+    addLibrary(fixture);
+    addCharacterSet(fixture);
+    std::unique_ptr<PracticeController> controller(practising(fixture));
+    QSignalSpy typedKeys(controller.get(), &PracticeController::keyTyped);
+    QVERIFY(typedKeys.isValid());
+    QCOMPARE(controller->session().code(), QStringLiteral("rqyy"));
+
+    for (const QString &key : keys)
+        controller->answer(key);
+
+    QTEST(controller->session().item(), "onScreen");
+    QTEST(controller->session().typed(), "typed");
+    QTEST(controller->settings().progress.collection, "collection");
+    QTEST(int(typedKeys.count()), "keysTyped");
+}
+
+void tst_PracticeController::everyKeyOfAnEntryIsRecordedWithItsPosition()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    addCharacterSet(fixture);
+    std::unique_ptr<PracticeController> controller(practising(fixture));
+    for (const char *key : {"r", "w", "q", "y", "y"})
+        controller->answer(QString::fromLatin1(key));
+
+    QSqlQuery rows(controller->record()->database());
+    QVERIFY(rows.exec(QStringLiteral("SELECT answer.position, e.value, t.value, answer.kind FROM answer"
+                                     " JOIN text e ON e.id = answer.expected JOIN text t ON t.id = answer.typed"
+                                     " ORDER BY answer.rowid")));
+    QStringList said;
+    while (rows.next())
+        said << QStringLiteral("%1:%2%3%4").arg(rows.value(0).toInt()).arg(rows.value(1).toString(),
+                                                                           rows.value(2).toString(),
+                                                                           rows.value(3).toInt() == 0 ? "+" : "-");
+    QCOMPARE(said, (QStringList{"0:rr+", "1:qw-", "1:qq+", "2:yy+", "3:yy+"}));
+}
+
+void tst_PracticeController::badLinesAndUndrawableEntriesAreToldOnce()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    addCharacterSet(fixture, "# 常用字\n的\trqyy\n在 d\n\xEE\x80\x80\tabc\n中国\tkhlg\n有\t\n");
+    Settings settings;
+    settings.progress.practisedSet = kAll;
+    PracticeController controller(LibraryCatalogue::single(fixture.libraryRoot()), settings, noShuffle);
+    // U+E000 stands for a character no installed font draws.
+    controller.setUndrawableCheck([](const QString &text) {
+        return text.contains(QChar(0xE000)) ? QString(QChar(0xE000)) : QString();
+    });
+    QSignalSpy told(&controller, &PracticeController::setProblems);
+    QVERIFY(told.isValid());
+
+    controller.chooseSet(kWords);
+    QCOMPARE(controller.session().items(), (QStringList{"常用字/的", "常用字/中国"}));
+    QCOMPARE(told.count(), 1);
+    const QString message = told.first().first().toString();
+    QVERIFY2(message.startsWith(QStringLiteral("常用字.txt 中有 3 行不能练习")), qPrintable(message));
+    for (const char *line : {"第 3 行", "第 4 行", "第 6 行"})
+        QVERIFY2(message.contains(QString::fromUtf8(line)), qPrintable(message));
+    QVERIFY(message.indexOf(QStringLiteral("第 3 行")) < message.indexOf(QStringLiteral("第 4 行")));
+
+    controller.chooseSet(kAll);
+    controller.chooseSet(kWords);
+    QCOMPARE(told.count(), 1);
+}
+
+void tst_PracticeController::entriesAreCollectedAndResumed()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    addCharacterSet(fixture);
+    {
+        std::unique_ptr<PracticeController> controller(practising(fixture));
+        controller->answer(QStringLiteral("x")); // 的 collected
+        controller->skip();                      // 中国 on screen
+        QVERIFY(controller->saveProgress());
+    }
+    Settings stored = fixture.storedSettings();
+    QCOMPARE(stored.progress.collection, QStringLiteral("常用字/的|"));
+    QCOMPARE(stored.progress.savedSet, kWords);
+    // What a release without character sets reads is left without them.
+    QVERIFY(fixture.stored(QStringLiteral("Wro")).toString().isEmpty());
+    QVERIFY(fixture.stored(QStringLiteral("Sitem")).toString().isEmpty());
+
+    stored.progress.practisedSet = ProgramSets::savedProgress;
+    PracticeController resumed(LibraryCatalogue::single(fixture.libraryRoot()), stored, noShuffle);
+    QCOMPARE(resumed.session().item(), QStringLiteral("常用字/中国"));
+    QCOMPARE(resumed.session().code(), QStringLiteral("khlg"));
+
+    resumed.chooseSet(ProgramSets::wrongCollection);
+    QCOMPARE(resumed.session().item(), QStringLiteral("常用字/的"));
+    for (const char *key : {"r", "q", "y", "y"})
+        resumed.answer(QString::fromLatin1(key));
+    // Typed without a wrong key this time: it leaves the collection.
+    QVERIFY(resumed.settings().progress.collection.isEmpty());
+}
+
+void tst_PracticeController::theMapShowsAnEntrysCodeOnlyWithTheHint()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    addCharacterSet(fixture);
+    std::unique_ptr<PracticeController> controller(practising(fixture));
+    QCOMPARE(controller->highlightedCode(), QStringLiteral("rqyy"));
+    QCOMPARE(controller->highlightedItem(), QString());
+    controller->setHintShown(false);
+    QCOMPARE(controller->highlightedCode(), QString());
+    controller->setHintShown(true);
+    controller->chooseSet(kAll);
+    QCOMPARE(controller->highlightedCode(), QString());
+    QCOMPARE(controller->highlightedItem(), QStringLiteral("a日.png"));
+}
+
+void tst_PracticeController::weakEntriesComeFromPractisedEntries()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    addCharacterSet(fixture);
+    std::unique_ptr<PracticeController> controller(practising(fixture));
+    for (const char *key : {"x", "r", "q", "y", "y", "k", "h", "l", "g"}) // 的 with a wrong key, 中国 clean
+        controller->answer(QString::fromLatin1(key));
+    QVERIFY(controller->setNames().contains(ProgramSets::weakEntries));
+
+    controller->chooseSet(ProgramSets::weakEntries);
+    QStringList items = controller->session().items();
+    items.sort();
+    // 一 was never typed; 的, typed with a wrong key, is among the weak.
+    QCOMPARE(items, (QStringList{"常用字/中国", "常用字/的"}));
+    QCOMPARE(controller->session().code().isEmpty(), false);
+
+    // A line removed from its set is no longer practised.
+    fixture.addFile(QStringLiteral("字根/常用字.txt"), "中国\tkhlg\n");
+    controller->chooseSet(kWords);
+    controller->chooseSet(ProgramSets::weakEntries);
+    QCOMPARE(controller->session().items(), QStringList{"常用字/中国"});
 }
 
 QTEST_GUILESS_MAIN(tst_PracticeController)

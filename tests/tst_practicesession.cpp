@@ -34,6 +34,9 @@ private slots:
     void resumeStaysInBounds_data();
     void resumeStaysInBounds();
     void picturePathRefusesNamesLeavingTheFolder();
+    void typingACodeKeyByKey_data();
+    void typingACodeKeyByKey();
+    void aWrongKeyKeepsWhatIsTyped();
 };
 
 void tst_PracticeSession::shuffleSwapsInOrder_data()
@@ -166,9 +169,99 @@ void tst_PracticeSession::picturePathRefusesNamesLeavingTheFolder()
     PracticeSession session = sessionOf({"../secret.png", "a.png"});
     session.showNext();
     QVERIFY(session.picturePath().isEmpty());
-    QCOMPARE(session.code(), QStringLiteral("."));
+    // A name holding a '/' is no picture: nothing types it.
+    QVERIFY(session.code().isEmpty());
     session.showNext();
     QCOMPARE(session.picturePath(), QStringLiteral("/library/set/a.png"));
+}
+
+// Keys pressed one after another on the entry 的 of a set whose line is
+// "的<TAB>rqyy r"; "accepted" marks the keys typed, "verdicts" the judge's
+// word on each press.
+void tst_PracticeSession::typingACodeKeyByKey_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("verdicts"); // R right so far, C complete, W wrong
+    QTest::addColumn<QString>("typed");
+
+    const QStringList di{"rqyy", "r"};
+    QTest::newRow("a short code alone completes at once") << QStringList{"g"} << QStringList{"g"} << "C" << "";
+    QTest::newRow("a short code that begins the full one waits for the space bar")
+        << di << QStringList{"r", " "} << "RC" << "r";
+    QTest::newRow("the space bar ends nothing else") << di << QStringList{" ", "r", "q", " "} << "WRRW" << "";
+    QTest::newRow("the hint's short code completes though a full code goes on")
+        << QStringList{"a", "aaaa", "aaa"} << QStringList{"a"} << "C" << "";
+    QTest::newRow("the full code, key by key") << QStringList{"rqyy"} << QStringList{"r", "q", "y", "y"} << "RRRC"
+                                               << "rqy";
+    QTest::newRow("the full code past a short one") << QStringList{"rqyy", "rq"} << QStringList{"r", "q", "y", "y"}
+                                                    << "RRRC" << "rqy";
+    QTest::newRow("a wrong key on the way") << QStringList{"ggll"} << QStringList{"g", "x", "g", "l", "l"} << "RWRRC"
+                                            << "ggl";
+    QTest::newRow("a second code is followed too") << QStringList{"abcd", "abxy"} << QStringList{"a", "b", "x", "y"}
+                                                   << "RRRC" << "abx";
+    QTest::newRow("four presses of one key") << QStringList{"gggg"} << QStringList{"g", "g", "g", "g"} << "RRRC"
+                                             << "ggg";
+    QTest::newRow("a commit of several keys at once") << QStringList{"rqyy"} << QStringList{"rq", "yy"} << "RC" << "rq";
+    QTest::newRow("a commit overrunning the code") << QStringList{"rqyy"} << QStringList{"rqyyy"} << "W" << "";
+}
+
+void tst_PracticeSession::typingACodeKeyByKey()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, verdicts);
+    QFETCH(QString, typed);
+
+    PracticeSession session;
+    session.setCodeLookup([codes](const QString &) { return codes; });
+    session.setItems({QStringLiteral("常用字/的")}, QString());
+    QVERIFY(session.showNext());
+    QVERIFY(session.hasLongCode());
+    QCOMPARE(session.code(), codes.first());
+
+    QString said;
+    QString typedBeforeComplete;
+    for (const QString &key : keys) {
+        switch (session.judge(key)) {
+        case PracticeSession::Verdict::RightSoFar:
+            said += QLatin1Char('R');
+            session.type(key);
+            break;
+        case PracticeSession::Verdict::Right:
+            said += QLatin1Char('C');
+            typedBeforeComplete = session.typed();
+            // The controller shows the next entry, which starts afresh.
+            session.showNext();
+            QVERIFY(session.typed().isEmpty());
+            break;
+        case PracticeSession::Verdict::Wrong:
+            said += QLatin1Char('W');
+            break;
+        case PracticeSession::Verdict::NothingToJudge:
+            said += QLatin1Char('N');
+            break;
+        }
+    }
+    QCOMPARE(said, verdicts);
+    QCOMPARE(typedBeforeComplete, typed);
+}
+
+void tst_PracticeSession::aWrongKeyKeepsWhatIsTyped()
+{
+    PracticeSession session;
+    session.setCodeLookup([](const QString &) { return QStringList{"rqyy", "rqx"}; });
+    session.setItems({QStringLiteral("常用字/的")}, QString());
+    session.showNext();
+    session.type(QStringLiteral("r"));
+    QCOMPARE(session.expectedKeys(QStringLiteral("w")), QStringLiteral("q"));
+    QCOMPARE(session.judge(QStringLiteral("w")), PracticeSession::Verdict::Wrong);
+    QCOMPARE(session.typed(), QStringLiteral("r"));
+    session.type(QStringLiteral("q"));
+    session.type(QStringLiteral("x"));
+    // What is typed picks the code the learner follows.
+    QCOMPARE(session.codeBeingTyped(), QStringLiteral("rqx"));
+    QCOMPARE(session.code(), QStringLiteral("rqyy"));
 }
 
 QTEST_GUILESS_MAIN(tst_PracticeSession)

@@ -1,6 +1,9 @@
 #include "fixture.h"
+#include "modaldriver.h"
 #include "practicewindow.h"
 
+#include "mainwindow/mainwindowform.h"
+#include "practice/practicetexts.h"
 #include "record/answerrecord.h"
 
 #include <QtTest>
@@ -54,6 +57,8 @@ private slots:
     void hintFollowsTheSwitch();
     void hintEscapesTheCode();
     void choosingTheSameSetRestartsIt();
+    void anEntryShowsItsCodeAsItIsTyped();
+    void aBadLineIsToldOnceInTheProgramsBox();
 };
 
 void tst_PracticeWindow::startingCreatesNoFile()
@@ -540,6 +545,60 @@ void tst_PracticeWindow::choosingTheSameSetRestartsIt()
 
     QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
     QCOMPARE(fixture.stored(QStringLiteral("Pra")).toString(), kAll);
+}
+
+void tst_PracticeWindow::anEntryShowsItsCodeAsItIsTyped()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    fixture.addFile(QStringLiteral("字根/常用字.txt"), "的\trqyy r\n中国\tkhlg\n");
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.choose(QStringLiteral("常用字"));
+    auto *typedCode = practice.window.findChild<QLabel *>(QStringLiteral("typedCode"));
+    QVERIFY(typedCode);
+
+    // Drawn from its text, in the wider place entries take.
+    QCOMPARE(practice.picture->accessibleName(), QStringLiteral("的"));
+    QCOMPARE(practice.picture->geometry(), MainWindowForm::entryArea);
+    QVERIFY(!practice.picture->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(practice.hint->text(), PracticeTexts::hint(QStringLiteral("rqyy")));
+    QCOMPARE(typedCode->text(), QStringLiteral("_ _ _ _"));
+    QCOMPARE(practice.itemCount->text(), QStringLiteral("字词数:2个"));
+
+    practice.type(QStringLiteral("rq"));
+    QCOMPARE(typedCode->text(), QStringLiteral("r q _ _"));
+    practice.type(QStringLiteral("x"));
+    QCOMPARE(typedCode->text(), QStringLiteral("r q _ _"));
+    QCOMPARE(practice.picture->accessibleName(), QStringLiteral("的"));
+    practice.type(QStringLiteral("yy"));
+    QCOMPARE(practice.picture->accessibleName(), QStringLiteral("中国"));
+    QCOMPARE(typedCode->text(), QStringLiteral("_ _ _ _"));
+
+    // Back to radicals: the picture's own place, and no keys below it.
+    practice.choose(kAll);
+    QCOMPARE(practice.picture->geometry(), MainWindowForm::radicalArea);
+    QVERIFY(typedCode->text().isEmpty());
+}
+
+void tst_PracticeWindow::aBadLineIsToldOnceInTheProgramsBox()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    fixture.addFile(QStringLiteral("字根/常用字.txt"), "的\trqyy\n中国 khlg\n");
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.showActive();
+    // The box is modal: it is read and closed as the user would.
+    ModalDriver driver({ModalDriver::leaveBy(Exit::press(Qt::Key_Escape))});
+    practice.choose(QStringLiteral("常用字"));
+    QTRY_COMPARE(driver.sightings.size(), 1);
+    const QString told = driver.sightings.first().message;
+    QVERIFY2(told.contains(QStringLiteral("常用字.txt")) && told.contains(QStringLiteral("第 2 行")), qPrintable(told));
+    // Choosing it again tells nothing new.
+    practice.choose(kAll);
+    practice.choose(QStringLiteral("常用字"));
+    QTest::qWait(100);
+    QCOMPARE(driver.sightings.size(), 1);
+    QCOMPARE(practice.session().count(), 1);
 }
 
 QTEST_MAIN(tst_PracticeWindow)

@@ -27,8 +27,17 @@ void tst_RadicalLibrary::setNames_data()
 
     QTest::newRow("two sets") << QStringList{"木", "全部字根"} << QStringList{}
                               << QStringList{"全部字根", "木", "薄弱字根", "错字收集", "上次进度"};
-    QTest::newRow("a plain file is a set too") << QStringList{"全部字根"} << QStringList{"notes.txt"}
-                                               << QStringList{"notes.txt", "全部字根", "薄弱字根", "错字收集", "上次进度"};
+    QTest::newRow("a plain file is a set too") << QStringList{"全部字根"} << QStringList{"notes.md"}
+                                               << QStringList{"notes.md", "全部字根", "薄弱字根", "错字收集", "上次进度"};
+    QTest::newRow("a character set by its name, with the weak entries")
+        << QStringList{"全部字根"} << QStringList{"常用字500.txt", "一级简码.txt"}
+        << QStringList{"一级简码", "全部字根", "常用字500", "薄弱字根", "薄弱字词", "错字收集", "上次进度"};
+    QTest::newRow("a folder wins over a character set of its name")
+        << QStringList{"全部字根", "木"} << QStringList{"木.txt"}
+        << QStringList{"全部字根", "木", "薄弱字根", "错字收集", "上次进度"};
+    QTest::newRow("a file cannot stand for a set the program makes")
+        << QStringList{"全部字根"} << QStringList{"错字收集.txt"}
+        << QStringList{"全部字根", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("names below the dot are kept")
         << QStringList{"-extra", "!first", "全部字根"} << QStringList{}
         << QStringList{"!first", "-extra", "全部字根", "薄弱字根", "错字收集", "上次进度"};

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <unistd.h>
@@ -74,6 +75,7 @@ void compareAnswers(const QVector<Answer> &stored, const QVector<Answer> &added)
         QCOMPARE(stored[i].typed, added[i].typed);
         QCOMPARE(stored[i].kind, added[i].kind);
         QCOMPARE(stored[i].reactionMs, added[i].reactionMs);
+        QCOMPARE(stored[i].position, added[i].position);
     }
 }
 
@@ -84,6 +86,41 @@ QMap<QString, QByteArray> folderContent(const QString &folder)
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
         content.insert(name, QCryptographicHash::hash(readFile(dir.filePath(name)), QCryptographicHash::Sha256));
+    return content;
+}
+
+// Every row a query gives, each as one line of text.
+QStringList rows(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        return {QStringLiteral("failed: ") + sql};
+    QStringList lines;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+        lines << fields.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+// What a record of the first version holds, as its columns read.
+const char *const firstVersionContent[] = {
+    "SELECT t, radical, practice_set, expected, typed, kind, ms FROM answer ORDER BY rowid",
+    "SELECT * FROM radical ORDER BY id",
+    "SELECT * FROM text ORDER BY id",
+    "SELECT * FROM day ORDER BY library, day",
+    "SELECT * FROM day_ms ORDER BY library, day, bucket",
+    "SELECT * FROM radical_ms ORDER BY radical, bucket",
+    "SELECT radical, expected, typed, n FROM confusion ORDER BY radical, expected, typed",
+};
+
+QStringList firstVersionRows(const QSqlDatabase &db)
+{
+    QStringList content;
+    for (const char *sql : firstVersionContent)
+        content << QString::fromLatin1(sql) << rows(db, QString::fromLatin1(sql));
     return content;
 }
 
@@ -130,7 +167,16 @@ void compareStatistics(const AnswerRecord &record, const AnswerRecord &expected,
         QCOMPARE(confusions[i].item, wantConfusions[i].item);
         QCOMPARE(confusions[i].typed, wantConfusions[i].typed);
         QCOMPARE(confusions[i].count, wantConfusions[i].count);
+        QCOMPARE(confusions[i].position, wantConfusions[i].position);
     }
+
+    const EntryTotals entries = got.entriesAllTime(library);
+    const EntryTotals wantEntries = want.entriesAllTime(library);
+    QCOMPARE(entries.completed, wantEntries.completed);
+    QCOMPARE(entries.clean, wantEntries.clean);
+    QCOMPARE(entries.timed, wantEntries.timed);
+    QCOMPARE(entries.timedCharacters, wantEntries.timedCharacters);
+    QCOMPARE(entries.timedMs, wantEntries.timedMs);
 }
 
 } // namespace
@@ -145,6 +191,7 @@ private slots:
     void aForeignFileIsMovedAside_data();
     void aForeignFileIsMovedAside();
     void aSecondMoveKeepsTheFirst();
+    void aFirstVersionRecordIsBroughtUpToDate();
     void aNewerReleasesRecordIsLeftAlone_data();
     void aNewerReleasesRecordIsLeftAlone();
     void anUnwritablePlaceIsReported_data();
@@ -163,17 +210,28 @@ void tst_RecordFile::answersComeBackExactly_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Answer::Kind>("kind");
     QTest::addColumn<int>("reactionMs");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("counted"); // the item's row counts it
 
-    QTest::newRow("plain") << "五笔86" << "横区" << "g王.png" << "g" << Answer::Kind::Right << 734;
+    QTest::newRow("plain") << "五笔86" << "横区" << "g王.png" << "g" << Answer::Kind::Right << 734 << 0 << true;
     QTest::newRow("quotes") << "It's \"mine\"" << "'; DROP TABLE answer; --" << "q\"引\".png" << "\""
-                            << Answer::Kind::Wrong << 1200;
+                            << Answer::Kind::Wrong << 1200 << 0 << true;
     QTest::newRow("markup and separators") << "a|b" << "<set> & |" << "x<&>|,.png" << "|" << Answer::Kind::Wrong
-                                           << 59999;
-    QTest::newRow("outside the basic plane") << "𠂉库" << "𠂉" << "𠂉𡿨.png" << "𠂉" << Answer::Kind::Wrong << 0;
+                                           << 59999 << 0 << true;
+    QTest::newRow("outside the basic plane") << "𠂉库" << "𠂉" << "𠂉𡿨.png" << "𠂉" << Answer::Kind::Wrong << 0 << 0
+                                             << true;
     QTest::newRow("a key that types nothing") << "五笔86" << "错字收集" << "f土.png" << "" << Answer::Kind::Wrong
-                                              << 950;
-    QTest::newRow("skipped, not timed") << "五笔86" << "上次进度" << "y言.png" << "" << Answer::Kind::Skip << -1;
-    QTest::newRow("line breaks") << "line\nbreak" << "tab\there" << "cr\r.png" << "\r\n" << Answer::Kind::Wrong << 3;
+                                              << 950 << 0 << true;
+    QTest::newRow("skipped, not timed") << "五笔86" << "上次进度" << "y言.png" << "" << Answer::Kind::Skip << -1 << 0
+                                        << false;
+    QTest::newRow("line breaks") << "line\nbreak" << "tab\there" << "cr\r.png" << "\r\n" << Answer::Kind::Wrong << 3
+                                 << 0 << true;
+    // An entry's row counts whole entries: a wrong key or a skip leaves it
+    // unanswered, and the key's place in the code is kept with the answer.
+    QTest::newRow("an entry's third key wrong") << "五笔86" << "常用字500" << "常用字500/的" << "w"
+                                                << Answer::Kind::Wrong << 480 << 2 << false;
+    QTest::newRow("an entry skipped after two keys") << "五笔86" << "常用字500" << "常用字500/的" << ""
+                                                     << Answer::Kind::Skip << -1 << 2 << false;
 }
 
 void tst_RecordFile::answersComeBackExactly()
@@ -184,10 +242,13 @@ void tst_RecordFile::answersComeBackExactly()
     QFETCH(QString, typed);
     QFETCH(Answer::Kind, kind);
     QFETCH(int, reactionMs);
+    QFETCH(int, position);
+    QFETCH(bool, counted);
 
     RecordFixture fixture;
     Answer answer = RecordFixture::answer(item, kind, reactionMs, someTime, typed, library);
     answer.set = set;
+    answer.position = position;
     Answer other = RecordFixture::answer(QStringLiteral("g王.png"), Answer::Kind::Right, 500, someTime.addSecs(1));
     other.library = library + QStringLiteral("x");
     {
@@ -214,11 +275,12 @@ void tst_RecordFile::answersComeBackExactly()
         QCOMPARE(confusions.first().item, item);
         QCOMPARE(confusions.first().expected, answer.expected);
         QCOMPARE(confusions.first().typed, typed);
+        QCOMPARE(confusions.first().position, position);
     } else {
         QVERIFY(confusions.isEmpty());
     }
     const QVector<RadicalStats> radicals = statistics.radicals(library);
-    QCOMPARE(radicals.size(), kind == Answer::Kind::Skip ? 0 : 1);
+    QCOMPARE(radicals.size(), counted ? 1 : 0);
     if (!radicals.isEmpty())
         QCOMPARE(radicals.first().item, item);
 }
@@ -329,6 +391,75 @@ void tst_RecordFile::aSecondMoveKeepsTheFirst()
     QVERIFY(asides[0] != asides[1]);
     QCOMPARE(readFile(asides[0]), QByteArray("first foreign file"));
     QCOMPARE(readFile(asides[1]), QByteArray("second foreign file"));
+}
+
+// data/record-v1.sqlite was written by the release before character sets
+// (commit b1a4f0d): its src/record built into a small program that opened a
+// new record under TZ=UTC and added ten answers through AnswerRecord::add,
+// on 2024-05-01 and 02 around 12:00 UTC, of 五笔86 (g王 right, wrong with no
+// character; f土 wrong with d twice, right timed and untimed; y言 skipped) and
+// 仓颉 (a日 wrong with b, then right).
+void tst_RecordFile::aFirstVersionRecordIsBroughtUpToDate()
+{
+    RecordFixture fixture;
+    const QString path = fixture.path();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(QFile::copy(QStringLiteral(RECORD_V1_FIXTURE), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+
+    QStringList before;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery version(db);
+        QVERIFY(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
+        QCOMPARE(version.value(0).toInt(), 1);
+        before = firstVersionRows(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("first"));
+
+    AnswerRecord record;
+    QCOMPARE(record.open(path), AnswerRecord::OpenResult::Opened);
+    QVERIFY(record.movedAsidePath().isEmpty());
+    QCOMPARE(pragma(record, QStringLiteral("user_version")), RecordSchema::currentVersion);
+    QCOMPARE(firstVersionRows(record.database()), before);
+    // The new columns are a radical's: its only key, the first.
+    QCOMPARE(rows(record.database(), QStringLiteral("SELECT DISTINCT position FROM answer")), QStringList{"0"});
+    QCOMPARE(rows(record.database(), QStringLiteral("SELECT DISTINCT position FROM confusion")), QStringList{"0"});
+    QCOMPARE(rows(record.database(), QStringLiteral("SELECT count(*) FROM day_entry")), QStringList{"0"});
+    QCOMPARE(rows(record.database(), QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+
+    // The statistics read as those of the same answers given to this
+    // release. The answers fall at noon UTC, on the same local day in
+    // every time zone but the farthest.
+    AnswerRecord fresh;
+    QCOMPARE(fresh.open(fixture.path(QStringLiteral("fresh/record.sqlite"))), AnswerRecord::OpenResult::Opened);
+    const RecordStatistics statistics(record);
+    for (const QString &library : {QStringLiteral("五笔86"), QStringLiteral("仓颉")}) {
+        const QVector<Answer> answers = statistics.answers(library);
+        QVERIFY(!answers.isEmpty());
+        QVERIFY(fresh.addAll(answers));
+        compareStatistics(record, fresh, library);
+        QCOMPARE(statistics.entriesAllTime(library).completed, 0);
+    }
+    QCOMPARE(statistics.answers(QStringLiteral("五笔86")).size(), 8);
+    QCOMPARE(statistics.answers(QStringLiteral("仓颉")).size(), 2);
+
+    // It records entries of character sets from now on, and opens as it is.
+    Answer entry = RecordFixture::answer(QStringLiteral("常用字500/的"), Answer::Kind::Right, 300, someTime.addDays(2));
+    entry.expected = entry.typed = QStringLiteral("y");
+    entry.position = 3;
+    entry.completesEntry = true;
+    entry.entryClean = true;
+    entry.entryMs = 1500;
+    QVERIFY(record.add(entry));
+    QCOMPARE(statistics.entriesAllTime(entry.library).completed, 1);
+    AnswerRecord again;
+    QCOMPARE(again.open(path), AnswerRecord::OpenResult::Opened);
+    QCOMPARE(pragma(again, QStringLiteral("user_version")), RecordSchema::currentVersion);
+    QCOMPARE(RecordStatistics(again).answers(entry.library).size(), 9);
 }
 
 void tst_RecordFile::aNewerReleasesRecordIsLeftAlone_data()
@@ -526,14 +657,18 @@ void tst_RecordFile::recordingResumesAfterARefusedWrite_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<Answer::Kind>("kind"); // of the refused answer, so that it reaches the table
+    QTest::addColumn<QString>("item");
 
-    QTest::newRow("the answers") << "answer" << Answer::Kind::Wrong;
-    QTest::newRow("a radical's totals") << "radical" << Answer::Kind::Right;
-    QTest::newRow("the day's counts") << "day" << Answer::Kind::Right;
-    QTest::newRow("the day's reaction times") << "day_ms" << Answer::Kind::Right;
-    QTest::newRow("a radical's reaction times") << "radical_ms" << Answer::Kind::Right;
-    QTest::newRow("the confusions") << "confusion" << Answer::Kind::Wrong;
-    QTest::newRow("the strings") << "text" << Answer::Kind::Wrong;
+    const QString king = QStringLiteral("g王.png");
+    QTest::newRow("the answers") << "answer" << Answer::Kind::Wrong << king;
+    QTest::newRow("a radical's totals") << "radical" << Answer::Kind::Right << king;
+    QTest::newRow("the day's counts") << "day" << Answer::Kind::Right << king;
+    QTest::newRow("the day's reaction times") << "day_ms" << Answer::Kind::Right << king;
+    QTest::newRow("a radical's reaction times") << "radical_ms" << Answer::Kind::Right << king;
+    QTest::newRow("the confusions") << "confusion" << Answer::Kind::Wrong << king;
+    QTest::newRow("the strings") << "text" << Answer::Kind::Wrong << king;
+    QTest::newRow("an entry's totals") << "radical" << Answer::Kind::Right << "常用字500/的";
+    QTest::newRow("the day's entries") << "day_entry" << Answer::Kind::Right << "常用字500/的";
 }
 
 // A trigger put in by another connection refuses the writes to one table, as a
@@ -544,17 +679,31 @@ void tst_RecordFile::recordingResumesAfterARefusedWrite()
 {
     QFETCH(QString, table);
     QFETCH(Answer::Kind, kind);
+    QFETCH(QString, item);
 
+    const auto lastKeyOf = [](const QString &entry, int ms, const QDateTime &when) {
+        Answer answer = RecordFixture::answer(entry, Answer::Kind::Right, ms, when, QStringLiteral("y"));
+        answer.expected = answer.typed;
+        answer.position = 3;
+        answer.completesEntry = true;
+        answer.entryClean = true;
+        answer.entryMs = 4 * ms;
+        return answer;
+    };
     const QString king = QStringLiteral("g王.png");
+    // The entry comes first, so that the refused one updates rows that exist.
     const QVector<Answer> kept{
+        lastKeyOf(QStringLiteral("常用字500/的"), 400, someTime.addSecs(-5)),
         RecordFixture::answer(king, Answer::Kind::Right, 600, someTime),
         RecordFixture::answer(king, Answer::Kind::Right, 450, someTime.addSecs(20)),
         RecordFixture::answer(king, Answer::Kind::Wrong, 800, someTime.addSecs(30), QStringLiteral("f")),
         RecordFixture::answer(QStringLiteral("f土.png"), Answer::Kind::Right, 500, someTime.addSecs(40)),
     };
     // A key never typed before, so that even the strings have a row to refuse.
-    const Answer refused = RecordFixture::answer(king, kind, 700, someTime.addSecs(10),
-        kind == Answer::Kind::Wrong ? QStringLiteral("新") : QString());
+    const Answer refused = item.contains(QLatin1Char('/'))
+        ? lastKeyOf(item, 700, someTime.addSecs(10))
+        : RecordFixture::answer(item, kind, 700, someTime.addSecs(10),
+              kind == Answer::Kind::Wrong ? QStringLiteral("新") : QString());
 
     RecordFixture fixture;
     AnswerRecord record;

@@ -60,6 +60,28 @@ RadicalStats stats(const QString &item, bool sure)
     return s;
 }
 
+// Entries of a character set typed one a minute, the last one a minute before
+// now: "C900" clean in 900 ms, "S900" with a slip; a four-key code each.
+QVector<Answer> entryHistory(const QString &item, const QString &entries)
+{
+    const QStringList tokens = entries.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVector<Answer> result;
+    QDateTime when = now.addSecs(-60 * tokens.size());
+    for (const QString &token : tokens) {
+        when = when.addSecs(60);
+        if (token.startsWith(QLatin1Char('S')))
+            result << RecordFixture::answer(item, Answer::Kind::Wrong, 300, when.addSecs(-1), QStringLiteral("x"));
+        Answer last = RecordFixture::answer(item, Answer::Kind::Right, 300, when, QStringLiteral("y"));
+        last.expected = last.typed;
+        last.position = 3;
+        last.completesEntry = true;
+        last.entryClean = token.startsWith(QLatin1Char('C'));
+        last.entryMs = token.mid(1).toInt();
+        result << last;
+    }
+    return result;
+}
+
 } // namespace
 
 class tst_RecordLearnerModel : public QObject
@@ -72,6 +94,10 @@ private slots:
     void newRadicalsJoinInBatches_data();
     void newRadicalsJoinInBatches();
     void aNewLearnerGrowsIntoTheLibrary();
+    void weakEntriesArePractisedEntriesOfTheLibrary_data();
+    void weakEntriesArePractisedEntriesOfTheLibrary();
+    void weakEntriesAreSizedAsWeakRadicals_data();
+    void weakEntriesAreSizedAsWeakRadicals();
 };
 
 void tst_RecordLearnerModel::weakerComesFirst_data()
@@ -193,6 +219,76 @@ void tst_RecordLearnerModel::aNewLearnerGrowsIntoTheLibrary()
     const QStringList third = model.weakSet(record, library, items, now);
     QCOMPARE(third.mid(0, 4), items.mid(8, 4));
     QCOMPARE(third.size(), 12);
+}
+
+void tst_RecordLearnerModel::weakEntriesArePractisedEntriesOfTheLibrary_data()
+{
+    QTest::addColumn<QStringList>("inLibrary");
+    QTest::addColumn<QStringList>("weakest");
+
+    const QString slipping = QStringLiteral("常用字/二");
+    const QString slow = QStringLiteral("常用字/三");
+    const QString sure = QStringLiteral("常用字/一");
+    QTest::newRow("all in the library") << QStringList{sure, slipping, slow, "常用字/四"}
+                                        << QStringList{slipping, slow, sure};
+    QTest::newRow("the weakest left the library") << QStringList{sure, slow} << QStringList{slow, sure};
+    QTest::newRow("none left in the library") << QStringList{} << QStringList{};
+}
+
+void tst_RecordLearnerModel::weakEntriesArePractisedEntriesOfTheLibrary()
+{
+    QFETCH(QStringList, inLibrary);
+    QFETCH(QStringList, weakest);
+
+    RecordFixture fixture;
+    AnswerRecord record;
+    QCOMPARE(record.open(fixture.path()), AnswerRecord::OpenResult::Opened);
+    QVERIFY(record.addAll(entryHistory(QStringLiteral("常用字/一"), repeated("C900", 5))));
+    QVERIFY(record.addAll(entryHistory(QStringLiteral("常用字/二"), "S900 C900 S900 C900 S900")));
+    QVERIFY(record.addAll(entryHistory(QStringLiteral("常用字/三"), repeated("C6000", 5))));
+    // Begun and skipped, never completed: nothing to judge it by.
+    Answer skipped = RecordFixture::answer(QStringLiteral("常用字/四"), Answer::Kind::Skip, -1, now);
+    QVERIFY(record.add(skipped));
+    // Radicals are the weak radicals' business, however weak.
+    QVERIFY(record.addAll(history(QStringLiteral("a.png"), "W800 W800 W800", 0.0)));
+
+    const auto stillInLibrary = [&inLibrary](const QString &item) { return inLibrary.contains(item); };
+    QCOMPARE(LearnerModel(sizes()).weakEntries(record, library, stillInLibrary, now), weakest);
+}
+
+void tst_RecordLearnerModel::weakEntriesAreSizedAsWeakRadicals_data()
+{
+    QTest::addColumn<int>("sure");
+    QTest::addColumn<int>("unsure");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("few, all sure") << 5 << 0 << 5;
+    QTest::newRow("sure ones fill up the set") << 20 << 3 << 12;
+    QTest::newRow("many unsure") << 4 << 30 << 24;
+}
+
+void tst_RecordLearnerModel::weakEntriesAreSizedAsWeakRadicals()
+{
+    QFETCH(int, sure);
+    QFETCH(int, unsure);
+    QFETCH(int, size);
+
+    RecordFixture fixture;
+    AnswerRecord record;
+    QCOMPARE(record.open(fixture.path()), AnswerRecord::OpenResult::Opened);
+    QVector<Answer> answers;
+    for (int i = 0; i < sure + unsure; ++i) {
+        const QString item = QStringLiteral("常用字/%1").arg(i, 2, 10, QLatin1Char('0'));
+        answers << entryHistory(item, i < sure ? repeated("C900", 5) : "S900 S900");
+    }
+    QVERIFY(record.addAll(answers));
+
+    const QStringList set =
+        LearnerModel(sizes()).weakEntries(record, library, [](const QString &) { return true; }, now);
+    QCOMPARE(set.size(), size);
+    // The unsure come first, as far as room allows.
+    for (int i = 0; i < std::min(unsure, size); ++i)
+        QVERIFY2(set[i].mid(4).toInt() >= sure, qPrintable(set.join(' ')));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordLearnerModel)

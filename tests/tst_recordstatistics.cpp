@@ -15,6 +15,10 @@ namespace {
 
 const QString wubi = QStringLiteral("五笔86");
 const QString cangjie = QStringLiteral("仓颉");
+const QString words = QStringLiteral("五笔86词");
+const QString de = QStringLiteral("常用字500/的");     // rqyy
+const QString zhongguo = QStringLiteral("常用词/中国"); // khlg
+const QString zai = QStringLiteral("常用字500/在");     // dhfd
 const QDate day1(2024, 3, 1);
 const QDate day2(2024, 3, 2);
 const QDate day3(2024, 3, 3);
@@ -31,6 +35,46 @@ bool closeTo(int median, int expected)
     if (expected < 0)
         return median == -1;
     return qAbs(median - expected) <= (expected < 2000 ? 5 : 50);
+}
+
+// The keys of one entry as practice judges them, a second apart from start:
+// "r q y y" all right; "r w!q y y" a w pressed where q was expected; a
+// trailing "-" skips the entry. ms: the time of each key; entryMs is theirs
+// summed when timed is set, and the last right key completes the entry.
+QVector<Answer> entryKeys(const QString &item, const QString &keys, const QDateTime &start, int ms, bool timed)
+{
+    QVector<Answer> answers;
+    int position = 0;
+    bool clean = true;
+    const QStringList tokens = keys.split(QLatin1Char(' '));
+    for (int i = 0; i < tokens.size(); ++i) {
+        const QString &token = tokens[i];
+        Answer a = RecordFixture::answer(item, Answer::Kind::Right, ms, start.addSecs(i), QString(), words);
+        a.set = item.section(QLatin1Char('/'), 0, 0);
+        a.position = position;
+        if (token == QLatin1String("-")) {
+            a.kind = Answer::Kind::Skip;
+            a.reactionMs = -1;
+            a.expected = QStringLiteral("?");
+            a.typed.clear();
+        } else if (token.contains(QLatin1Char('!'))) {
+            a.kind = Answer::Kind::Wrong;
+            a.typed = token.section(QLatin1Char('!'), 0, 0);
+            a.expected = token.section(QLatin1Char('!'), 1, 1);
+            clean = false;
+        } else {
+            a.expected = a.typed = token;
+            ++position;
+        }
+        const bool last = a.kind == Answer::Kind::Right && i == tokens.size() - 1;
+        if (last) {
+            a.completesEntry = true;
+            a.entryClean = clean;
+            a.entryMs = timed ? ms * int(tokens.size()) : -1;
+        }
+        answers << a;
+    }
+    return answers;
 }
 
 } // namespace
@@ -51,7 +95,13 @@ private slots:
     void radicals_data();
     void radicals();
     void confusions();
+    void entries_data();
+    void entries();
+    void entryRowsCountWholeEntries_data();
+    void entryRowsCountWholeEntries();
+    void entryConfusionsKeepTheKeysPlace();
     void csvHasEveryAnswerQuoted();
+    void csvNamesTheKeyOfAnEntry();
     void csvToAnUnwritablePlaceFails();
 
 private:
@@ -94,6 +144,20 @@ void tst_RecordStatistics::initTestCase()
         RecordFixture::answer(QStringLiteral("a日.png"), K::Right, 500, local(day3, "12:00:00"), QString(), cangjie)));
     QVERIFY(record.add(RecordFixture::answer(
         QStringLiteral("g王.png"), K::Wrong, 500, local(day4, "12:00:01"), QStringLiteral("b"), cangjie)));
+
+    // Character sets, in a library of their own. Day 1: 的 with a slip,
+    // timed; 中国 clean, timed; 的 clean, untimed. Day 2: 的 skipped after
+    // one key; 中国 with a slip at its third key, timed; 在 skipped.
+    const QVector<QVector<Answer>> entries{
+        entryKeys(de, "r w!q q y y", local(day1, "10:00:00"), 480, true),
+        entryKeys(zhongguo, "k h l g", local(day1, "10:01:00"), 450, true),
+        entryKeys(de, "r q y y", local(day1, "10:02:00"), 300, false),
+        entryKeys(de, "r -", local(day2, "10:00:00"), 500, true),
+        entryKeys(zhongguo, "k h g!l l g", local(day2, "10:01:00"), 600, true),
+        entryKeys(zai, "d -", local(day2, "10:02:00"), 500, true),
+    };
+    for (const QVector<Answer> &keys : entries)
+        QVERIFY(record.addAll(keys));
 }
 
 void tst_RecordStatistics::today_data()
@@ -257,6 +321,99 @@ void tst_RecordStatistics::confusions()
     }
 }
 
+void tst_RecordStatistics::entries_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QDate>("day"); // all time when invalid
+    QTest::addColumn<int>("completed");
+    QTest::addColumn<int>("clean");
+    QTest::addColumn<double>("entriesPerMinute");
+    QTest::addColumn<double>("charactersPerMinute");
+
+    // Day 1: 的 in 5 × 480 ms and 中国 (two characters) in 4 × 450 ms timed.
+    QTest::newRow("a day, one entry untimed") << words << day1 << 3 << 2 << 2 * 60000.0 / 4200 << 3 * 60000.0 / 4200;
+    QTest::newRow("skips are no entries") << words << day2 << 1 << 0 << 60000.0 / 3000 << 2 * 60000.0 / 3000;
+    QTest::newRow("all time") << words << QDate() << 4 << 2 << 3 * 60000.0 / 7200 << 5 * 60000.0 / 7200;
+    QTest::newRow("a day without practice") << words << day3 << 0 << 0 << -1.0 << -1.0;
+    QTest::newRow("radicals only") << wubi << QDate() << 0 << 0 << -1.0 << -1.0;
+}
+
+void tst_RecordStatistics::entries()
+{
+    QFETCH(QString, library);
+    QFETCH(QDate, day);
+    QFETCH(int, completed);
+    QFETCH(int, clean);
+    QFETCH(double, entriesPerMinute);
+    QFETCH(double, charactersPerMinute);
+
+    const RecordStatistics statistics(record);
+    const EntryTotals totals = day.isValid() ? statistics.entriesToday(library, day) : statistics.entriesAllTime(library);
+    QCOMPARE(totals.completed, completed);
+    QCOMPARE(totals.clean, clean);
+    QCOMPARE(totals.entriesPerMinute(), entriesPerMinute);
+    QCOMPARE(totals.charactersPerMinute(), charactersPerMinute);
+}
+
+void tst_RecordStatistics::entryRowsCountWholeEntries_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("recentOutcomes");
+    QTest::addColumn<int>("recentMs");
+    QTest::addColumn<QDateTime>("last");
+
+    // 的: a slip, then clean untimed; the skip on day 2 changes nothing.
+    QTest::newRow("slip, then clean") << de << 2 << 1 << 0b01 << 5 * 480 << local(day1, "10:02:03");
+    // 中国: clean in 1800 ms, then a slip in 3000 ms: 0.7 × 1800 + 0.3 × 3000.
+    QTest::newRow("clean, then a slip") << zhongguo << 2 << 1 << 0b10 << 2160 << local(day2, "10:01:04");
+}
+
+void tst_RecordStatistics::entryRowsCountWholeEntries()
+{
+    QFETCH(QString, item);
+    QFETCH(int, attempts);
+    QFETCH(int, right);
+    QFETCH(int, recentOutcomes);
+    QFETCH(int, recentMs);
+    QFETCH(QDateTime, last);
+
+    // 在 was never completed and has no figures to show.
+    const QVector<RadicalStats> all = RecordStatistics(record).radicals(words);
+    QStringList items;
+    for (const RadicalStats &row : all)
+        items << row.item;
+    QCOMPARE(items, (QStringList{de, zhongguo}));
+    const RadicalStats &found = all.at(items.indexOf(item));
+    QCOMPARE(found.attempts, attempts);
+    QCOMPARE(found.right, right);
+    QCOMPARE(int(found.recentOutcomes), recentOutcomes);
+    QCOMPARE(found.recentCount, attempts);
+    QCOMPARE(found.recentMs, recentMs);
+    QCOMPARE(found.last, last);
+}
+
+void tst_RecordStatistics::entryConfusionsKeepTheKeysPlace()
+{
+    const QVector<Confusion> got = RecordStatistics(record).confusions(words);
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got[0].item, de);
+    QCOMPARE(got[0].position, 1);
+    QCOMPARE(got[0].expected, QStringLiteral("q"));
+    QCOMPARE(got[0].typed, QStringLiteral("w"));
+    QCOMPARE(got[0].count, 1);
+    QCOMPARE(got[1].item, zhongguo);
+    QCOMPARE(got[1].position, 2);
+    QCOMPARE(got[1].expected, QStringLiteral("l"));
+    QCOMPARE(got[1].typed, QStringLiteral("g"));
+
+    // Day totals count the keys, as for radicals: day 2 has seven, the skips aside.
+    const Totals day2Keys = RecordStatistics(record).today(words, day2);
+    QCOMPARE(day2Keys.answers, 7);
+    QCOMPARE(day2Keys.right, 6);
+}
+
 void tst_RecordStatistics::csvHasEveryAnswerQuoted()
 {
     const QString path = fixture.path(QStringLiteral("export.csv"));
@@ -268,11 +425,24 @@ void tst_RecordStatistics::csvHasEveryAnswerQuoted()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + added.size() + 1); // header, answers, the empty rest after the last break
-    QCOMPARE(lines.first(), QStringLiteral("时间,字根库,练习内容,字根,编码,按键,结果,反应时间(毫秒)"));
+    QCOMPARE(lines.first(), QStringLiteral("时间,字根库,练习内容,字根,编码,按键,结果,反应时间(毫秒),第几键"));
     QCOMPARE(lines.last(), QString());
-    QCOMPARE(lines[1], QStringLiteral("2024-03-01 07:30:00,五笔86,全部字根,g王.png,g,g,对,400"));
-    QCOMPARE(lines[5], QStringLiteral("2024-03-01 09:01:00,五笔86,全部字根,f土.png,f,,跳过,"));
-    QCOMPARE(lines[9], QStringLiteral("2024-03-02 10:00:20,五笔86,\"横区, \"\"引号\"\"\",𠂉.png,p,\"\"\"\",错,1200"));
+    QCOMPARE(lines[1], QStringLiteral("2024-03-01 07:30:00,五笔86,全部字根,g王.png,g,g,对,400,1"));
+    QCOMPARE(lines[5], QStringLiteral("2024-03-01 09:01:00,五笔86,全部字根,f土.png,f,,跳过,,1"));
+    QCOMPARE(lines[9], QStringLiteral("2024-03-02 10:00:20,五笔86,\"横区, \"\"引号\"\"\",𠂉.png,p,\"\"\"\",错,1200,1"));
+}
+
+void tst_RecordStatistics::csvNamesTheKeyOfAnEntry()
+{
+    const QString path = fixture.path(QStringLiteral("entries.csv"));
+    QString error;
+    QVERIFY2(RecordStatistics(record).exportCsv(words, path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QFile::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"));
+    // The slip of the first 的 and the key after it: both the second key.
+    QCOMPARE(lines[2], QStringLiteral("2024-03-01 10:00:01,五笔86词,常用字500,常用字500/的,q,w,错,480,2"));
+    QCOMPARE(lines[3], QStringLiteral("2024-03-01 10:00:02,五笔86词,常用字500,常用字500/的,q,q,对,480,2"));
 }
 
 void tst_RecordStatistics::csvToAnUnwritablePlaceFails()

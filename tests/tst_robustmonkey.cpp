@@ -116,7 +116,7 @@ void tst_RobustMonkey::randomEventsKeepThePracticeConsistent()
     fixture.addSet(kAll, kAllItems);
     fixture.addSet(kWood, kWoodItems);
     fixture.addSet(QStringLiteral("空"), {});
-    fixture.addFile(QStringLiteral("字根/说明.txt"), "a plain file is listed as a set");
+    fixture.addFile(QStringLiteral("字根/说明.md"), "a plain file is listed as a set");
     const QStringList knownNames = kAllItems + kWoodItems;
 
     // The shuffle draws from the same seeded generator, so a run replays.

@@ -172,8 +172,17 @@ void tst_RobustSettings::aBadFileLeavesAUsableWindow()
     QCOMPARE(stored.status, QSettings::NoError);
     for (const QString &key : SettingsOnDisk::keyNames())
         QVERIFY2(stored.values.contains(key), qPrintable(key));
-    QCOMPARE(stored.values.value(QStringLiteral("Wro")).toString(), practice.settings().progress.collection);
-    QCOMPARE(stored.values.value(QStringLiteral("Sitem")).toString(), practice.settings().progress.savedOrder);
+    // Names holding a '/' are stored apart from the radicals' (they stand
+    // for entries of character sets); read back, the file holds them all,
+    // the collection as a set, the saved order in its order.
+    const LibraryProgress reread = AppSettings::load().progress;
+    const auto names = [](const QString &stored) {
+        QStringList list = stored.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        list.sort();
+        return list;
+    };
+    QCOMPARE(names(reread.collection), names(practice.settings().progress.collection));
+    QCOMPARE(reread.savedOrder, practice.settings().progress.savedOrder);
 }
 
 QTEST_MAIN(tst_RobustSettings)

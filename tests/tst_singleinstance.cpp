@@ -17,6 +17,7 @@ private slots:
     void laterCopyInTheSameFolderAsksTheFirst();
     void copiesInOtherFoldersAreIndependent();
     void secondProgramLeavesWithoutWriting();
+    void lockOfACopyThatDiedIsTakenOver();
 };
 
 void tst_SingleInstance::keyDependsOnTheFolderOnly()
@@ -85,6 +86,28 @@ void tst_SingleInstance::secondProgramLeavesWithoutWriting()
     first.kill();
     other.waitForFinished();
     first.waitForFinished();
+}
+
+void tst_SingleInstance::lockOfACopyThatDiedIsTakenOver()
+{
+    QTemporaryDir work;
+    // The program's settings folder, as it names it from its working folder.
+    const QString folder = QDir(QDir(work.path()).canonicalPath()).filePath(QStringLiteral("CONFIG"));
+    QProcess crashed;
+    crashed.setWorkingDirectory(work.path());
+    crashed.start(QStringLiteral(KERUDO_TEST_PROGRAM), QStringList());
+    QVERIFY(crashed.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(crashed.state(), QProcess::Running);
+    QVERIFY2(!SingleInstance(folder).claim(), "the running copy holds the folder");
+    crashed.kill(); // no chance to give up its lock
+    QVERIFY(crashed.waitForFinished());
+
+    SingleInstance next(folder);
+    QVERIFY(next.claim());
+    QSignalSpy asked(&next, &SingleInstance::activationRequested);
+    QVERIFY(!SingleInstance(folder).claim());
+    QVERIFY(asked.wait(3000));
 }
 
 QTEST_GUILESS_MAIN(tst_SingleInstance)

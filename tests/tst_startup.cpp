@@ -2,6 +2,9 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QToolTip>
 #include <QtTest>
 
 class tst_Startup : public QObject
@@ -13,6 +16,7 @@ private slots:
     void rememberedSkin();
     void toolkitTextsAreChinese();
     void windowIconComesFromTheBundle();
+    void formsHaveTheirFontToolTipsTheToolkits();
 };
 
 void tst_Startup::rememberedSkin_data()
@@ -67,6 +71,22 @@ void tst_Startup::windowIconComesFromTheBundle()
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.pixmap(48, 48).size(), QSize(48, 48));
+}
+
+// The forms take 10 pt 微软雅黑 from the application; tool tips never had it. Every test function prepares again: what the toolkit
+// had must not be taken from the font set the time before.
+void tst_Startup::formsHaveTheirFontToolTipsTheToolkits()
+{
+    Fixture fixture;
+    Startup::prepare(*qApp);
+    QWidget form;
+    QLabel caption(&form);
+    QCOMPARE(caption.font().family(), QStringLiteral("微软雅黑"));
+    QCOMPARE(caption.font().pointSize(), 10);
+
+    const QFont toolkit = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QVERIFY(toolkit.family() != QStringLiteral("微软雅黑"));
+    QCOMPARE(QToolTip::font(), toolkit);
 }
 
 QTEST_MAIN(tst_Startup)

@@ -75,6 +75,8 @@ private slots:
     void confusionLine();
     void figures_data();
     void figures();
+    void speed_data();
+    void speed();
     void chartSummaryReadsTheDays_data();
     void chartSummaryReadsTheDays();
     void chartSummaryListsTheLatestMonth();
@@ -88,6 +90,8 @@ private slots:
     void chartDrawsGapsAsGaps();
     void chartShowsKeyboardFocus();
     void unpractisedItemsJoinOnce();
+    void tableShowsAnEntrysCode_data();
+    void tableShowsAnEntrysCode();
 };
 
 void tst_StatisticsParts::keysReadAsOnTheKeyboard_data()
@@ -112,25 +116,35 @@ void tst_StatisticsParts::keysReadAsOnTheKeyboard()
 void tst_StatisticsParts::confusionLine_data()
 {
     QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("position");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("code"); // what the code lookup gives
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("letter") << "g王.png" << "g" << "f" << 7 << "王 (G) → F: 7 次";
-    QTest::newRow("nothing typed") << "g王.png" << "g" << "" << 1 << "王 (G) → （无字符）: 1 次";
+    QTest::newRow("letter") << "g王.png" << 0 << "g" << "f" << 7 << "" << "王 (G) → F: 7 次";
+    QTest::newRow("nothing typed") << "g王.png" << 0 << "g" << "" << 1 << "" << "王 (G) → （无字符）: 1 次";
     // Names holding markers of QString::arg stay as they are.
-    QTest::newRow("arg markers") << "g%2.png" << "g" << "%1" << 12 << "%2 (G) → %1: 12 次";
+    QTest::newRow("arg markers") << "g%2.png" << 0 << "g" << "%1" << 12 << "" << "%2 (G) → %1: 12 次";
+    QTest::newRow("a radical's line keeps its key") << "g王.png" << 0 << "g" << "f" << 7 << "ggll" << "王 (G) → F: 7 次";
+    QTest::newRow("an entry's key") << "常用字500/的" << 1 << "q" << "w" << 3 << "rqyy" << "的 rqyy：第2键 q → w：3 次";
+    QTest::newRow("an entry's key that typed nothing")
+        << "常用词/中国" << 0 << "k" << "" << 1 << "khlg" << "中国 khlg：第1键 k → （无字符）：1 次";
+    QTest::newRow("an entry's code unknown") << "常用字500/的" << 3 << "y" << " " << 2 << "" << "的：第4键 y → 空格：2 次";
+    QTest::newRow("arg markers in an entry") << "集/%1%2" << 0 << "a" << "%3" << 1 << "%4" << "%1%2 %4：第1键 a → %3：1 次";
 }
 
 void tst_StatisticsParts::confusionLine()
 {
     QFETCH(QString, item);
+    QFETCH(int, position);
     QFETCH(QString, expected);
     QFETCH(QString, typed);
     QFETCH(int, count);
+    QFETCH(QString, code);
     QFETCH(QString, line);
-    QCOMPARE(StatisticsTexts::confusionText(Confusion{item, expected, typed, count}), line);
+    QCOMPARE(StatisticsTexts::confusionText(Confusion{item, expected, typed, count, position}, code), line);
 }
 
 void tst_StatisticsParts::figures_data()
@@ -157,6 +171,23 @@ void tst_StatisticsParts::figures()
     QFETCH(QString, median);
     QCOMPARE(StatisticsTexts::accuracyText(answers, right), accuracy);
     QCOMPARE(StatisticsTexts::medianText(medianMs), median);
+}
+
+void tst_StatisticsParts::speed_data()
+{
+    QTest::addColumn<double>("perMinute");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("nothing timed") << -1.0 << "—";
+    QTest::newRow("rounded") << 3 * 60000.0 / 7200 << "25.0";
+    QTest::newRow("fast") << 5 * 60000.0 / 4200 << "71.4";
+}
+
+void tst_StatisticsParts::speed()
+{
+    QFETCH(double, perMinute);
+    QFETCH(QString, shown);
+    QCOMPARE(StatisticsTexts::perMinuteText(perMinute), shown);
 }
 
 void tst_StatisticsParts::chartSummaryReadsTheDays_data()
@@ -342,6 +373,39 @@ void tst_StatisticsParts::unpractisedItemsJoinOnce()
     QCOMPARE(rows.at(1).item, QStringLiteral("f土.png"));
     QCOMPARE(rows.at(1).attempts, 0);
     QVERIFY(!rows.at(1).last.isValid());
+}
+
+void tst_StatisticsParts::tableShowsAnEntrysCode_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("an entry") << "常用字500/的" << "的" << "rqyy";
+    QTest::newRow("a word") << "常用词/中国" << "中国" << "khlg";
+    QTest::newRow("an entry no longer in the library") << "常用字500/了" << "了" << "";
+    QTest::newRow("a radical keeps its key") << "g王.png" << "王" << "G";
+}
+
+void tst_StatisticsParts::tableShowsAnEntrysCode()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    QFETCH(QString, key);
+
+    RadicalTableModel model;
+    model.setCodeLookup([](const QString &entry) {
+        if (entry == QStringLiteral("常用字500/的"))
+            return QStringLiteral("rqyy");
+        if (entry == QStringLiteral("常用词/中国"))
+            return QStringLiteral("khlg");
+        return entry.contains(QLatin1Char('/')) ? QString() : QStringLiteral("wrong: asked for a radical");
+    });
+    RadicalStats row;
+    row.item = item;
+    model.setRadicals({row});
+    QCOMPARE(model.index(0, RadicalTableModel::RadicalColumn).data().toString(), shown);
+    QCOMPARE(model.index(0, RadicalTableModel::KeyColumn).data().toString(), key);
 }
 
 QTEST_MAIN(tst_StatisticsParts)

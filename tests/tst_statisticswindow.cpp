@@ -91,6 +91,42 @@ public:
         add(kOtherLibrary, kToday, QTime(11, 1), QStringLiteral("a日.png"), QStringLiteral("a"), Answer::Kind::Right, 305);
     }
 
+    // The keys of an entry of a character set, a second apart, each taking
+    // keyMs: "r q y y", or "k h g!l l g" with g pressed where l was expected.
+    void entry(const QDate &day, const QTime &time, const QString &item, const QString &keys, int keyMs)
+    {
+        const QStringList tokens = keys.split(QLatin1Char(' '));
+        bool clean = true;
+        int position = 0;
+        for (int i = 0; i < tokens.size(); ++i) {
+            Answer answer;
+            answer.when = QDateTime(day, time.addSecs(i)).toUTC();
+            answer.library = kLibrary;
+            answer.set = item.section(QLatin1Char('/'), 0, 0);
+            answer.item = item;
+            answer.position = position;
+            answer.reactionMs = keyMs;
+            answer.typed = tokens[i].section(QLatin1Char('!'), 0, 0);
+            answer.expected = tokens[i].section(QLatin1Char('!'), -1);
+            answer.kind = answer.typed == answer.expected ? Answer::Kind::Right : Answer::Kind::Wrong;
+            if (answer.kind == Answer::Kind::Wrong)
+                clean = false;
+            else
+                ++position;
+            answer.completesEntry = i == tokens.size() - 1;
+            answer.entryClean = clean;
+            answer.entryMs = keyMs * int(tokens.size());
+            QVERIFY(record.add(answer));
+        }
+    }
+
+    // 的 clean today in 2 s; 中国 yesterday in 2.5 s with g pressed for its third key l.
+    void addEntries()
+    {
+        entry(kToday, QTime(11, 0), QStringLiteral("常用字500/的"), QStringLiteral("r q y y"), 500);
+        entry(kToday.addDays(-1), QTime(11, 0), QStringLiteral("常用词/中国"), QStringLiteral("k h g!l l g"), 500);
+    }
+
     QTemporaryDir dir;
     AnswerRecord record;
 };
@@ -136,6 +172,9 @@ private slots:
     void opensBesideThePracticeWindow();
     void showsTodayAllTimeAndStreak_data();
     void showsTodayAllTimeAndStreak();
+    void showsEntrySpeedForCharacterSets_data();
+    void showsEntrySpeedForCharacterSets();
+    void listsEntriesWithTheirCodes();
     void chartSpansLastMonthOrEveryDay();
     void tableSortsByEachColumn_data();
     void tableSortsByEachColumn();
@@ -206,6 +245,80 @@ void tst_StatisticsWindow::showsTodayAllTimeAndStreak()
     QCOMPARE(labelText(*window, "labAllAccuracy"), QStringLiteral("57.1%"));
     QCOMPARE(labelText(*window, "labAllMedian"), QStringLiteral("705 ms"));
     QCOMPARE(labelText(*window, "labStreak"), streak);
+}
+
+void tst_StatisticsWindow::showsEntrySpeedForCharacterSets_data()
+{
+    QTest::addColumn<bool>("entries");
+    QTest::addColumn<QStringList>("figures"); // today's 字/分 and 整词正确率, then all time's
+
+    QTest::newRow("radicals only") << false << QStringList();
+    // Today 的 in 2 s; all time also 中国, two characters in 2.5 s, with a slip.
+    QTest::newRow("with character sets") << true << QStringList{"30.0", "100.0%", "40.0", "50.0%"};
+}
+
+void tst_StatisticsWindow::showsEntrySpeedForCharacterSets()
+{
+    QFETCH(bool, entries);
+    QFETCH(QStringList, figures);
+
+    RecordFixture fixture;
+    fixture.addPractice();
+    if (entries)
+        fixture.addEntries();
+    const auto window = windowOn(fixture.record);
+
+    const char *const names[] = {"labCharactersPerMinuteCaption", "labEntryAccuracyCaption",
+                                 "labTodayCharactersPerMinute", "labTodayEntryAccuracy",
+                                 "labAllCharactersPerMinute", "labAllEntryAccuracy"};
+    for (const char *name : names) {
+        const auto *label = window->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        QVERIFY2(label->isVisibleTo(window.get()) == entries, name);
+    }
+    if (entries) {
+        QCOMPARE(labelText(*window, "labCharactersPerMinuteCaption"), QStringLiteral("字/分"));
+        QCOMPARE(labelText(*window, "labEntryAccuracyCaption"), QStringLiteral("整词正确率"));
+        QCOMPARE((QStringList{labelText(*window, "labTodayCharactersPerMinute"),
+                              labelText(*window, "labTodayEntryAccuracy"),
+                              labelText(*window, "labAllCharactersPerMinute"),
+                              labelText(*window, "labAllEntryAccuracy")}),
+                 figures);
+    }
+    // Another library of radicals alone hides them again.
+    window->setLibrary(kOtherLibrary);
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("labAllCharactersPerMinute"))->isVisibleTo(window.get()));
+}
+
+void tst_StatisticsWindow::listsEntriesWithTheirCodes()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    fixture.addEntries();
+    const auto window = windowOn(fixture.record);
+    window->setCodeLookup([](const QString &item) {
+        return item == QStringLiteral("常用字500/的") ? QStringLiteral("rqyy")
+             : item == QStringLiteral("常用词/中国") ? QStringLiteral("khlg")
+                                                     : QString();
+    });
+    auto *table = window->findChild<QTableView *>(QStringLiteral("tableRadicals"));
+    table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+
+    QStringList shown;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        shown << table->model()->index(row, 0).data().toString() + QLatin1Char(' ')
+                     + table->model()->index(row, 1).data().toString() + QLatin1Char(' ')
+                     + table->model()->index(row, 2).data().toString() + QLatin1Char(' ')
+                     + table->model()->index(row, 3).data().toString();
+    }
+    // Entries count whole entries: 中国 once, with a slip.
+    QCOMPARE(shown, (QStringList{"中国 khlg 1 0.0%", "土 F 5 60.0%", "大 D 2 100.0%", "王 G 7 42.9%",
+                                 "的 rqyy 1 100.0%"}));
+
+    const auto *list = window->findChild<QListView *>(QStringLiteral("listConfusions"));
+    QCOMPARE(column(*list->model(), 0),
+             (QStringList{"王 (G) → F: 3 次", "土 (F) → D: 2 次", "王 (G) → （无字符）: 1 次",
+                          "中国 khlg：第3键 l → g：1 次"}));
 }
 
 void tst_StatisticsWindow::chartSpansLastMonthOrEveryDay()

@@ -16,7 +16,7 @@ target_include_directories(kerudo_radicalmaker_lib
   PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   # Only for the library's set names, which the header defines inline.
   PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(kerudo_radicalmaker_lib PUBLIC Qt::Gui)
+target_link_libraries(kerudo_radicalmaker_lib PUBLIC Qt::Gui PRIVATE kerudo_toolcommandline_lib)
 
 add_executable(kerudo-radicals radicalmaker/main.cpp)
 target_compile_definitions(kerudo-radicals PRIVATE KERUDO_VERSION="${PROJECT_VERSION}")

@@ -2,8 +2,8 @@
 # Checks an installed Kerudo tree (from cmake --install or an unpacked package).
 #   check-layout.sh PREFIX BINDIR APPDIR DATADIR APP_ID LIBRARIES [--no-icons]
 # BINDIR, APPDIR and DATADIR are relative to PREFIX. LIBRARIES names the
-# bundled radical libraries with the number of practice sets each must hold,
-# as "五笔86=6,仓颉=6".
+# bundled radical libraries with the number of picture sets each must hold
+# and, after "+", of character sets (<set>.txt files), as "五笔86=6+8,仓颉=6+3".
 set -euo pipefail
 
 prefix=$1 bindir=$2 appdir=$3 datadir=$4 appid=$5 libraries=$6
@@ -37,7 +37,9 @@ if [[ -d $root ]]; then
   ok "radical libraries $appdir/字根库"
   IFS=, read -r -a expectations <<<"$libraries"
   for expectation in "${expectations[@]}"; do
-    name=${expectation%%=*} setcount=${expectation#*=}
+    name=${expectation%%=*} counts=${expectation#*=}
+    setcount=${counts%%+*} charsetcount=0
+    [[ $counts == *+* ]] && charsetcount=${counts#*+}
     library=$root/$name
     if [[ ! -d $library ]]; then
       fail "no radical library $appdir/字根库/$name"
@@ -50,6 +52,21 @@ if [[ -d $root ]]; then
       fail "$name: expected $setcount practice sets, found ${#sets[@]}: ${sets[*]:-none}"
     fi
     [[ -d $library/全部字根 ]] || fail "$name: the all-radicals set 全部字根 is missing"
+    # Character sets: entry<TAB>codes lines after their comment lines.
+    mapfile -t charsets < <(find "$library" -mindepth 1 -maxdepth 1 -type f -name '*.txt' -printf '%f\n' | LC_ALL=C sort)
+    if (( ${#charsets[@]} == charsetcount )); then
+      ok "$name: $charsetcount character sets: ${charsets[*]}"
+    else
+      fail "$name: expected $charsetcount character sets, found ${#charsets[@]}: ${charsets[*]:-none}"
+    fi
+    for charset in "${charsets[@]}"; do
+      entries=$(grep -cv '^#' -- "$library/$charset" || true)
+      if (( entries > 0 )) && ! grep -v '^#' -- "$library/$charset" | grep -qvP '^[^\t]+\t[!-~]+( [!-~]+)*$'; then
+        ok "$name/$charset: $entries entries"
+      else
+        fail "$name/$charset holds $entries entries or a line that is not entry<TAB>codes"
+      fi
+    done
     for set in "${sets[@]}"; do
       pictures=$(find "$library/$set" -maxdepth 1 -type f -name '*.png' ! -name '*@2x.png' | wc -l)
       twins=$(find "$library/$set" -maxdepth 1 -type f -name '*@2x.png' | wc -l)

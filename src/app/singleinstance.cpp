@@ -3,24 +3,43 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 500;
 // The first copy may still be starting when a second one asks.
 constexpr int kAskForMs = 3000;
-const QByteArray kActivate = QByteArrayLiteral("activate\n");
+
+// On Unix the runtime folder is a tmpfs: QLockFile syncs the lock it
+// writes, which on a disk waits for it, several milliseconds of start-up.
+QString lockFolder()
+{
+#ifdef Q_OS_UNIX
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime;
+#endif
+    return QDir::tempPath();
+}
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
     : QObject(parent)
-    , key(keyFor(settingsFolder))
 {
+    // Claiming writes nothing into the settings folder.
+    const QString stem = QDir(lockFolder()).filePath(keyFor(settingsFolder));
+    lockPath = stem + QStringLiteral(".lock");
+    activatePath = stem + QStringLiteral(".activate");
+    connect(&watcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        if (watcher.files().contains(activatePath))
+            emit activationRequested();
+        else
+            watch(); // removed, say by a cleaner of the folder: made again
+    });
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -34,38 +53,25 @@ QString SingleInstance::keyFor(const QString &settingsFolder)
 
 bool SingleInstance::claim()
 {
-    // The lock lives in the temporary folder so that claiming writes nothing
-    // into the settings folder; QLockFile takes over the lock of a copy that
-    // died.
-    lock = std::make_unique<QLockFile>(QDir::temp().filePath(key + QStringLiteral(".lock")));
+    // QLockFile takes over the lock of a copy that died.
+    lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
-        listen();
+        watch();
         return true;
     }
     askFirstCopyToActivate();
     return false;
 }
 
-void SingleInstance::listen()
+// The file is made anew, so that one a copy that died left behind is ours.
+void SingleInstance::watch()
 {
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left behind by a copy that died would refuse the name; we hold
-    // the lock, so nobody else is using it.
-    QLocalServer::removeServer(key);
-    if (!server->listen(key))
+    QFile activate(activatePath);
+    if (!activate.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    connect(server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *peer = server->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->readAll().contains(kActivate.trimmed()))
-                    emit activationRequested();
-                peer->disconnectFromServer();
-            });
-        }
-    });
+    activate.close();
+    watcher.addPath(activatePath);
 }
 
 bool SingleInstance::askFirstCopyToActivate() const
@@ -73,14 +79,12 @@ bool SingleInstance::askFirstCopyToActivate() const
     QElapsedTimer asking;
     asking.start();
     while (asking.elapsed() < kAskForMs) {
-        QLocalSocket socket;
-        socket.connectToServer(key);
-        if (socket.waitForConnected(kConnectTimeoutMs)) {
-            socket.write(kActivate);
-            socket.waitForBytesWritten(kConnectTimeoutMs);
-            socket.waitForDisconnected(kConnectTimeoutMs);
+        // Only the first copy makes the file; writing changes it in place,
+        // where the first copy's watch stays.
+        QFile activate(activatePath);
+        if (activate.exists() && activate.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && activate.write("activate\n") > 0)
             return true;
-        }
         QThread::msleep(50);
     }
     return false;

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
-class QLocalServer;
-
 // One running Kerudo per settings folder: two copies writing one settings
 // file would each overwrite the other's collection. The first copy holds a
-// lock keyed by the folder and listens for later ones, which ask it to come
-// to the front and then leave. Copies started in other folders never meet.
+// lock keyed by the folder and watches a file beside it; a later one writes
+// to that file to ask the first to come to the front, and then leaves.
+// Copies started in other folders never meet.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -26,8 +26,8 @@ public:
     // asked the first to come to the front and should exit.
     bool claim();
 
-    // The name the first copy listens on: derived from the folder, so it
-    // never carries the folder's own characters.
+    // The name of the lock and of the file watched: derived from the folder,
+    // so it never carries the folder's own characters.
     static QString keyFor(const QString &settingsFolder);
 
 signals:
@@ -36,9 +36,10 @@ signals:
 
 private:
     bool askFirstCopyToActivate() const;
-    void listen();
+    void watch();
 
-    QString key;
+    QString lockPath;
+    QString activatePath;
     std::unique_ptr<QLockFile> lock;
-    QLocalServer *server = nullptr;
+    QFileSystemWatcher watcher;
 };

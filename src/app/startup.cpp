@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QToolTip>
 #include <QTranslator>
 
 namespace Startup {
@@ -19,6 +21,22 @@ void substituteFormFont()
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"),
                                {QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Micro Hei"),
                                 QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC")});
+}
+
+// The forms are drawn in 10 pt 微软雅黑. As the application's font every
+// widget is built in it; a style sheet on a form would make Qt lay the form
+// out in the toolkit's font first and again in the sheet's at polish. What
+// never had the forms' font keeps the toolkit's: the tool tips.
+// (The context menu sets it on itself; its sibling, the code field's edit
+// menu, always had the forms' font.)
+void useFormFont()
+{
+    // What the application's font was before: the same every time.
+    const QFont toolkitFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Setting the application's font or style sheet (the skin) clears the
+    // fonts set per class: they go last.
+    QApplication::setFont(QFont(QStringLiteral("微软雅黑"), 10));
+    QToolTip::setFont(toolkitFont);
 }
 
 } // namespace
@@ -47,6 +65,7 @@ Settings prepare(QApplication &app)
 
     const Settings settings = AppSettings::load();
     Skin::applySkin(settings.skin);
+    useFormFont();
     return settings;
 }
 

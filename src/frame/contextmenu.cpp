@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
@@ -190,6 +191,9 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const
     built.statistics = built.menu->addAction(tr("练习统计\t"));
     built.radicalMap = built.menu->addAction(tr("字根表\t"));
     nameForScreenReaders(built.menu);
+    // The forms' font is the application's; the menus, windows of their own, keep the toolkit's.
+    for (QMenu *menu : built.menu->findChildren<QMenu *>() + QList<QMenu *>{built.menu})
+        menu->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     return built;
 }
 

@@ -50,7 +50,6 @@ TitleBar TitleBar::build(QWidget *window, Kind kind)
     bar.lab_Title = new QLabel(bar.widget_title);
     bar.lab_Title->setObjectName(QStringLiteral("lab_Title"));
     bar.lab_Title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar.lab_Title->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
     bar.lab_Title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     bar.horizontalLayout_2->addWidget(bar.lab_Title);
 

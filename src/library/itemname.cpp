@@ -13,15 +13,35 @@ int keyLength(const QString &item)
     return item.size() > 1 && item.at(0).isHighSurrogate() && item.at(1).isLowSurrogate() ? 2 : 1;
 }
 
+const QChar kEntryMark = QLatin1Char('/');
+
 } // namespace
+
+bool isEntry(const QString &item)
+{
+    return item.contains(kEntryMark);
+}
+
+QString entryItem(const QString &set, const QString &text)
+{
+    return set + kEntryMark + text;
+}
+
+QString setOfEntry(const QString &item)
+{
+    const int mark = item.indexOf(kEntryMark);
+    return mark < 0 ? QString() : item.left(mark);
+}
 
 QString codeOf(const QString &item)
 {
-    return item.left(keyLength(item));
+    return isEntry(item) ? QString() : item.left(keyLength(item));
 }
 
 QString radicalOf(const QString &item)
 {
+    if (isEntry(item))
+        return item.mid(item.indexOf(kEntryMark) + 1);
     const int start = keyLength(item);
     const int dot = item.lastIndexOf(QLatin1Char('.'));
     QString radical = item.mid(start, (dot >= start ? dot : int(item.size())) - start);

@@ -2,16 +2,25 @@
 
 #include <QString>
 
-// What a picture's file name says. "g王.png" is the radical 王, typed with
-// the key g; "g王@2x.png" is the same radical drawn twice as large for
-// high-DPI screens, not a radical of its own.
+// What an item's name says. "g王.png" is the radical 王, typed with the key
+// g; "g王@2x.png" is the same radical drawn twice as large for high-DPI
+// screens, not a radical of its own. "常用字500/的" is the entry 的 of the
+// character set 常用字500: no file name holds a '/', so the two kinds of
+// name never meet, and the set's file knows the entry's codes.
 namespace ItemName {
 
+bool isEntry(const QString &item);
+QString entryItem(const QString &set, const QString &text);
+// Empty for a radical.
+QString setOfEntry(const QString &item);
+
 // The key: the name's first character, a pair of surrogates kept together
-// so that a broken name never yields half a character.
+// so that a broken name never yields half a character. Empty for an entry,
+// whose codes its set holds.
 QString codeOf(const QString &item);
 
-// The radical: the name without its key, its "@2x" mark and its suffix.
+// The radical: the name without its key, its "@2x" mark and its suffix;
+// for an entry of a character set, the entry itself.
 QString radicalOf(const QString &item);
 
 bool isTwiceSize(const QString &item);

@@ -9,17 +9,21 @@
 namespace ProgramSets {
 
 inline const QString weakRadicals = QStringLiteral("薄弱字根");
+// Listed only in a library with character sets.
+inline const QString weakEntries = QStringLiteral("薄弱字词");
 inline const QString wrongCollection = QStringLiteral("错字收集");
 inline const QString savedProgress = QStringLiteral("上次进度");
 
-inline QStringList all()
+inline QStringList all(bool withCharacterSets = false)
 {
+    if (withCharacterSets)
+        return {weakRadicals, weakEntries, wrongCollection, savedProgress};
     return {weakRadicals, wrongCollection, savedProgress};
 }
 
 inline bool isMadeByProgram(const QString &set)
 {
-    return set == weakRadicals || set == wrongCollection || set == savedProgress;
+    return set == weakRadicals || set == weakEntries || set == wrongCollection || set == savedProgress;
 }
 
 } // namespace ProgramSets

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -62,12 +63,68 @@ void RadicalLibrary::sortIgnoringCase(QStringList &names)
 
 QStringList RadicalLibrary::setNames() const
 {
-    QStringList names =
+    const QStringList entries =
         QDir(libraryRoot).entryList({QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
                                     QDir::Unsorted);
+    QStringList names;
+    names.reserve(entries.size());
+    bool characterSets = false;
+    for (const QString &entry : entries) {
+        if (!entry.endsWith(CharacterSet::suffix)) {
+            names.append(entry);
+            continue;
+        }
+        const QString set = entry.chopped(CharacterSet::suffix.size());
+        // A folder of the same name wins, and is listed by itself.
+        if (!set.isEmpty() && !entries.contains(set) && !ProgramSets::isMadeByProgram(set)) {
+            names.append(set);
+            characterSets = true;
+        }
+    }
     sortIgnoringCase(names);
-    names << ProgramSets::all();
+    names << ProgramSets::all(characterSets);
     return names;
+}
+
+QString RadicalLibrary::characterSetPath(const QString &setName) const
+{
+    if (libraryRoot.isEmpty() || !isPlainName(setName))
+        return {};
+    return libraryRoot + QLatin1Char('/') + setName + CharacterSet::suffix;
+}
+
+bool RadicalLibrary::isCharacterSet(const QString &setName) const
+{
+    const QString path = characterSetPath(setName);
+    return !path.isEmpty() && !ProgramSets::isMadeByProgram(setName) && QFileInfo(path).isFile()
+        && !QFileInfo(libraryRoot + QLatin1Char('/') + setName).isDir();
+}
+
+const CharacterSet &RadicalLibrary::readCharacterSet(const QString &setName) const
+{
+    CharacterSet &set = (*characterSets)[setName];
+    set = isCharacterSet(setName) ? CharacterSet::read(characterSetPath(setName)) : CharacterSet();
+    return set;
+}
+
+const CharacterSet::Entry *RadicalLibrary::entryOf(const QString &item) const
+{
+    const QString setName = ItemName::setOfEntry(item);
+    if (setName.isEmpty())
+        return nullptr;
+    const auto known = characterSets->constFind(setName);
+    const CharacterSet &set = known != characterSets->cend() ? *known : readCharacterSet(setName);
+    return set.find(ItemName::radicalOf(item));
+}
+
+QStringList RadicalLibrary::codesOf(const QString &item) const
+{
+    if (!ItemName::isEntry(item)) {
+        const QString key = ItemName::codeOf(item);
+        return key.isEmpty() ? QStringList() : QStringList{key};
+    }
+    const CharacterSet::Entry *entry = entryOf(item);
+    return entry ? entry->codes : QStringList();
 }
 
 QString RadicalLibrary::folderOf(const QString &setName) const
@@ -80,6 +137,14 @@ QString RadicalLibrary::folderOf(const QString &setName) const
 
 QStringList RadicalLibrary::itemsOf(const QString &setName) const
 {
+    if (isCharacterSet(setName)) {
+        QStringList items;
+        const CharacterSet &set = readCharacterSet(setName);
+        items.reserve(set.entries().size());
+        for (const CharacterSet::Entry &entry : set.entries())
+            items.append(ItemName::entryItem(setName, entry.text));
+        return items;
+    }
     const QString folder = folderOf(setName);
     if (folder.isEmpty())
         return {};

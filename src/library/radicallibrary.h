@@ -1,10 +1,16 @@
 #pragma once
 
+#include "library/characterset.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
-// The folder "字根" beside the executable: each entry is a practice set, each
-// picture in a set is one radical whose file name starts with its code.
+#include <memory>
+
+// A library folder: each entry is a practice set. A folder of pictures holds
+// radicals, each picture's file name starting with its code; a file
+// "<set>.txt" holds characters and words with their codes (CharacterSet).
 class RadicalLibrary final
 {
 public:
@@ -18,15 +24,29 @@ public:
     const QString &root() const { return libraryRoot; }
 
     // The set chooser's entries: the library root's entries sorted ignoring
-    // case, then the weak radicals, the collection and the saved progress.
+    // case (a character set by its name without ".txt"; a folder of the same
+    // name wins), then the sets the program makes itself.
     QStringList setNames() const;
+
+    // A set read from "<set>.txt" rather than a folder of pictures.
+    bool isCharacterSet(const QString &setName) const;
+    // Reads a character set's file anew, for the user may have edited it,
+    // and keeps it for entryOf().
+    const CharacterSet &readCharacterSet(const QString &setName) const;
+    // The line an entry's item stands for, from the set as last read; null
+    // when the set or the entry is gone.
+    const CharacterSet::Entry *entryOf(const QString &item) const;
+    // The codes that type item: a radical's key, or an entry's codes, the
+    // one the hint shows first. Empty when nothing types it.
+    QStringList codesOf(const QString &item) const;
 
     // Where a set's pictures are: the weak radicals' and the collection's
     // come from the all-radicals set. Empty for a name that would leave the
     // library root.
     QString folderOf(const QString &setName) const;
 
-    // The pictures of a set, sorted ignoring case.
+    // The pictures of a set, sorted ignoring case; or a character set's
+    // entries as items (ItemName::entryItem), in the order of its file.
     QStringList itemsOf(const QString &setName) const;
 
     // The file a picture is read from; empty when the name would leave its folder.
@@ -39,5 +59,9 @@ public:
     static bool isPlainName(const QString &name);
 
 private:
+    QString characterSetPath(const QString &setName) const;
+
     QString libraryRoot;
+    // Character sets as last read, by name; copies of a library share them.
+    std::shared_ptr<QHash<QString, CharacterSet>> characterSets = std::make_shared<QHash<QString, CharacterSet>>();
 };

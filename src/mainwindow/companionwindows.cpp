@@ -42,8 +42,13 @@ StatisticsWindow *MainWindow::statistics() const
 
 void MainWindow::highlightOnMap()
 {
-    if (m_mapWindow)
+    if (!m_mapWindow)
+        return;
+    const QString code = m_controller->highlightedCode();
+    if (code.isEmpty())
         m_mapWindow->setHighlightedItem(m_controller->highlightedItem());
+    else
+        m_mapWindow->setHighlightedCode(code);
 }
 
 void MainWindow::showRadicalMap()
@@ -73,6 +78,10 @@ void MainWindow::showStatistics()
         // Opened from the menu, it leaves the keyboard with the code field.
         m_statisticsWindow->setAttribute(Qt::WA_ShowWithoutActivating);
         m_statisticsWindow->setLibraryItems(m_controller->allItems());
+        m_statisticsWindow->setCodeLookup(
+            [controller = QPointer<PracticeController>(m_controller)](const QString &item) {
+                return controller ? controller->codeOf(item) : QString();
+            });
         m_statisticsWindow->setLibrary(m_controller->libraryName());
         placeCompanion(m_statisticsWindow, kStatisticsPlace);
     }

@@ -6,6 +6,9 @@
 #include "frame/iconhelper.h"
 #include "frame/placement.h"
 #include "frame/skin.h"
+#include "library/entrypicture.h"
+#include "library/glyphcoverage.h"
+#include "library/itemname.h"
 #include "library/radicalpicture.h"
 #include "mainwindow/mainwindowform.h"
 #include "practice/keyanswer.h"
@@ -56,6 +59,11 @@ MainWindow::MainWindow(LibraryCatalogue catalogue, Settings settings, PracticeSe
         Placement::centre(this);
 
     m_controller = new PracticeController(std::move(catalogue), std::move(settings), std::move(draw), this);
+    // Entries are drawn in the picture's font: one it cannot draw is left out.
+    m_controller->setUndrawableCheck(
+        [coverage = std::make_shared<GlyphCoverage>(m_form->picture->font())](const QString &text) {
+            return coverage->missingCharacters(text);
+        });
 
     // Keys go to the code field as plain key presses: an active input method
     // would turn each of them into a composition that commits nothing.
@@ -118,6 +126,7 @@ void MainWindow::connectController()
 {
     connect(m_controller, &PracticeController::itemShown, this, &MainWindow::showItem);
     connect(m_controller, &PracticeController::answeredWrongly, this, &MainWindow::showWrongAnswer);
+    connect(m_controller, &PracticeController::keyTyped, this, &MainWindow::showTypedCode);
     connect(m_controller, &PracticeController::libraryEntered, this, &MainWindow::showLibrary);
     connect(m_controller, &PracticeController::answerRecorded, &m_mapStatisticsRefresh,
             [this] {
@@ -129,6 +138,8 @@ void MainWindow::connectController()
     connect(m_controller, &PracticeController::settingsWriteFailed, this, &MainWindow::tellWriteFailure,
             Qt::QueuedConnection);
     connect(m_controller, &PracticeController::recordNotice, this, &MainWindow::tellRecordNotice,
+            Qt::QueuedConnection);
+    connect(m_controller, &PracticeController::setProblems, this, &MainWindow::tellRecordNotice,
             Qt::QueuedConnection);
 }
 
@@ -176,14 +187,16 @@ void MainWindow::showItem()
         showEmptyState();
         return;
     }
-    m_form->picture->setPixmap(RadicalPicture::load(session.picturePath(), m_form->picture->devicePixelRatioF()));
+    showPicture();
     // A screen reader says the new radical, also when the same one comes
     // again: the setter tells it every time. The last wrong key is forgotten.
     m_form->picture->setAccessibleName(PracticeTexts::pictureName(session.item()));
     forgetWrongAnswer();
     showHint();
-    m_form->itemCount->setText(PracticeTexts::itemCount(session.count()));
-    m_form->position->setText(PracticeTexts::position(session.shownPosition()));
+    showTypedCode();
+    const bool entries = ItemName::isEntry(session.item());
+    m_form->itemCount->setText(PracticeTexts::itemCount(session.count(), entries));
+    m_form->position->setText(PracticeTexts::position(session.shownPosition(), entries));
     m_form->progress->setText(PracticeTexts::progress(session.progressPercent()));
 }
 
@@ -196,6 +209,44 @@ void MainWindow::showEmptyState()
     m_form->picture->clear();
     m_form->picture->setAccessibleName(PracticeTexts::pictureName(QString()));
     forgetWrongAnswer();
+    showTypedCode();
+}
+
+void MainWindow::showPicture()
+{
+    const PracticeSession &session = m_controller->session();
+    QLabel *picture = m_form->picture;
+    if (!ItemName::isEntry(session.item())) {
+        picture->setGeometry(MainWindowForm::radicalArea);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        picture->setPixmap(RadicalPicture::load(session.picturePath(), picture->devicePixelRatioF()));
+        return;
+    }
+    // An entry is drawn in the skin's text colour at the screen's own
+    // resolution; one whose line has left its set is not drawn, as a
+    // radical whose picture is gone.
+    picture->setGeometry(MainWindowForm::entryArea);
+    picture->setAlignment(Qt::AlignCenter);
+    if (session.codes().isEmpty()) {
+        picture->clear();
+        return;
+    }
+    picture->ensurePolished();
+    picture->setPixmap(EntryPicture::draw(ItemName::radicalOf(session.item()), MainWindowForm::entryArea.size(),
+                                          picture->devicePixelRatioF(),
+                                          picture->palette().color(QPalette::WindowText), picture->font()));
+}
+
+void MainWindow::showTypedCode()
+{
+    const PracticeSession &session = m_controller->session();
+    const bool typing = !session.isEmpty() && session.hasLongCode();
+    const QString code = session.codeBeingTyped();
+    m_form->typedCode->setText(typing ? PracticeTexts::typedCode(session.typed(), code) : QString());
+    // Said again only when it changes: a radical after a radical says nothing.
+    const QString name = typing ? PracticeTexts::typedCodeName(session.typed(), code) : tr("已输入的编码");
+    if (m_form->typedCode->accessibleName() != name)
+        m_form->typedCode->setAccessibleName(name);
 }
 
 void MainWindow::showHint()

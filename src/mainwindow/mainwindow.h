@@ -78,6 +78,9 @@ private:
     void connectController();
     void fillSetChooser();
     void showEmptyState();
+    void showPicture();
+    // Also called by the controller's keyTyped(): the entry stays, its keys grow.
+    void showTypedCode();
     void forgetWrongAnswer();
     void showHint();
     void openMenu(const QPoint &where);

@@ -41,6 +41,7 @@ void MainWindowForm::nameForScreenReaders(QDialog *window)
     practiceBox->setAccessibleName(tr("练习"));
     picture->setAccessibleName(tr("字根图片"));
     hint->setAccessibleName(tr("编码提示"));
+    typedCode->setAccessibleName(tr("已输入的编码"));
     codeField->setAccessibleName(tr("编码输入框"));
     codeField->setAccessibleDescription(tr("按下图中字根的编码键，每按一键立即判断"));
     // On Linux a combo box is named by its current entry and labelled by
@@ -75,7 +76,6 @@ void MainWindowForm::setupUi(QDialog *window)
 
     practiceArea = new QWidget(window);
     practiceArea->setObjectName(QStringLiteral("mywidget"));
-    practiceArea->setStyleSheet(QStringLiteral("font: 10pt \"微软雅黑\";"));
     verticalLayout->addWidget(practiceArea);
 
     practiceBox = new QGroupBox(practiceArea);
@@ -83,8 +83,12 @@ void MainWindowForm::setupUi(QDialog *window)
     practiceBox->setGeometry(10, 0, 711, 281);
 
     hint = place<QLabel>(practiceBox, "bmlabel", {290, 160, 61, 28});
-    picture = place<QLabel>(practiceBox, "label", {300, 20, 100, 100});
+    picture = place<QLabel>(practiceBox, "label", radicalArea);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    typedCode = place<QLabel>(practiceBox, "typedCode", {entryArea.left(), 122, entryArea.width(), 30});
+    typedCode->setAlignment(Qt::AlignCenter);
+    // Large enough to read the keys at a glance while typing.
+    typedCode->setStyleSheet(QStringLiteral("font-size: 15pt;"));
     codeField = place<QLineEdit>(practiceBox, "lineEdit", {360, 160, 81, 28});
     itemCount = place<QLabel>(practiceBox, "zglabel", {10, 220, 151, 28}, tr("字根数:"));
     nextButton = place<QPushButton>(practiceBox, "pushButton", {470, 160, 75, 28}, tr("下一个"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "frame/titlebar.h"
 
 class QCheckBox;
@@ -32,6 +34,12 @@ struct MainWindowForm
     QLabel *progress = nullptr;        // jdlabel
     QPushButton *saveButton = nullptr; // pushButton_3
     QCheckBox *hintSwitch = nullptr;   // checkBox
+    QLabel *typedCode = nullptr;       // typedCode: the keys of an entry's code typed so far
+
+    // Where the picture of a radical goes, and the wider place an entry of
+    // a character set is drawn in, both centred on the same point.
+    static constexpr QRect radicalArea{300, 20, 100, 100};
+    static constexpr QRect entryArea{220, 16, 260, 104};
 
     // Builds the tree, its names for screen readers and its focus order.
     void setupUi(QDialog *window);

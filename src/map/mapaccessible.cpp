@@ -40,7 +40,8 @@ public:
     {
         if (type != QAccessible::Name || !isValid())
             return {};
-        return MapTexts::keyName(chartView->mapLayout(), chartView->measures(), chartView->view(), key);
+        return MapTexts::keyName(chartView->mapLayout(), chartView->measures(), chartView->view(), key,
+                                 chartView->highlightedCode());
     }
     void setText(QAccessible::Text, const QString &) override {}
 
@@ -103,6 +104,16 @@ public:
         }
     }
     Q_DISABLE_COPY(MapViewAccessible)
+
+    // The highlighted code comes before what the chart says of itself.
+    QString text(QAccessible::Text type) const override
+    {
+        const QString own = QAccessibleWidget::text(type);
+        const QString code = MapTexts::codeName(chart()->highlightedCode());
+        if (type != QAccessible::Description || code.isEmpty())
+            return own;
+        return own.isEmpty() ? code : code + QStringLiteral("。") + own;
+    }
 
     int childCount() const override { return int(chart()->mapLayout().keys().size()); }
 

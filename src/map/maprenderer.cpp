@@ -108,6 +108,29 @@ void drawName(QPainter &painter, const MapRadical &radical, const QRectF &cell)
     painter.drawText(inner, Qt::AlignCenter | Qt::TextWrapAnywhere, radical.item);
 }
 
+// Where the key comes in the highlighted code, "1" or "3 4", white on the
+// highlight's red at the right end of the letter strip: the keys are always
+// light, so it reads on every skin. Returns the left edge it takes.
+qreal drawCodeBadge(QPainter &painter, const QRectF &strip, const QVector<int> &positions)
+{
+    QStringList numbers;
+    for (int position : positions)
+        numbers << QString::number(position);
+    const QString text = numbers.join(QLatin1Char(' '));
+    const qreal height = std::max(8.0, strip.height() - 4);
+    const QFont font = pixelFont(painter, height * 0.8, true);
+    const qreal width = std::max(height, QFontMetricsF(font).horizontalAdvance(text) + height * 0.6);
+    const QRectF badge(strip.right() - width, strip.center().y() - height / 2, width, height);
+    // A ring of the key's face keeps it apart from keys the record colours red.
+    painter.setPen(QPen(kKeyFace, 1));
+    painter.setBrush(kHighlight);
+    painter.drawRoundedRect(badge, height / 2, height / 2);
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    painter.drawText(badge, Qt::AlignCenter, text);
+    return badge.left();
+}
+
 void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geometry, int index,
              const MeasureScale &range, PictureCache *cache)
 {
@@ -135,12 +158,22 @@ void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geomet
     painter.drawRoundedRect(rect, radius, radius);
 
     const QRectF strip = MapGeometry::keyLabelStrip(rect).adjusted(4, 0, -4, 0);
+    QRectF valueStrip = strip;
+    const QVector<int> positions = scene.code.positionsOf(index);
+    if (!positions.isEmpty())
+        valueStrip.setRight(drawCodeBadge(painter, strip, positions) - 3);
     painter.setPen(kKeyText);
     painter.setFont(pixelFont(painter, strip.height() * 0.8, true));
-    painter.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter, key.key.toUpper());
+    const QString letter = key.key.toUpper();
+    painter.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter, letter);
+    valueStrip.setLeft(strip.left() + QFontMetricsF(painter.font()).horizontalAdvance(letter) + 3);
     if (hasValue) {
         painter.setFont(pixelFont(painter, strip.height() * 0.6));
-        painter.drawText(strip, Qt::AlignRight | Qt::AlignVCenter, valueText(scene.view, value));
+        const QString text = valueText(scene.view, value);
+        // Beside a long code's numbers the figure may not fit; the key
+        // panel and a screen reader still give it.
+        if (QFontMetricsF(painter.font()).horizontalAdvance(text) <= valueStrip.width())
+            painter.drawText(valueStrip, Qt::AlignRight | Qt::AlignVCenter, text);
     }
 
     for (int radical : key.radicals)
@@ -180,11 +213,19 @@ void drawOthers(QPainter &painter, const MapScene &scene, const MapGeometry &geo
 void drawHighlight(QPainter &painter, const MapScene &scene, const MapGeometry &geometry)
 {
     painter.setBrush(Qt::NoBrush);
-    if (scene.highlightedKey >= 0) {
-        const QRectF rect = geometry.keys.at(scene.highlightedKey);
+    painter.setPen(QPen(kHighlight, kHighlightWidth));
+    const auto frameKey = [&](int key) {
+        const QRectF rect = geometry.keys.at(key);
         const qreal radius = std::min(6.0, rect.height() / 10);
-        painter.setPen(QPen(kHighlight, kHighlightWidth));
         painter.drawRoundedRect(rect, radius, radius);
+    };
+    if (scene.highlightedKey >= 0)
+        frameKey(scene.highlightedKey);
+    const QVector<int> &codeKeys = scene.code.keys();
+    for (int n = 0; n < codeKeys.size(); ++n) {
+        // A key the code repeats is framed once.
+        if (codeKeys.at(n) >= 0 && codeKeys.indexOf(codeKeys.at(n)) == n)
+            frameKey(codeKeys.at(n));
     }
     if (scene.highlightedRadical >= 0) {
         const QRectF cell = geometry.radicals.at(scene.highlightedRadical);

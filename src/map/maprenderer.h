@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/codehighlight.h"
 #include "map/keymeasures.h"
 
 #include <QColor>
@@ -33,6 +34,9 @@ struct MapScene
     MapView view = MapView::Groups;
     int highlightedKey = -1;
     int highlightedRadical = -1;
+    // The keys of a code, framed like the highlighted key and numbered
+    // where they come in the code.
+    CodeHighlight code;
     int selectedKey = -1;
     // Marked as the key the keyboard is on; -1 while the chart has no focus.
     int focusedKey = -1;
@@ -52,7 +56,7 @@ void paint(QPainter &painter, const MapScene &scene, const MapGeometry &geometry
 void paintFitted(QPainter &painter, const MapScene &scene, const QRectF &target);
 
 // What a paint at key or radical draws beyond its rectangle: the frame of a
-// highlight.
+// highlight. The numbers of a code stay inside the key.
 QRectF keyPaintRect(const MapGeometry &geometry, int key);
 QRectF radicalPaintRect(const MapGeometry &geometry, int radical);
 

@@ -53,7 +53,8 @@ QString pictureProblem(const MapRadical &radical)
     return {};
 }
 
-QString keyName(const RadicalMapLayout &layout, const KeyMeasures &measures, MapView view, int key)
+QString keyName(const RadicalMapLayout &layout, const KeyMeasures &measures, MapView view, int key,
+                const CodeHighlight &code)
 {
     if (key < 0 || key >= layout.keys().size())
         return {};
@@ -66,7 +67,22 @@ QString keyName(const RadicalMapLayout &layout, const KeyMeasures &measures, Map
     const QString shown = colouring(layout, measures, view, key);
     if (!shown.isEmpty())
         name += kSeparator + shown;
+    QStringList positions;
+    for (int position : code.positionsOf(key))
+        positions << QString::number(position);
+    if (!positions.isEmpty())
+        name += kSeparator + tr("第%1码").arg(positions.join(QStringLiteral("、")));
     return name;
+}
+
+QString codeName(const CodeHighlight &code)
+{
+    if (code.isEmpty())
+        return {};
+    QStringList keys;
+    for (int n = 0; n < code.code().size(); ++n)
+        keys << tr("第%1码 %2").arg(n + 1).arg(code.code().at(n).toUpper());
+    return tr("编码 %1：%2").arg(code.code(), keys.join(kSeparator));
 }
 
 QVector<int> renamedKeys(const RadicalMapLayout &layout, const KeyMeasures &before, MapView viewBefore,

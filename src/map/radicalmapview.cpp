@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 
 #include <utility>
 
@@ -44,6 +45,7 @@ void RadicalMapView::setMap(RadicalMapLayout newLayout)
     layout = std::move(newLayout);
     keyMeasures = KeyMeasures(layout, {});
     scene.highlightedKey = scene.highlightedRadical = scene.selectedKey = scene.focusedKey = -1;
+    scene.code = {};
     keyboardKey = -1;
     pictures.clear(int(layout.radicals().size()));
     relayout();
@@ -71,14 +73,14 @@ void RadicalMapView::setView(MapView view)
 
 void RadicalMapView::setHighlightedItem(const QString &item)
 {
-    const RadicalMapLayout::Spot spot = item.isEmpty() ? RadicalMapLayout::Spot{} : layout.find(item);
-    if (spot.key == scene.highlightedKey && spot.radical == scene.highlightedRadical)
-        return;
-    // Only the two spots repaint: the highlight follows every radical shown.
-    updateSpot(scene.highlightedKey, scene.highlightedRadical);
-    scene.highlightedKey = spot.key;
-    scene.highlightedRadical = spot.radical;
-    updateSpot(scene.highlightedKey, scene.highlightedRadical);
+    highlightCode({});
+    highlightSpot(item.isEmpty() ? RadicalMapLayout::Spot{} : layout.find(item));
+}
+
+void RadicalMapView::setHighlightedCode(const QString &code)
+{
+    highlightSpot({});
+    highlightCode(CodeHighlight(layout, code));
 }
 
 void RadicalMapView::selectKey(int key)
@@ -104,6 +106,7 @@ MapScene RadicalMapView::paperScene() const
     MapScene paper = scene;
     paper.colours = MapColours::paper();
     paper.highlightedKey = paper.highlightedRadical = paper.selectedKey = paper.focusedKey = -1;
+    paper.code = {};
     return paper;
 }
 
@@ -216,6 +219,37 @@ void RadicalMapView::updateSpot(int key, int radical)
         update(MapRenderer::keyPaintRect(mapGeometry, key).toAlignedRect());
     if (radical >= 0)
         update(MapRenderer::radicalPaintRect(mapGeometry, radical).toAlignedRect());
+}
+
+void RadicalMapView::highlightSpot(RadicalMapLayout::Spot spot)
+{
+    if (spot.key == scene.highlightedKey && spot.radical == scene.highlightedRadical)
+        return;
+    // Only the two spots repaint: the highlight follows every radical shown.
+    updateSpot(scene.highlightedKey, scene.highlightedRadical);
+    scene.highlightedKey = spot.key;
+    scene.highlightedRadical = spot.radical;
+    updateSpot(scene.highlightedKey, scene.highlightedRadical);
+}
+
+void RadicalMapView::highlightCode(CodeHighlight code)
+{
+    if (code == scene.code)
+        return;
+    const CodeHighlight before = std::exchange(scene.code, std::move(code));
+    // Only the keys of both codes repaint, as with the highlighted spot.
+    QSet<int> keys;
+    for (int key : before.keys() + scene.code.keys()) {
+        if (key >= 0)
+            keys.insert(key);
+    }
+    for (int key : std::as_const(keys)) {
+        updateSpot(key, -1);
+        if (before.positionsOf(key) != scene.code.positionsOf(key))
+            tellScreenReader(this, QAccessible::NameChanged, key);
+    }
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void RadicalMapView::markCurrentKey()

@@ -25,7 +25,10 @@ public:
     void setStatistics(const QVector<RadicalStats> &stats);
     void setView(MapView view);
     // The key of item and its radical; empty or unknown items clear it.
+    // Either an item or a code is highlighted: each call clears the other.
     void setHighlightedItem(const QString &item);
+    // The keys of code, numbered in its order; empty highlights nothing.
+    void setHighlightedCode(const QString &code);
     void selectKey(int key);
     // The key the keyboard is on, marked while the chart has the focus.
     void setCurrentKey(int key);
@@ -36,6 +39,7 @@ public:
     MapView view() const { return scene.view; }
     int highlightedKey() const { return scene.highlightedKey; }
     int highlightedRadical() const { return scene.highlightedRadical; }
+    const CodeHighlight &highlightedCode() const { return scene.code; }
     int selectedKey() const { return scene.selectedKey; }
     // -1 until the keyboard or a click has been on a key of this map.
     int currentKey() const { return keyboardKey; }
@@ -62,6 +66,10 @@ protected:
 private:
     void relayout();
     void updateSpot(int key, int radical);
+    void highlightSpot(RadicalMapLayout::Spot spot);
+    // Repaints the keys of the code before and of code, and tells a screen
+    // reader which keys' numbers changed.
+    void highlightCode(CodeHighlight code);
     // Moves the focus mark to where the keyboard is, or takes it away
     // without the focus, and tells a screen reader.
     void markCurrentKey();

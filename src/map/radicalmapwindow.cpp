@@ -155,6 +155,11 @@ void RadicalMapWindow::setHighlightedItem(const QString &item)
     form->mapView->setHighlightedItem(item);
 }
 
+void RadicalMapWindow::setHighlightedCode(const QString &code)
+{
+    form->mapView->setHighlightedCode(code);
+}
+
 bool RadicalMapWindow::saveImage(const QString &path) const
 {
     return MapExport::savePng(form->mapView->paperScene(), path);

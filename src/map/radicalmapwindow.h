@@ -29,7 +29,11 @@ public:
     void showLibrary(const QString &libraryRoot, const QString &libraryName);
     void setStatistics(const QVector<RadicalStats> &stats);
     // The key of item and its radical; empty text highlights nothing.
+    // Either an item or a code is highlighted: each call clears the other.
     void setHighlightedItem(const QString &item);
+    // The keys of code, each numbered where it comes in the code ("rqyy"
+    // puts 1 on R, 2 on Q, 3 4 on Y); empty text highlights nothing.
+    void setHighlightedCode(const QString &code);
 
     // The chart as a PNG of print resolution; false when it cannot be written.
     bool saveImage(const QString &path) const;

@@ -1,5 +1,6 @@
 #include "practice/practicecontroller.h"
 
+#include "library/itemname.h"
 #include "library/programsets.h"
 #include "practice/practicetexts.h"
 #include "practice/progresskeeper.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 PracticeController::PracticeController(LibraryCatalogue catalogue, Settings settings,
                                        PracticeSession::RandomDraw draw, QObject *parent)
     : QObject(parent)
@@ -21,6 +24,7 @@ PracticeController::PracticeController(LibraryCatalogue catalogue, Settings sett
 {
     if (!m_draw)
         m_draw = [this] { return m_generator.generate(); };
+    m_session.setCodeLookup([this](const QString &item) { return m_library.codesOf(item); });
     enterRememberedLibrary(m_catalogue.isSingle());
     loadChosenSet();
 }
@@ -35,7 +39,17 @@ bool PracticeController::canShuffle() const
 QString PracticeController::highlightedItem() const
 {
     // With the hint off, the map gives nothing away.
-    return m_settings.hintShown && !m_session.isEmpty() ? m_session.item() : QString();
+    return m_settings.hintShown && !m_session.isEmpty() && !m_session.hasLongCode() ? m_session.item() : QString();
+}
+
+QString PracticeController::highlightedCode() const
+{
+    return m_settings.hintShown && !m_session.isEmpty() && m_session.hasLongCode() ? m_session.code() : QString();
+}
+
+void PracticeController::setUndrawableCheck(UndrawableCheck check)
+{
+    m_undrawable = std::move(check);
 }
 
 QStringList PracticeController::allItems() const
@@ -92,9 +106,40 @@ void PracticeController::loadChosenSet()
         m_session.setItems(ProgressKeeper::collectedItems(m_settings.progress), m_library.folderOf(set));
     else if (set == ProgramSets::weakRadicals)
         m_session.setItems(weakItems(), m_library.folderOf(set));
+    else if (set == ProgramSets::weakEntries)
+        m_session.setItems(weakEntries(), QString());
+    else if (m_library.isCharacterSet(set))
+        m_session.setItems(drawableEntries(set), m_library.folderOf(set));
     else
         m_session.setItems(m_library.itemsOf(set), m_library.folderOf(set));
     startOrder();
+}
+
+QStringList PracticeController::drawableEntries(const QString &set)
+{
+    const CharacterSet &lines = m_library.readCharacterSet(set);
+    QVector<CharacterSet::Problem> problems = lines.problems();
+    int problemCount = lines.problemCount();
+    QStringList items;
+    items.reserve(lines.entries().size());
+    for (const CharacterSet::Entry &entry : lines.entries()) {
+        const QString missing = m_undrawable ? m_undrawable(entry.text) : QString();
+        if (missing.isEmpty()) {
+            items.append(ItemName::entryItem(set, entry.text));
+            continue;
+        }
+        ++problemCount;
+        problems.append({entry.line, PracticeTexts::undrawable(missing)});
+    }
+    // Told in line order, whatever made a line unfit.
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const CharacterSet::Problem &a, const CharacterSet::Problem &b) { return a.line < b.line; });
+    const QString told = m_libraryName + QLatin1Char('/') + set;
+    if (problemCount > 0 && !m_toldSets.contains(told)) {
+        m_toldSets.insert(told);
+        emit setProblems(PracticeTexts::setProblems(set + CharacterSet::suffix, problems, problemCount));
+    }
+    return items;
 }
 
 void PracticeController::shuffle()
@@ -120,6 +165,8 @@ void PracticeController::showNext()
 {
     m_session.showNext();
     m_reactionClock.start();
+    m_entryClean = true;
+    m_entryMs = 0;
     emit itemShown();
 }
 
@@ -133,13 +180,21 @@ PracticeSession::Verdict PracticeController::answer(const QString &typed)
         break;
     case PracticeSession::Verdict::Right: {
         const QString answered = m_session.item();
-        recordAnswer(typed, Answer::Kind::Right);
+        // An entry leaves the collection only when typed without a wrong key.
+        const bool mastered = !ItemName::isEntry(answered) || m_entryClean;
+        recordAnswer(typed, Answer::Kind::Right, ItemName::isEntry(answered));
         showNext();
-        if (ProgressKeeper::removeWrongItem(m_settings.progress, answered))
+        if (mastered && ProgressKeeper::removeWrongItem(m_settings.progress, answered))
             saveSettings();
         break;
     }
+    case PracticeSession::Verdict::RightSoFar:
+        recordAnswer(typed, Answer::Kind::Right);
+        m_session.type(typed);
+        emit keyTyped();
+        break;
     case PracticeSession::Verdict::Wrong:
+        m_entryClean = false;
         recordAnswer(typed, Answer::Kind::Wrong);
         if (ProgressKeeper::addWrongItem(m_settings.progress, m_session.item()))
             saveSettings();
@@ -237,22 +292,38 @@ AnswerRecord *PracticeController::record()
     return m_record;
 }
 
-void PracticeController::recordAnswer(const QString &typed, Answer::Kind kind)
+void PracticeController::recordAnswer(const QString &typed, Answer::Kind kind, bool completes)
 {
     Answer answer;
     answer.when = QDateTime::currentDateTimeUtc();
     answer.library = m_libraryName;
     answer.set = chosenSet();
     answer.item = m_session.item();
-    answer.expected = m_session.code();
+    // A right key was the one expected, the space bar that ends a short code too.
+    answer.expected = kind == Answer::Kind::Right ? typed : m_session.expectedKeys(typed);
     answer.typed = typed;
     answer.kind = kind;
     answer.reactionMs = kind == Answer::Kind::Skip ? -1 : m_reactionClock.elapsed();
+    answer.position = int(m_session.typed().size());
+    // An entry's time is the sum of its keys', and untimed when one is.
+    m_entryMs = answer.reactionMs < 0 || m_entryMs < 0 ? -1 : m_entryMs + answer.reactionMs;
+    answer.completesEntry = completes;
+    answer.entryClean = completes && m_entryClean;
+    answer.entryMs = completes ? m_entryMs : -1;
     record()->add(answer);
     emit answerRecorded();
-    // A wrong answer keeps the item on screen: the next try is timed anew.
-    if (kind == Answer::Kind::Wrong)
+    // A wrong answer keeps the item on screen, and a right key of a longer
+    // code waits for the next: the next key is timed anew.
+    if (kind != Answer::Kind::Skip)
         m_reactionClock.start();
+}
+
+QStringList PracticeController::weakEntries()
+{
+    // Only entries whose set still holds them: a line the user removed is
+    // no longer practised.
+    const auto stillInLibrary = [this](const QString &item) { return m_library.entryOf(item) != nullptr; };
+    return LearnerModel().weakEntries(*record(), m_libraryName, stillInLibrary, QDateTime::currentDateTimeUtc());
 }
 
 QStringList PracticeController::weakItems()

@@ -9,6 +9,9 @@
 
 #include <QObject>
 #include <QRandomGenerator>
+#include <QSet>
+
+#include <functional>
 
 class AnswerRecord;
 
@@ -40,10 +43,19 @@ public:
     const QString &chosenSet() const { return m_settings.progress.practisedSet; }
     // Saved progress goes on in its saved order: it cannot be shuffled.
     bool canShuffle() const;
-    // What the radical map highlights: the item on screen, while the hint shows.
+    // What the radical map highlights while the hint shows: the radical on
+    // screen, or the code of the entry on screen; empty when the hint is off.
     QString highlightedItem() const;
+    QString highlightedCode() const;
     // Every radical of the library in force, for the statistics.
     QStringList allItems() const;
+    // The code the hint shows for an item of the library in force.
+    QString codeOf(const QString &item) const { return m_library.codesOf(item).value(0); }
+
+    // Tells which characters of an entry no installed font can draw; such
+    // entries are left out of the sets.
+    using UndrawableCheck = std::function<QString(const QString &text)>;
+    void setUndrawableCheck(UndrawableCheck check);
 
     // Loads the chosen set and shows its first item.
     void chooseSet(const QString &set);
@@ -74,6 +86,10 @@ signals:
     void itemShown();
     // A wrong answer; the item stays on screen.
     void answeredWrongly(const QString &typed);
+    // A right key of a longer code: the item stays until its code is complete.
+    void keyTyped();
+    // Lines of a character set that cannot be practised, told once a run.
+    void setProblems(const QString &message);
     // Another library is in force: a new list of sets.
     void libraryEntered();
     void answerRecorded();
@@ -88,8 +104,10 @@ private:
     void loadChosenSet();
     void startOrder();
     void showNext();
-    void recordAnswer(const QString &typed, Answer::Kind kind);
+    void recordAnswer(const QString &typed, Answer::Kind kind, bool completes = false);
     QStringList weakItems();
+    QStringList weakEntries();
+    QStringList drawableEntries(const QString &set);
     bool saveSettings();
 
     LibraryCatalogue m_catalogue;
@@ -100,6 +118,12 @@ private:
     QRandomGenerator m_generator{QRandomGenerator::securelySeeded()};
     PracticeSession::RandomDraw m_draw;
     ReactionClock m_reactionClock;
+    UndrawableCheck m_undrawable;
+    // The entry on screen: no wrong key yet, and its typing time so far.
+    bool m_entryClean = true;
+    int m_entryMs = 0;
+    // Character sets whose problems were told, as "library/set".
+    QSet<QString> m_toldSets;
     AnswerRecord *m_record = nullptr;
     bool m_recordOpened = false;
     // A write of the settings failed and has not succeeded since.

@@ -3,6 +3,8 @@
 #include "library/radicallibrary.h"
 #include "library/itemname.h"
 
+#include <algorithm>
+
 void PracticeSession::setItems(QStringList items, QString folder)
 {
     itemList = std::move(items);
@@ -41,7 +43,13 @@ bool PracticeSession::showNext()
         return false;
     shownIndex = itemIndex;
     currentItem = itemList.at(shownIndex);
-    currentCode = ItemName::codeOf(currentItem);
+    if (codeLookup) {
+        currentCodes = codeLookup(currentItem);
+    } else {
+        const QString key = ItemName::codeOf(currentItem);
+        currentCodes = key.isEmpty() ? QStringList() : QStringList{key};
+    }
+    typedKeys.clear();
     itemIndex = itemIndex < itemCount - 1 ? itemIndex + 1 : 0;
     return true;
 }
@@ -50,7 +58,47 @@ PracticeSession::Verdict PracticeSession::judge(const QString &typedText) const
 {
     if (itemCount == 0)
         return Verdict::NothingToJudge;
-    return typedText == currentCode ? Verdict::Right : Verdict::Wrong;
+    const QString typedCode = typedKeys + typedText;
+    // A radical's key is right or wrong; only a longer code is typed in steps.
+    if (!hasLongCode())
+        return currentCodes.contains(typedCode) ? Verdict::Right : Verdict::Wrong;
+    // The code the hint shows is complete when typed. Another accepted code
+    // that begins a longer one ("r" of "rqyy") waits for the space bar, as
+    // in the input method itself.
+    if (typedCode == code())
+        return Verdict::Right;
+    if (typedText == QLatin1String(" "))
+        return currentCodes.contains(typedKeys) ? Verdict::Right : Verdict::Wrong;
+    bool continues = false;
+    bool complete = false;
+    for (const QString &code : currentCodes) {
+        complete = complete || code == typedCode;
+        continues = continues || (code.size() > typedCode.size() && code.startsWith(typedCode));
+    }
+    if (continues)
+        return Verdict::RightSoFar;
+    return complete ? Verdict::Right : Verdict::Wrong;
+}
+
+QString PracticeSession::codeBeingTyped() const
+{
+    for (const QString &code : currentCodes) {
+        if (code.startsWith(typedKeys))
+            return code;
+    }
+    return code();
+}
+
+QString PracticeSession::expectedKeys(const QString &typedText) const
+{
+    const int length = std::max(1, int(typedText.size()));
+    return codeBeingTyped().mid(typedKeys.size(), length);
+}
+
+bool PracticeSession::hasLongCode() const
+{
+    return ItemName::isEntry(currentItem)
+        || std::any_of(currentCodes.cbegin(), currentCodes.cend(), [](const QString &code) { return code.size() > 1; });
 }
 
 double PracticeSession::progressPercent() const

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "library/characterset.h"
+
 #include <QString>
+#include <QVector>
 
 // The counters and the hint, as the main window shows them.
 namespace PracticeTexts {
 
-QString itemCount(int count);          // 字根数:3个
-QString position(int position);        // 当前字根:第1个
+// The counters; a character set counts its entries (字词数, 当前字词).
+QString itemCount(int count, bool entries = false); // 字根数:3个
+QString position(int position, bool entries = false); // 当前字根:第1个
 QString progress(double percent);      // 进度:33.33%
 QString hint(const QString &code);     // the code in bold red, escaped for rich text
 
@@ -21,6 +25,18 @@ QString wrongAnswerDescription(const QString &typed);
 QString recordMovedAside(const QString &movedTo);
 // Told once when the record was written by a newer Kerudo.
 QString recordFromNewerRelease();
+
+// The keys of code typed so far, each blank one a "_": "q v _ _".
+QString typedCode(const QString &typed, const QString &code);
+// The same for a screen reader.
+QString typedCodeName(const QString &typed, const QString &code);
+
+// Why an entry is left out: the characters no installed font draws.
+QString undrawable(const QString &characters);
+// Told once for a character set with lines that cannot be practised: the
+// file, then each line with its number and reason (the first few).
+// count is the number of such lines, of which problems lists the first.
+QString setProblems(const QString &file, const QVector<CharacterSet::Problem> &problems, int count);
 
 QString itemCountCaption();
 QString positionCaption();

@@ -124,3 +124,16 @@ QStringList LearnerModel::weakSet(const AnswerRecord &record, const QString &lib
 {
     return choose(items, RecordStatistics(record).radicals(library), now);
 }
+
+QStringList LearnerModel::weakEntries(const AnswerRecord &record, const QString &library,
+                                      const std::function<bool(const QString &item)> &stillInLibrary,
+                                      const QDateTime &now) const
+{
+    const QVector<RadicalStats> stats = RecordStatistics(record).radicals(library);
+    QStringList practised;
+    for (const RadicalStats &row : stats) {
+        if (row.attempts > 0 && isEntryItem(row.item) && stillInLibrary(row.item))
+            practised << row.item;
+    }
+    return choose(practised, stats, now);
+}

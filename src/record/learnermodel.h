@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class AnswerRecord;
 
 // Chooses the set "薄弱字根": the radicals the learner is most likely to get
@@ -57,6 +59,14 @@ public:
     // choose() on what the record holds for library.
     QStringList weakSet(const AnswerRecord &record, const QString &library, const QStringList &items,
                         const QDateTime &now) const;
+
+    // The weakest entries of character sets the learner has completed in
+    // library, weakest first, sized as the weak radicals are. Only entries
+    // for which stillInLibrary holds are chosen; entries never completed have
+    // nothing to judge them by and never join.
+    QStringList weakEntries(const AnswerRecord &record, const QString &library,
+                            const std::function<bool(const QString &item)> &stillInLibrary,
+                            const QDateTime &now) const;
 
 private:
     Parameters m_parameters;

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace RecordSchema {
 namespace {
 
@@ -47,6 +49,28 @@ const char *const version1[] = {
     " PRIMARY KEY(radical, expected, typed)) WITHOUT ROWID",
 };
 
+// Character sets: an entry is typed by a code of several keys, each judged
+// on its own. The radical row of an entry counts whole entries.
+const char *const version2[] = {
+    // Adding a column with a constant default rewrites no row, however many
+    // answers there are; a radical's key is always the first.
+    "ALTER TABLE answer ADD COLUMN position INTEGER NOT NULL DEFAULT 0",
+    // Which key of an entry's code was missed: the same key may stand twice
+    // in a code. The key is part of the primary key, so the table is rebuilt;
+    // it holds one row per mix-up, not per answer.
+    "CREATE TABLE confusion_v2(radical INTEGER, position INTEGER, expected INTEGER, typed INTEGER,"
+    " n INTEGER NOT NULL, PRIMARY KEY(radical, position, expected, typed)) WITHOUT ROWID",
+    "INSERT INTO confusion_v2(radical, position, expected, typed, n)"
+    " SELECT radical, 0, expected, typed, n FROM confusion",
+    "DROP TABLE confusion",
+    "ALTER TABLE confusion_v2 RENAME TO confusion",
+    // Completed entries per local day of a library: those typed without a
+    // wrong key, and the characters and typing time of the timed ones.
+    "CREATE TABLE day_entry(library INTEGER, day INTEGER, completed INTEGER NOT NULL, clean INTEGER NOT NULL,"
+    " timed INTEGER NOT NULL, timed_characters INTEGER NOT NULL, timed_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(library, day)) WITHOUT ROWID",
+};
+
 bool run(QSqlDatabase &db, const char *const *statements, size_t count)
 {
     QSqlQuery query(db);
@@ -63,18 +87,34 @@ bool toVersion1(QSqlDatabase &db)
         && QSqlQuery(db).exec(QStringLiteral("PRAGMA application_id = %1").arg(applicationId));
 }
 
+bool toVersion2(QSqlDatabase &db)
+{
+    return run(db, version2, std::size(version2));
+}
+
 // steps[n] takes a record from version n to n + 1.
 using Step = bool (*)(QSqlDatabase &);
-const Step steps[] = {toVersion1};
+const Step steps[] = {toVersion1, toVersion2};
 static_assert(std::size(steps) == currentVersion, "one step per version");
 
-const QStringList &tablesOfCurrentVersion()
+// The tables a record of version holds; empty for version 0.
+QStringList tablesOfVersion(int version)
 {
-    static const QStringList tables{
-        QStringLiteral("answer"), QStringLiteral("confusion"), QStringLiteral("day"),  QStringLiteral("day_ms"),
-        QStringLiteral("radical"), QStringLiteral("radical_ms"), QStringLiteral("text"),
-    };
+    QStringList tables;
+    if (version >= 1) {
+        tables << QStringLiteral("answer") << QStringLiteral("confusion") << QStringLiteral("day")
+               << QStringLiteral("day_ms") << QStringLiteral("radical") << QStringLiteral("radical_ms")
+               << QStringLiteral("text");
+    }
+    if (version >= 2)
+        tables << QStringLiteral("day_entry");
     return tables;
+}
+
+bool hasTables(const QStringList &found, const QStringList &wanted)
+{
+    const QSet<QString> tables(found.cbegin(), found.cend());
+    return std::all_of(wanted.cbegin(), wanted.cend(), [&tables](const QString &table) { return tables.contains(table); });
 }
 
 struct Pragmas
@@ -138,7 +178,9 @@ Outcome prepare(QSqlDatabase &db)
         // A new, empty file; anything else in it belongs to another program.
         if (!found.tables.isEmpty() || found.applicationId != 0)
             return Outcome::Foreign;
-    } else if (found.applicationId != applicationId) {
+    } else if (found.applicationId != applicationId || !hasTables(found.tables, tablesOfVersion(found.version))) {
+        // Another program's, or ours by its marks but missing tables that no
+        // step could bring up to date.
         return Outcome::Foreign;
     }
 
@@ -153,13 +195,6 @@ Outcome prepare(QSqlDatabase &db)
             db.rollback();
             return Outcome::Failed;
         }
-        return Outcome::Ready;
-    }
-
-    const QSet<QString> tables(found.tables.cbegin(), found.tables.cend());
-    for (const QString &table : tablesOfCurrentVersion()) {
-        if (!tables.contains(table))
-            return Outcome::Foreign;
     }
     return Outcome::Ready;
 }

@@ -49,6 +49,20 @@ Totals totals(const QSqlDatabase &db, const QVariantList &where, const char *cou
     return result;
 }
 
+EntryTotals entryTotals(const QSqlDatabase &db, const QVariantList &where, const char *sql)
+{
+    EntryTotals result;
+    QSqlQuery query = run(db, sql, where);
+    if (query.next()) {
+        result.completed = query.value(0).toInt();
+        result.clean = query.value(1).toInt();
+        result.timed = query.value(2).toInt();
+        result.timedCharacters = query.value(3).toLongLong();
+        result.timedMs = query.value(4).toLongLong();
+    }
+    return result;
+}
+
 QString csvField(const QString &text)
 {
     static const QString special = QStringLiteral(",\"\r\n");
@@ -107,6 +121,21 @@ Totals RecordStatistics::allTime(const QString &library) const
         " WHERE text.value = ?",
         "SELECT bucket, sum(n) FROM radical_ms JOIN radical ON radical.id = radical_ms.radical"
         " JOIN text ON text.id = radical.library WHERE text.value = ? GROUP BY bucket ORDER BY bucket");
+}
+
+EntryTotals RecordStatistics::entriesToday(const QString &library, const QDate &today) const
+{
+    return entryTotals(m_record.database(), {library, today.toJulianDay()},
+        "SELECT completed, clean, timed, timed_characters, timed_ms FROM day_entry"
+        " JOIN text ON text.id = day_entry.library WHERE text.value = ? AND day_entry.day = ?");
+}
+
+EntryTotals RecordStatistics::entriesAllTime(const QString &library) const
+{
+    // total() gives 0.0 rather than NULL for a library without entries.
+    return entryTotals(m_record.database(), {library},
+        "SELECT total(completed), total(clean), total(timed), total(timed_characters), total(timed_ms)"
+        " FROM day_entry JOIN text ON text.id = day_entry.library WHERE text.value = ?");
 }
 
 int RecordStatistics::streakDays(const QString &library, const QDate &today) const
@@ -226,18 +255,18 @@ QVector<Confusion> RecordStatistics::confusions(const QString &library) const
 {
     QVector<Confusion> result;
     QSqlQuery query = run(m_record.database(),
-        "SELECT radical.item, expected.value, typed.value, sum(confusion.n) AS count"
+        "SELECT radical.item, expected.value, typed.value, sum(confusion.n) AS count, confusion.position"
         " FROM confusion JOIN radical ON radical.id = confusion.radical"
         " JOIN text AS lib ON lib.id = radical.library"
         " JOIN text AS expected ON expected.id = confusion.expected"
         " JOIN text AS typed ON typed.id = confusion.typed"
         " WHERE lib.value = ?"
-        " GROUP BY radical.item, expected.value, typed.value"
-        " ORDER BY count DESC, radical.item, typed.value",
+        " GROUP BY radical.item, confusion.position, expected.value, typed.value"
+        " ORDER BY count DESC, radical.item, confusion.position, typed.value",
         {library});
     while (query.next())
-        result.append(
-            {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toInt()});
+        result.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                       query.value(3).toInt(), query.value(4).toInt()});
     return result;
 }
 
@@ -246,7 +275,7 @@ bool RecordStatistics::forEachAnswer(
 {
     QSqlQuery query = run(m_record.database(),
         "SELECT answer.t, practice_set.value, radical.item, expected.value, typed.value,"
-        " answer.kind, answer.ms"
+        " answer.kind, answer.ms, answer.position"
         " FROM answer JOIN radical ON radical.id = answer.radical"
         " JOIN text AS lib ON lib.id = radical.library"
         " JOIN text AS practice_set ON practice_set.id = answer.practice_set"
@@ -269,6 +298,7 @@ bool RecordStatistics::forEachAnswer(
         answer.typed = query.value(4).toString();
         answer.kind = kindOf(query.value(5).toInt());
         answer.reactionMs = query.value(6).toInt();
+        answer.position = query.value(7).toInt();
         take(answer);
     }
     if (!query.lastError().isValid())
@@ -298,7 +328,7 @@ bool RecordStatistics::exportCsv(const QString &library, const QString &path, QS
         return fail(file.errorString());
 
     QByteArray chunk("\xEF\xBB\xBF");
-    chunk += QStringLiteral("时间,字根库,练习内容,字根,编码,按键,结果,反应时间(毫秒)\r\n").toUtf8();
+    chunk += QStringLiteral("时间,字根库,练习内容,字根,编码,按键,结果,反应时间(毫秒),第几键\r\n").toUtf8();
     const QString libraryField = csvField(library);
     LocalOffsets local;
     const auto write = [&](const Answer &answer) {
@@ -311,6 +341,7 @@ bool RecordStatistics::exportCsv(const QString &library, const QString &path, QS
             csvField(answer.typed),
             kindText(answer.kind),
             answer.reactionMs < 0 ? QString() : QString::number(answer.reactionMs),
+            QString::number(answer.position + 1),
         };
         chunk += fields.join(QLatin1Char(',')).toUtf8();
         chunk += "\r\n";

@@ -21,16 +21,22 @@ public:
 
     Totals today(const QString &library, const QDate &today) const;
     Totals allTime(const QString &library) const;
+    // Whole entries of character sets; nothing for a library of radicals.
+    EntryTotals entriesToday(const QString &library, const QDate &today) const;
+    EntryTotals entriesAllTime(const QString &library) const;
     // Days practised in a row, ending today or, before today's first answer, yesterday.
     int streakDays(const QString &library, const QDate &today) const;
     // One point per day practised, ascending.
     QVector<DayPoint> daily(const QString &library, const QDate &from, const QDate &to) const;
-    // Every radical answered at least once (skips aside), by item name.
+    // Every radical answered at least once (skips aside), by item name; an
+    // entry of a character set once it was completed.
     QVector<RadicalStats> radicals(const QString &library) const;
-    // Wrong answers grouped by item and typed text, most frequent first.
+    // Wrong answers grouped by item, key of its code and typed text, most
+    // frequent first.
     QVector<Confusion> confusions(const QString &library) const;
     // UTF-8 with a byte order mark, a header row and one row per answer,
-    // skips included, oldest first; times are local.
+    // skips included, oldest first; times are local. The last column is the
+    // place of the key in the item's code, counted from 1.
     bool exportCsv(const QString &library, const QString &path, QString *error) const;
     // Every answer of library as recorded, oldest first; times are whole seconds.
     QVector<Answer> answers(const QString &library) const;

@@ -4,7 +4,15 @@
 #include <QDateTime>
 #include <QString>
 
-// One judged key press, or a radical skipped with "下一个".
+// An entry of a character set is named "<set>/<entry>"; no picture's file
+// name holds a '/'. ItemName says the same for the layers above, but the
+// record sits beside the library and cannot ask it.
+inline bool isEntryItem(const QString &item)
+{
+    return item.contains(QLatin1Char('/'));
+}
+
+// One judged key press, or an item skipped with "下一个".
 struct Answer
 {
     enum class Kind { Right, Wrong, Skip };
@@ -12,11 +20,21 @@ struct Answer
     QDateTime when; // UTC
     QString library;
     QString set;
-    QString item;     // the picture's file name, e.g. "g王.png"
-    QString expected; // its code
+    // The picture's file name, e.g. "g王.png", or an entry of a character
+    // set, "常用字500/的" (ItemName tells them apart).
+    QString item;
+    QString expected; // the key expected at position
     QString typed;    // what was pressed; empty for a key that types nothing
     Kind kind = Kind::Right;
     int reactionMs = -1; // -1: not timed (focus lost, idle too long, or skipped)
+    // The place of the key in the item's code, from 0: a radical's code is
+    // one key; an entry's code takes several, each judged on its own.
+    int position = 0;
+    // Set on the right key that completes an entry, which also counts the
+    // entry as a whole.
+    bool completesEntry = false;
+    bool entryClean = false; // the entry was typed without a wrong key
+    int entryMs = -1;        // from the entry's appearance to its last key; -1 when not timed
 };
 
 // Answers and accuracy over some span; skips are not answers.
@@ -27,6 +45,22 @@ struct Totals
     int medianMs = -1;
 
     double accuracy() const { return answers > 0 ? double(right) / answers : 0.0; }
+};
+
+// Whole entries of character sets over some span: how many were completed,
+// how many of those without a wrong key, and the typing time of the timed ones.
+struct EntryTotals
+{
+    int completed = 0;
+    int clean = 0;
+    int timed = 0;
+    qint64 timedCharacters = 0; // an entry of a word set holds several
+    qint64 timedMs = 0;
+
+    double accuracy() const { return completed > 0 ? double(clean) / completed : 0.0; }
+    // -1 when no entry was timed.
+    double entriesPerMinute() const { return timedMs > 0 ? timed * 60000.0 / timedMs : -1.0; }
+    double charactersPerMinute() const { return timedMs > 0 ? timedCharacters * 60000.0 / timedMs : -1.0; }
 };
 
 // One local calendar day on which the learner practised.
@@ -40,7 +74,10 @@ struct DayPoint
     double accuracy() const { return answers > 0 ? double(right) / answers : 0.0; }
 };
 
-// How one radical has gone so far.
+// How one radical has gone so far. For an entry of a character set the
+// figures count whole entries: an attempt is a completed entry, right a clean
+// one, and recentMs follows the time to type the entry; medianMs stays the
+// median of its right keys.
 struct RadicalStats
 {
     QString item;
@@ -64,4 +101,5 @@ struct Confusion
     QString expected;
     QString typed;
     int count = 0;
+    int position = 0; // of the expected key in the item's code
 };

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 QSqlQuery prepared(const QSqlDatabase &db, const char *sql)
@@ -27,6 +29,12 @@ int kindCode(Answer::Kind kind)
     return 2;
 }
 
+// The characters of an entry "<set>/<entry>", a pair of surrogates being one.
+int charactersOfEntry(const QString &item)
+{
+    return int(item.mid(item.indexOf(QLatin1Char('/')) + 1).toUcs4().size());
+}
+
 } // namespace
 
 RecordWriter::RecordWriter(const QSqlDatabase &db)
@@ -35,8 +43,8 @@ RecordWriter::RecordWriter(const QSqlDatabase &db)
     , m_addText(prepared(db, "INSERT INTO text(value) VALUES(?)"))
     , m_findRadical(prepared(db, "SELECT id FROM radical WHERE library = ? AND item = ?"))
     , m_addRadical(prepared(db, "INSERT INTO radical(library, item) VALUES(?, ?)"))
-    , m_addAnswer(prepared(db, "INSERT INTO answer(t, radical, practice_set, expected, typed, kind, ms)"
-                               " VALUES(?, ?, ?, ?, ?, ?, ?)"))
+    , m_addAnswer(prepared(db, "INSERT INTO answer(t, radical, practice_set, expected, typed, kind, ms, position)"
+                               " VALUES(?, ?, ?, ?, ?, ?, ?, ?)"))
     , m_countRadical(prepared(db, "UPDATE radical SET attempts = attempts + 1, correct = correct + ?,"
                                   " last = max(coalesce(last, ?), ?),"
                                   " recent = ((recent << 1) | ?) & 65535,"
@@ -47,12 +55,19 @@ RecordWriter::RecordWriter(const QSqlDatabase &db)
     , m_countDay(prepared(db, "INSERT INTO day(library, day, answers, correct) VALUES(?, ?, 1, ?)"
                               " ON CONFLICT(library, day) DO UPDATE SET answers = answers + 1,"
                               " correct = correct + excluded.correct"))
+    , m_countDayEntry(prepared(db, "INSERT INTO day_entry(library, day, completed, clean, timed, timed_characters,"
+                                   " timed_ms) VALUES(?, ?, 1, ?, ?, ?, ?)"
+                                   " ON CONFLICT(library, day) DO UPDATE SET completed = completed + 1,"
+                                   " clean = clean + excluded.clean, timed = timed + excluded.timed,"
+                                   " timed_characters = timed_characters + excluded.timed_characters,"
+                                   " timed_ms = timed_ms + excluded.timed_ms"))
     , m_countDayMs(prepared(db, "INSERT INTO day_ms(library, day, bucket, n) VALUES(?, ?, ?, 1)"
                                 " ON CONFLICT(library, day, bucket) DO UPDATE SET n = n + 1"))
     , m_countRadicalMs(prepared(db, "INSERT INTO radical_ms(radical, bucket, n) VALUES(?, ?, 1)"
                                     " ON CONFLICT(radical, bucket) DO UPDATE SET n = n + 1"))
-    , m_countConfusion(prepared(db, "INSERT INTO confusion(radical, expected, typed, n) VALUES(?, ?, ?, 1)"
-                                    " ON CONFLICT(radical, expected, typed) DO UPDATE SET n = n + 1"))
+    , m_countConfusion(prepared(db, "INSERT INTO confusion(radical, position, expected, typed, n)"
+                                    " VALUES(?, ?, ?, ?, 1)"
+                                    " ON CONFLICT(radical, position, expected, typed) DO UPDATE SET n = n + 1"))
 {
 }
 
@@ -133,7 +148,8 @@ bool RecordWriter::insert(const Answer &answer)
 
     const qint64 seconds = answer.when.toSecsSinceEpoch();
     const int ms = answer.reactionMs < 0 ? -1 : answer.reactionMs;
-    if (!exec(m_addAnswer, {seconds, radical, set, expected, typed, kindCode(answer.kind), ms}))
+    const int position = std::max(0, answer.position);
+    if (!exec(m_addAnswer, {seconds, radical, set, expected, typed, kindCode(answer.kind), ms, position}))
         return false;
     if (answer.kind == Answer::Kind::Skip)
         return true;
@@ -143,8 +159,7 @@ bool RecordWriter::insert(const Answer &answer)
     const int timedRight = right ? ms : -1;
     const qint64 day = m_local.date(answer.when).toJulianDay();
 
-    if (!exec(m_countRadical, {right, seconds, seconds, right, timedRight, timedRight, timedRight, radical})
-        || !exec(m_countDay, {library, day, right}))
+    if (!countItem(answer, {library, radical, day, seconds}, ms) || !exec(m_countDay, {library, day, right}))
         return false;
 
     if (timedRight >= 0) {
@@ -152,7 +167,29 @@ bool RecordWriter::insert(const Answer &answer)
         if (!exec(m_countDayMs, {library, day, bucket}) || !exec(m_countRadicalMs, {radical, bucket}))
             return false;
     }
-    return right || exec(m_countConfusion, {radical, expected, typed});
+    return right || exec(m_countConfusion, {radical, position, expected, typed});
+}
+
+// A radical's row counts its answers. An entry's counts whole entries, so only
+// the key that completes it changes the row, and the day's entries with it.
+bool RecordWriter::countItem(const Answer &answer, const Place &place, int ms)
+{
+    const auto countRadical = [&](int right, int timedRight) {
+        return exec(m_countRadical, {right, place.seconds, place.seconds, right, timedRight, timedRight, timedRight,
+                                     place.radical});
+    };
+    if (!isEntryItem(answer.item)) {
+        const int right = answer.kind == Answer::Kind::Right ? 1 : 0;
+        return countRadical(right, right ? ms : -1);
+    }
+    if (answer.kind != Answer::Kind::Right || !answer.completesEntry)
+        return true;
+    const int clean = answer.entryClean ? 1 : 0;
+    const bool timed = answer.entryMs >= 0;
+    const int entryMs = timed ? answer.entryMs : -1;
+    return countRadical(clean, entryMs)
+           && exec(m_countDayEntry, {place.library, place.day, clean, timed ? 1 : 0,
+                                     timed ? charactersOfEntry(answer.item) : 0, timed ? entryMs : 0});
 }
 
 bool RecordWriter::finish(bool done, QString *error)
@@ -163,7 +200,7 @@ bool RecordWriter::finish(bool done, QString *error)
         m_lastError = m_db.lastError().text();
     // No statement may hold a read open across the rollback.
     for (QSqlQuery *query : {&m_findText, &m_addText, &m_findRadical, &m_addRadical, &m_addAnswer, &m_countRadical,
-                             &m_countDay, &m_countDayMs, &m_countRadicalMs, &m_countConfusion})
+                             &m_countDay, &m_countDayEntry, &m_countDayMs, &m_countRadicalMs, &m_countConfusion})
         query->finish();
     m_db.rollback();
     // Ids handed out inside the rolled-back transaction no longer exist.
@@ -204,6 +241,7 @@ bool RecordWriter::clear(const QString &library, QString *error)
         "DELETE FROM confusion WHERE radical IN (SELECT id FROM radical WHERE library = ?)",
         "DELETE FROM day_ms WHERE library = ?",
         "DELETE FROM day WHERE library = ?",
+        "DELETE FROM day_entry WHERE library = ?",
         "DELETE FROM radical WHERE library = ?",
     };
     bool done = true;

@@ -26,6 +26,16 @@ public:
 
 private:
     bool insert(const Answer &answer);
+    // Where an answer's counts go: the ids of its library and radical row,
+    // its local day and its time.
+    struct Place
+    {
+        qint64 library;
+        qint64 radical;
+        qint64 day;
+        qint64 seconds;
+    };
+    bool countItem(const Answer &answer, const Place &place, int ms);
     qint64 textId(const QString &text);
     qint64 radicalId(qint64 library, const QString &item);
     bool exec(QSqlQuery &query, std::initializer_list<QVariant> values);
@@ -39,6 +49,7 @@ private:
     QSqlQuery m_addAnswer;
     QSqlQuery m_countRadical;
     QSqlQuery m_countDay;
+    QSqlQuery m_countDayEntry;
     QSqlQuery m_countDayMs;
     QSqlQuery m_countRadicalMs;
     QSqlQuery m_countConfusion;

@@ -31,20 +31,70 @@ const std::array<TextKey, 4> kProgressTexts{{
 }};
 const char *const kSavedPositionKey = "Snum";
 
+// Entries of character sets ("常用字500/的") are kept apart from the radicals
+// in the collection and the saved order: Wro and Sitem hold only pictures'
+// names, which every release reads, and the entries go under keys that
+// earlier releases skip.
+const QString kCollectedEntriesKey = QStringLiteral("WroEntries");
+// The whole saved order, while it holds entries; Sitem then holds its radicals.
+const QString kWholeSavedOrderKey = QStringLiteral("SitemAll");
+
+struct SplitNames
+{
+    QString radicals;
+    QString entries;
+};
+
+// Splits a stored name list ("a|b|") into radicals and entries, each still
+// stored the same way.
+SplitNames splitByKind(const QString &stored)
+{
+    SplitNames split;
+    for (const QString &name : stored.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        QString &list = name.contains(QLatin1Char('/')) ? split.entries : split.radicals;
+        list += name + QLatin1Char('|');
+    }
+    return split;
+}
+
 LibraryProgress readProgress(const QSettings &file)
 {
     LibraryProgress progress;
     for (const TextKey &key : kProgressTexts)
         progress.*key.field = file.value(QLatin1String(key.name)).toString();
     progress.savedPosition = file.value(QLatin1String(kSavedPositionKey)).toInt();
+    const QString collectedEntries = file.value(kCollectedEntriesKey).toString();
+    if (!collectedEntries.isEmpty() && !progress.collection.isEmpty() && !progress.collection.endsWith(QLatin1Char('|')))
+        progress.collection += QLatin1Char('|');
+    progress.collection += collectedEntries;
+    // A release without character sets that saved progress since left
+    // SitemAll behind, stale: its Sitem is then the one to trust.
+    const QString wholeOrder = file.value(kWholeSavedOrderKey).toString();
+    if (!wholeOrder.isEmpty() && splitByKind(wholeOrder).radicals == progress.savedOrder)
+        progress.savedOrder = wholeOrder;
     return progress;
+}
+
+void setOrRemove(QSettings &file, const QString &key, const QString &value)
+{
+    if (value.isEmpty())
+        file.remove(key);
+    else
+        file.setValue(key, value);
 }
 
 void writeProgress(QSettings &file, const LibraryProgress &progress)
 {
+    const SplitNames collection = splitByKind(progress.collection);
+    const SplitNames savedOrder = splitByKind(progress.savedOrder);
+    LibraryProgress stored = progress;
+    stored.collection = collection.radicals;
+    stored.savedOrder = savedOrder.radicals;
     for (const TextKey &key : kProgressTexts)
-        file.setValue(QLatin1String(key.name), progress.*key.field);
+        file.setValue(QLatin1String(key.name), stored.*key.field);
     file.setValue(QLatin1String(kSavedPositionKey), progress.savedPosition);
+    setOrRemove(file, kCollectedEntriesKey, collection.entries);
+    setOrRemove(file, kWholeSavedOrderKey, savedOrder.entries.isEmpty() ? QString() : progress.savedOrder);
 }
 
 // A writer killed between creating its lock file and writing its name into

@@ -11,8 +11,8 @@ struct LibraryProgress
     static inline const QString defaultSet = QStringLiteral("全部字根");
 
     QString practisedSet = defaultSet; // Pra: the set chosen in the set chooser
-    QString collection;                // Wro: the wrong-answer collection, as a name list
-    QString savedOrder;                // Sitem: the saved practice order, as a name list
+    QString collection;                // Wro (radicals) + WroEntries (entries): the wrong-answer collection, as a name list
+    QString savedOrder;                // Sitem (radicals) + SitemAll: the saved practice order, as a name list
     QString savedSet;                  // Spra: the set the saved progress belongs to
     int savedPosition = 0;             // Snum: the index of the next item of the saved order
 

@@ -49,6 +49,13 @@ void ConfusionModel::setConfusions(QVector<Confusion> confusions)
     endResetModel();
 }
 
+void ConfusionModel::setCodeLookup(std::function<QString(const QString &item)> lookup)
+{
+    beginResetModel();
+    codeOf = std::move(lookup);
+    endResetModel();
+}
+
 int ConfusionModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(rows.size());
@@ -61,7 +68,7 @@ QVariant ConfusionModel::data(const QModelIndex &index, int role) const
     const Confusion &confusion = rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return StatisticsTexts::confusionText(confusion);
+        return StatisticsTexts::confusionText(confusion, codeOf ? codeOf(confusion.item) : QString());
     case Qt::ToolTipRole:
         return confusion.item;
     case CountRole:
@@ -87,4 +94,9 @@ ConfusionList::ConfusionList(QWidget *parent)
 void ConfusionList::setConfusions(const QVector<Confusion> &confusions)
 {
     confusionModel->setConfusions(confusions);
+}
+
+void ConfusionList::setCodeLookup(std::function<QString(const QString &item)> codeOf)
+{
+    confusionModel->setCodeLookup(std::move(codeOf));
 }

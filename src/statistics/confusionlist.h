@@ -6,8 +6,10 @@
 #include <QListView>
 #include <QVector>
 
+#include <functional>
+
 // The keys pressed instead of the right ones, most frequent first, one line
-// each ("王 (G) → F: 7 次").
+// each ("王 (G) → F: 7 次", "的 rqyy：第2键 q → w：3 次").
 class ConfusionModel final : public QAbstractListModel
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ public:
     explicit ConfusionModel(QObject *parent = nullptr);
 
     void setConfusions(QVector<Confusion> confusions);
+    // The code an entry of a character set is shown with; radicals show their key.
+    void setCodeLookup(std::function<QString(const QString &item)> codeOf);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -26,6 +30,7 @@ public:
 private:
     QVector<Confusion> rows;
     int mostFrequent = 0;
+    std::function<QString(const QString &item)> codeOf;
 };
 
 // Shows a ConfusionModel with a bar behind each line, as long as its count
@@ -39,6 +44,7 @@ public:
     explicit ConfusionList(QWidget *parent = nullptr);
 
     void setConfusions(const QVector<Confusion> &confusions);
+    void setCodeLookup(std::function<QString(const QString &item)> codeOf);
 
 private:
     ConfusionModel *confusionModel;

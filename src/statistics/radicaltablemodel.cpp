@@ -17,6 +17,20 @@ void RadicalTableModel::setRadicals(const QVector<RadicalStats> &radicals)
     endResetModel();
 }
 
+void RadicalTableModel::setCodeLookup(std::function<QString(const QString &item)> codeOf)
+{
+    beginResetModel();
+    codeLookup = std::move(codeOf);
+    endResetModel();
+}
+
+QString RadicalTableModel::codeOf(const QString &item) const
+{
+    if (ItemName::isEntry(item))
+        return codeLookup ? codeLookup(item) : QString();
+    return item.left(1);
+}
+
 QVector<RadicalStats> RadicalTableModel::withUnpractised(QVector<RadicalStats> practised, const QStringList &items)
 {
     QSet<QString> known;
@@ -68,8 +82,11 @@ QVariant RadicalTableModel::display(const RadicalStats &radical, int column) con
     switch (column) {
     case RadicalColumn:
         return ItemName::radicalOf(radical.item);
-    case KeyColumn:
-        return StatisticsTexts::keyText(radical.item.left(1));
+    case KeyColumn: {
+        // A code reads as typed; a radical's key as printed on the keyboard.
+        const QString code = codeOf(radical.item);
+        return ItemName::isEntry(radical.item) ? code : StatisticsTexts::keyText(code);
+    }
     case AttemptsColumn:
         return radical.attempts;
     case AccuracyColumn:
@@ -84,14 +101,14 @@ QVariant RadicalTableModel::display(const RadicalStats &radical, int column) con
     }
 }
 
-QVariant RadicalTableModel::sortKey(const RadicalStats &radical, int column)
+QVariant RadicalTableModel::sortKey(const RadicalStats &radical, int column) const
 {
     // Radicals never answered sort below every practised one.
     switch (column) {
     case RadicalColumn:
         return ItemName::radicalOf(radical.item);
     case KeyColumn:
-        return radical.item.left(1);
+        return codeOf(radical.item);
     case AttemptsColumn:
         return radical.attempts;
     case AccuracyColumn:

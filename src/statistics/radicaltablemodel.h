@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QVector>
 
-// The radicals of one library with their figures, one row each. The sort
+#include <functional>
+
+// The radicals of one library with their figures, one row each; entries of
+// character sets are rows too, counted as whole entries. The sort
 // role carries raw values (counts, shares, times), so a proxy sorts by
 // number and date rather than by the words shown.
 class RadicalTableModel final : public QAbstractTableModel
@@ -21,6 +24,9 @@ public:
     explicit RadicalTableModel(QObject *parent = nullptr);
 
     void setRadicals(const QVector<RadicalStats> &radicals);
+    // The code an entry is shown with in the key column; a radical's key is
+    // its name's first character.
+    void setCodeLookup(std::function<QString(const QString &item)> codeOf);
     const QVector<RadicalStats> &radicals() const { return rows; }
 
     // The practised radicals followed by the library's items never answered,
@@ -34,7 +40,9 @@ public:
 
 private:
     QVariant display(const RadicalStats &radical, int column) const;
-    static QVariant sortKey(const RadicalStats &radical, int column);
+    QVariant sortKey(const RadicalStats &radical, int column) const;
+    QString codeOf(const QString &item) const;
 
     QVector<RadicalStats> rows;
+    std::function<QString(const QString &item)> codeLookup;
 };

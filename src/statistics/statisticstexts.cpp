@@ -43,10 +43,21 @@ QString keyText(const QString &typed)
     return typed.toUpper();
 }
 
-QString confusionText(const Confusion &confusion)
+QString confusionText(const Confusion &confusion, const QString &code)
 {
-    return tr("%1 (%2) → %3: %4 次")
-        .arg(ItemName::radicalOf(confusion.item), keyText(confusion.expected), keyText(confusion.typed),
+    if (!ItemName::isEntry(confusion.item)) {
+        return tr("%1 (%2) → %3: %4 次")
+            .arg(ItemName::radicalOf(confusion.item), keyText(confusion.expected), keyText(confusion.typed),
+                 QString::number(confusion.count));
+    }
+    // Keys read as the code is written, in small letters, beside it.
+    const auto key = [](const QString &typed) {
+        return typed.isEmpty() || typed == QLatin1String(" ") ? keyText(typed) : typed;
+    };
+    const QString entry = code.isEmpty() ? ItemName::radicalOf(confusion.item)
+                                         : ItemName::radicalOf(confusion.item) + QLatin1Char(' ') + code;
+    return tr("%1：第%2键 %3 → %4：%5 次")
+        .arg(entry, QString::number(confusion.position + 1), key(confusion.expected), key(confusion.typed),
              QString::number(confusion.count));
 }
 
@@ -55,6 +66,11 @@ QString accuracyText(int answers, int right)
     if (answers <= 0)
         return kDash;
     return QString::number(100.0 * right / answers, 'f', 1) + QLatin1Char('%');
+}
+
+QString perMinuteText(double perMinute)
+{
+    return perMinute < 0 ? kDash : QString::number(perMinute, 'f', 1);
 }
 
 QString medianText(int medianMs)

@@ -15,11 +15,16 @@ namespace StatisticsTexts {
 // reads "（无字符）", the space bar "空格".
 QString keyText(const QString &typed);
 
-// "王 (G) → F: 7 次"
-QString confusionText(const Confusion &confusion);
+// "王 (G) → F: 7 次" for a radical. For an entry of a character set, which key
+// of its code was missed and what was pressed instead, with the entry's code
+// when it is known: "的 rqyy：第2键 q → w：3 次".
+QString confusionText(const Confusion &confusion, const QString &code = QString());
 
 // "87.5%", or a dash when there was nothing to judge.
 QString accuracyText(int answers, int right);
+
+// Typing speed, "42.5", or a dash when nothing was timed (a negative speed).
+QString perMinuteText(double perMinute);
 
 // "850 ms", or a dash when nothing was timed.
 QString medianText(int medianMs);

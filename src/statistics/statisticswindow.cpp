@@ -49,18 +49,23 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &text
     return pushButton;
 }
 
-// One row of the figures: its caption, then answers, accuracy and median.
+// One row of the figures: its caption, then answers, accuracy and median of
+// the keys, then the speed and accuracy of whole entries of character sets.
 struct TotalsRow
 {
     QLabel *answers = nullptr;
     QLabel *accuracy = nullptr;
     QLabel *median = nullptr;
+    QLabel *charactersPerMinute = nullptr;
+    QLabel *entryAccuracy = nullptr;
 
-    void show(const Totals &totals) const
+    void show(const Totals &totals, const EntryTotals &entries) const
     {
         answers->setText(QString::number(totals.answers));
         accuracy->setText(StatisticsTexts::accuracyText(totals.answers, totals.right));
         median->setText(StatisticsTexts::medianText(totals.medianMs));
+        charactersPerMinute->setText(StatisticsTexts::perMinuteText(entries.charactersPerMinute()));
+        entryAccuracy->setText(StatisticsTexts::accuracyText(entries.completed, entries.clean));
     }
 };
 
@@ -73,6 +78,9 @@ struct StatisticsForm
     QLabel *labLibrary = nullptr;
     TotalsRow today;
     TotalsRow allTime;
+    // The captions and figures of whole entries, shown only for a library
+    // whose character sets were practised.
+    QList<QLabel *> entryFigures;
     QLabel *labStreak = nullptr;
     QRadioButton *rbtnLast30 = nullptr;
     QRadioButton *rbtnAllDays = nullptr;
@@ -156,21 +164,33 @@ private:
         grid->addWidget(plainLabel(box, "labAnswersCaption", StatisticsWindow::tr("答题")), 0, 1, Qt::AlignRight);
         grid->addWidget(plainLabel(box, "labAccuracyCaption", StatisticsWindow::tr("正确率")), 0, 2, Qt::AlignRight);
         grid->addWidget(plainLabel(box, "labMedianCaption", StatisticsWindow::tr("中位反应")), 0, 3, Qt::AlignRight);
+        QLabel *perMinuteCaption = plainLabel(box, "labCharactersPerMinuteCaption", StatisticsWindow::tr("字/分"));
+        QLabel *entryAccuracyCaption = plainLabel(box, "labEntryAccuracyCaption", StatisticsWindow::tr("整词正确率"));
+        perMinuteCaption->setToolTip(StatisticsWindow::tr("每分钟打出的字数，按打完的字词计"));
+        entryAccuracyCaption->setToolTip(StatisticsWindow::tr("没有按错一个键就打完的字词所占的比例"));
+        grid->addWidget(perMinuteCaption, 0, 4, Qt::AlignRight);
+        grid->addWidget(entryAccuracyCaption, 0, 5, Qt::AlignRight);
         grid->addWidget(plainLabel(box, "labTodayCaption", StatisticsWindow::tr("今天")), 1, 0);
         grid->addWidget(plainLabel(box, "labAllTimeCaption", StatisticsWindow::tr("全部")), 2, 0);
-        today = {plainLabel(box, "labTodayAnswers"), plainLabel(box, "labTodayAccuracy"), plainLabel(box, "labTodayMedian")};
-        allTime = {plainLabel(box, "labAllAnswers"), plainLabel(box, "labAllAccuracy"), plainLabel(box, "labAllMedian")};
+        today = {plainLabel(box, "labTodayAnswers"), plainLabel(box, "labTodayAccuracy"),
+                 plainLabel(box, "labTodayMedian"), plainLabel(box, "labTodayCharactersPerMinute"),
+                 plainLabel(box, "labTodayEntryAccuracy")};
+        allTime = {plainLabel(box, "labAllAnswers"), plainLabel(box, "labAllAccuracy"), plainLabel(box, "labAllMedian"),
+                   plainLabel(box, "labAllCharactersPerMinute"), plainLabel(box, "labAllEntryAccuracy")};
+        entryFigures = {perMinuteCaption, entryAccuracyCaption};
         int row = 1;
         for (const TotalsRow &figures : {today, allTime}) {
-            grid->addWidget(figures.answers, row, 1, Qt::AlignRight);
-            grid->addWidget(figures.accuracy, row, 2, Qt::AlignRight);
-            grid->addWidget(figures.median, row, 3, Qt::AlignRight);
+            int column = 1;
+            for (QLabel *figure :
+                 {figures.answers, figures.accuracy, figures.median, figures.charactersPerMinute, figures.entryAccuracy})
+                grid->addWidget(figure, row, column++, Qt::AlignRight);
+            entryFigures << figures.charactersPerMinute << figures.entryAccuracy;
             ++row;
         }
         labStreak = plainLabel(box, "labStreak");
-        grid->addWidget(labStreak, 1, 5, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        grid->setColumnMinimumWidth(4, 24);
-        grid->setColumnStretch(6, 1);
+        grid->addWidget(labStreak, 1, 7, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->setColumnMinimumWidth(6, 24);
+        grid->setColumnStretch(8, 1);
         return grid;
     }
 
@@ -235,6 +255,12 @@ void StatisticsWindow::setLibraryItems(const QStringList &items)
     showRadicals(RecordStatistics(*record));
 }
 
+void StatisticsWindow::setCodeLookup(std::function<QString(const QString &item)> codeOf)
+{
+    form->radicalModel->setCodeLookup(codeOf);
+    form->listConfusions->setCodeLookup(std::move(codeOf));
+}
+
 void StatisticsWindow::setToday(std::function<QDate()> todayProvider)
 {
     today = std::move(todayProvider);
@@ -257,8 +283,12 @@ void StatisticsWindow::refresh()
     }
     form->labLibrary->setText(tr("字根库：%1").arg(currentLibrary));
 
-    form->today.show(statistics.today(currentLibrary, day));
-    form->allTime.show(statistics.allTime(currentLibrary));
+    const EntryTotals entriesAllTime = statistics.entriesAllTime(currentLibrary);
+    form->today.show(statistics.today(currentLibrary, day), statistics.entriesToday(currentLibrary, day));
+    form->allTime.show(statistics.allTime(currentLibrary), entriesAllTime);
+    // A library of radicals alone has no entries to speak of.
+    for (QLabel *label : std::as_const(form->entryFigures))
+        label->setVisible(entriesAllTime.completed > 0);
     form->labStreak->setText(StatisticsTexts::streakText(statistics.streakDays(currentLibrary, day)));
     showChart();
     showRadicals(statistics);

@@ -33,6 +33,10 @@ public:
     // The pictures of the library, so radicals never answered are listed too.
     void setLibraryItems(const QStringList &items);
 
+    // Where the table and the keys pressed instead find the code of an entry
+    // of a character set ("常用字500/的" -> "rqyy"); a radical's key is in its name.
+    void setCodeLookup(std::function<QString(const QString &item)> codeOf);
+
     // Where "today" comes from; the local date unless a test pins it.
     // Best called before setLibrary, which then asks the record once.
     void setToday(std::function<QDate()> today);

@@ -1,5 +1,6 @@
 #include "radicalmaker/radicalmakercommand.h"
 
+#include "common/toolcommandline.h"
 #include "radicalmaker/glyphrenderer.h"
 #include "radicalmaker/keyselection.h"
 #include "radicalmaker/radicalfont.h"
@@ -7,16 +8,15 @@
 #include "radicalmaker/setwriter.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
-#include <cstdio>
 #include <optional>
 
 namespace RadicalMaker {
+
+using namespace ToolCommandLine;
 
 namespace {
 
@@ -61,16 +61,6 @@ namespace {
         bool allowMissingGlyphs = false;
     };
 
-    void print(FILE *stream, const QString &text)
-    {
-        std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stream);
-    }
-
-    void printError(const QString &text)
-    {
-        print(stderr, QStringLiteral("kerudo-radicals: ") + text);
-    }
-
     // Whole number within [lowest, highest], or nothing.
     std::optional<int> number(const QString &text, int lowest, int highest)
     {
@@ -86,10 +76,7 @@ namespace {
     public:
         CommandLine()
         {
-            parser.setApplicationDescription(kDescription);
-            parser.addHelpOption();
-            parser.addVersionOption();
-            parser.addPositionalArgument(QStringLiteral("table"), QStringLiteral("The table of keys and radicals."));
+            describeTableTool(&parser, kDescription, QStringLiteral("The table of keys and radicals."));
             parser.addOptions(
                 {output, library, set, keys, tag, fontFile, fontFamily, size, pixelSize, color, background, replace,
                 allowMissing, noDoubleSize});
@@ -99,28 +86,12 @@ namespace {
         // the exit code is then in *exitCode.
         std::optional<Options> read(const QStringList &arguments, int *exitCode)
         {
-            if (!parser.parse(arguments))
-                return usageError(parser.errorText(), exitCode);
-            if (parser.isSet(QStringLiteral("help"))) {
-                print(stdout, parser.helpText());
-                *exitCode = Done;
+            const std::optional<QString> table = readTableArgument(&parser, arguments, exitCode);
+            if (!table)
                 return std::nullopt;
-            }
-            if (parser.isSet(QStringLiteral("version"))) {
-                print(stdout,
-                    QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion());
-                *exitCode = Done;
-                return std::nullopt;
-            }
-
-            const QStringList tables = parser.positionalArguments();
-            if (tables.size() != 1)
-                return usageError(
-                    tables.isEmpty() ? QStringLiteral("name one table") : QStringLiteral("name only one table"),
-                    exitCode);
 
             Options options;
-            options.tablePath = tables.first();
+            options.tablePath = *table;
             const QString setName =
                 parser.isSet(set) ? parser.value(set) : QFileInfo(options.tablePath).completeBaseName();
             if (const QString problem = SetWriter::setNameProblem(setName); !problem.isEmpty())
@@ -176,21 +147,6 @@ namespace {
         }
 
     private:
-        std::optional<Options> usageError(const QString &message, int *exitCode) const
-        {
-            printError(message);
-            print(stderr, QStringLiteral("Try \"kerudo-radicals --help\"."));
-            *exitCode = BadCommandLine;
-            return std::nullopt;
-        }
-
-        // Where Kerudo, started by its launcher, lists the user's libraries.
-        static QString userLibraries()
-        {
-            return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                + QStringLiteral("/kerudo/字根库");
-        }
-
         QCommandLineParser parser;
         const QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
             QStringLiteral("The radical library to add the set to (default: 字根)."), QStringLiteral("folder"),

@@ -1,0 +1,136 @@
+#include "library/characterset.h"
+
+#include <QFile>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QStringDecoder>
+#endif
+
+#include <algorithm>
+
+namespace {
+
+// Decodes strict UTF-8: a line that is not is told, never guessed at.
+bool decodeUtf8(const QByteArray &bytes, QString *text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *text = decoder.decode(bytes);
+    return !decoder.hasError();
+#else
+    *text = QString::fromUtf8(bytes);
+    // The decoder puts U+FFFD in place of every invalid sequence; a line
+    // that holds one by itself is told too, as it can be no entry either.
+    return !text->contains(QChar::ReplacementCharacter);
+#endif
+}
+
+QString lineTooLong()
+{
+    return QStringLiteral("行太长");
+}
+
+} // namespace
+
+CharacterSet CharacterSet::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CharacterSet set;
+        set.addProblem(0, QStringLiteral("无法读取：%1").arg(file.errorString()));
+        return set;
+    }
+    return read(file);
+}
+
+CharacterSet CharacterSet::read(QIODevice &device)
+{
+    CharacterSet set;
+    int number = 0;
+    QByteArray line;
+    while (!device.atEnd()) {
+        ++number;
+        line = device.readLine(maxLineBytes + 1);
+        if (!line.endsWith('\n') && !device.atEnd()) {
+            // Skip the rest of the line without holding it.
+            while (!device.atEnd() && !device.readLine(maxLineBytes + 1).endsWith('\n')) {
+            }
+            set.addProblem(number, lineTooLong());
+            continue;
+        }
+        if (number == 1 && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        set.addLine(line, number);
+    }
+    return set;
+}
+
+void CharacterSet::addLine(const QByteArray &bytes, int number)
+{
+    QByteArray line = bytes;
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (line.trimmed().isEmpty() || line.startsWith('#'))
+        return;
+    if (line.contains('\0')) {
+        addProblem(number, QStringLiteral("含有 NUL 字符"));
+        return;
+    }
+    QString text;
+    if (!decodeUtf8(line, &text)) {
+        addProblem(number, QStringLiteral("不是 UTF-8 文本"));
+        return;
+    }
+    const int tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0) {
+        addProblem(number, QStringLiteral("缺少制表符"));
+        return;
+    }
+    Entry entry;
+    entry.text = text.left(tab).trimmed();
+    entry.line = number;
+    if (entry.text.isEmpty() || entry.text.contains(QLatin1Char('|')) || entry.text.contains(QLatin1Char('/'))) {
+        addProblem(number, QStringLiteral("字词为空或含有 | 或 /"));
+        return;
+    }
+    if (m_index.contains(entry.text)) {
+        addProblem(number, QStringLiteral("重复的字词：%1").arg(entry.text));
+        return;
+    }
+    QString codeText = text.mid(tab + 1);
+    codeText.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const QStringList codes = codeText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (codes.isEmpty()) {
+        addProblem(number, QStringLiteral("编码为空"));
+        return;
+    }
+    for (const QString &code : codes) {
+        if (!isTypableCode(code)) {
+            addProblem(number, QStringLiteral("编码含有不能用键输入的字符：%1").arg(code));
+            return;
+        }
+        if (!entry.codes.contains(code))
+            entry.codes.append(code);
+    }
+    m_index.insert(entry.text, int(m_entries.size()));
+    m_entries.append(std::move(entry));
+}
+
+void CharacterSet::addProblem(int line, const QString &reason)
+{
+    ++m_problemCount;
+    if (m_problems.size() < maxProblemsKept)
+        m_problems.append({line, reason});
+}
+
+const CharacterSet::Entry *CharacterSet::find(const QString &text) const
+{
+    const auto found = m_index.constFind(text);
+    return found == m_index.cend() ? nullptr : &m_entries.at(*found);
+}
+
+bool CharacterSet::isTypableCode(const QString &code)
+{
+    return !code.isEmpty() && std::all_of(code.cbegin(), code.cend(), [](QChar c) {
+        return c.unicode() > 0x20 && c.unicode() < 0x7f;
+    });
+}
