@@ -122,8 +122,9 @@ if(KERUDO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15), libqt5sql5 (>= 5.15), libqt5sql5-sqlite (>= 5.15), libqt5printsupport5 (>= 5.15), libqt5network5 (>= 5.15)")
+  "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15), libqt5sql5 (>= 5.15), libqt5sql5-sqlite (>= 5.15), libqt5printsupport5 (>= 5.15), fonts-wqy-microhei | fonts-noto-cjk")
 # The skins ask for Microsoft YaHei; these are the closest free CJK fonts.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+# Entries of character sets are drawn from text, simplified (Wubi) and
+# traditional (Cangjie): a font that has both is needed, not only wished for.
 
 include(CPack)

@@ -45,11 +45,11 @@ expect_field Version "$version"
 expect_field Architecture "$(dpkg --print-architecture)"
 expect_field Section education
 expect_field Maintainer "Kerudo developers <kerudo@users.noreply.github.com>"
-expect_field Recommends "fonts-wqy-microhei | fonts-noto-cjk"
 depends=$(field Depends)
 # The package names of Depends, without versions and alternatives marks.
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed -e 's/(.*//' -e 's/[[:space:]]//g')
-for needed in libqt5widgets5 libqt5gui5 libqt5core5a libqt5sql5-sqlite libqt5printsupport5 libc6 libstdc++6; do
+for needed in libqt5widgets5 libqt5gui5 libqt5core5a libqt5sql5-sqlite libqt5printsupport5 libc6 libstdc++6 \
+  fonts-wqy-microhei fonts-noto-cjk; do
   if grep -qxF -- "$needed" <<<"$depends_names"; then
     ok "depends on $needed"
   else

@@ -45,6 +45,8 @@ private slots:
     void laterCallsUndoNothing();
     void runYieldsOneOnlyForConfirming_data();
     void runYieldsOneOnlyForConfirming();
+    void aLongMessageMakesTheBoxTaller_data();
+    void aLongMessageMakesTheBoxTaller();
 };
 
 void tst_DialogsMessageBox::formPlacesItsParts_data()
@@ -186,6 +188,37 @@ void tst_DialogsMessageBox::runYieldsOneOnlyForConfirming()
     QCOMPARE(box.exec(), result);
     QCOMPARE(driver.sightings.size(), 1);
     QVERIFY(box.isHidden());
+}
+
+void tst_DialogsMessageBox::aLongMessageMakesTheBoxTaller_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("taller");
+
+    QTest::newRow("two lines fit") << 2 << false;
+    QTest::newRow("twelve lines") << 12 << true;
+}
+
+void tst_DialogsMessageBox::aLongMessageMakesTheBoxTaller()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, taller);
+    QStringList text;
+    for (int line = 1; line <= lines; ++line)
+        text << QStringLiteral("第 %1 行：缺少制表符").arg(line);
+    frmMessageBox box;
+    const int heightBefore = box.height();
+    box.setMessage(text.join(QLatin1Char('\n')), frmMessageBox::Information);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const MessageBoxParts parts(box);
+    QCOMPARE(box.height() > heightBefore, taller);
+    // The whole message shows, and the button sits below it inside the box.
+    QVERIFY(parts.message->height() >= parts.message->heightForWidth(parts.message->width()));
+    const QRect okInBox(parts.ok->mapTo(&box, QPoint(0, 0)), parts.ok->size());
+    QVERIFY(okInBox.top() >= parts.message->mapTo(&box, QPoint(0, parts.message->height())).y());
+    QVERIFY(box.rect().contains(okInBox));
 }
 
 QTEST_MAIN(tst_DialogsMessageBox)

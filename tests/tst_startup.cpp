@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "fixture.h"
+#include "frame/skin.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -86,6 +87,9 @@ void tst_Startup::formsHaveTheirFontToolTipsTheToolkits()
 
     const QFont toolkit = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QVERIFY(toolkit.family() != QStringLiteral("微软雅黑"));
+    QCOMPARE(QToolTip::font(), toolkit);
+    // Choosing another skin while running keeps it so.
+    Skin::applySkin(QStringLiteral("black"));
     QCOMPARE(QToolTip::font(), toolkit);
 }
 

@@ -92,8 +92,24 @@ void frmMessageBox::setMessage(const QString &text, int mode)
         break;
     }
     form->labInfo->setText(text);
+    fitMessage();
     // The taskbar shows the same word as the title bar.
     setWindowTitle(title->text());
+}
+
+void frmMessageBox::fitMessage()
+{
+    // A message longer than the box was made for, such as the lines of a
+    // set that cannot be practised, makes the box taller rather than being
+    // cut off; the buttons move down with it.
+    QLabel *info = form->labInfo;
+    const int needed = info->heightForWidth(info->width());
+    const int taller = needed - info->height();
+    if (taller <= 0)
+        return;
+    info->resize(info->width(), needed);
+    form->layoutWidget->move(form->layoutWidget->x(), form->layoutWidget->y() + taller);
+    resize(width(), height() + taller);
 }
 
 void frmMessageBox::confirm()

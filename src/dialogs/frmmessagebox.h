@@ -28,5 +28,7 @@ private slots:
     void confirm();
 
 private:
+    void fitMessage();
+
     std::unique_ptr<FrmMessageBoxForm> form;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFile>
+#include <QToolTip>
 #include <QPalette>
 
 namespace Skin {
@@ -34,7 +35,11 @@ void applySkin(const QString &name)
     const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
     // Sheets are read one byte per character and end at a NUL, if any.
     const QString sheet = QString::fromLatin1(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+    // A new sheet drops the fonts set for a class of widgets: tool tips keep
+    // the toolkit's font rather than the form's.
+    const QFont toolTipFont = QToolTip::font();
     qApp->setStyleSheet(sheet);
+    QToolTip::setFont(toolTipFont);
     qApp->setPalette(QPalette(QColor(paletteColourText(sheet))));
 }
 
