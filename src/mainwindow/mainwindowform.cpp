@@ -87,8 +87,11 @@ void MainWindowForm::setupUi(QDialog *window)
     picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     typedCode = place<QLabel>(practiceBox, "typedCode", {entryArea.left(), 122, entryArea.width(), 30});
     typedCode->setAlignment(Qt::AlignCenter);
-    // Large enough to read the keys at a glance while typing.
-    typedCode->setStyleSheet(QStringLiteral("font-size: 15pt;"));
+    // Large enough to read the keys at a glance while typing; a font rather
+    // than a style sheet of its own, which would cost every start-up.
+    QFont large = typedCode->font();
+    large.setPointSize(15);
+    typedCode->setFont(large);
     codeField = place<QLineEdit>(practiceBox, "lineEdit", {360, 160, 81, 28});
     itemCount = place<QLabel>(practiceBox, "zglabel", {10, 220, 151, 28}, tr("字根数:"));
     nextButton = place<QPushButton>(practiceBox, "pushButton", {470, 160, 75, 28}, tr("下一个"));
