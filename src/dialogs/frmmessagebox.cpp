@@ -103,6 +103,9 @@ void frmMessageBox::fitMessage()
     // set that cannot be practised, makes the box taller rather than being
     // cut off; the buttons move down with it.
     QLabel *info = form->labInfo;
+    // Measured in the font the style sheets give it, not the one it has
+    // before it is first shown.
+    info->ensurePolished();
     const int needed = info->heightForWidth(info->width());
     const int taller = needed - info->height();
     if (taller <= 0)
