@@ -46,15 +46,18 @@ struct SplitNames
 };
 
 // Splits a stored name list ("a|b|") into radicals and entries, each still
-// stored the same way.
+// stored the same way. Joined once: appending to a growing string name by
+// name would copy it whole each time, and a collection may hold thousands.
 SplitNames splitByKind(const QString &stored)
 {
-    SplitNames split;
-    for (const QString &name : stored.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        QString &list = name.contains(QLatin1Char('/')) ? split.entries : split.radicals;
-        list += name + QLatin1Char('|');
-    }
-    return split;
+    QStringList radicals;
+    QStringList entries;
+    for (const QString &name : stored.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        (name.contains(QLatin1Char('/')) ? entries : radicals).append(name);
+    const auto join = [](const QStringList &names) {
+        return names.isEmpty() ? QString() : names.join(QLatin1Char('|')) + QLatin1Char('|');
+    };
+    return {join(radicals), join(entries)};
 }
 
 LibraryProgress readProgress(const QSettings &file)
