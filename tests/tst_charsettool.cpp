@@ -1,6 +1,7 @@
 #include "charactersets/frequencylist.h"
 #include "charactersets/selection.h"
 #include "charactersets/tablereader.h"
+#include "toolrun.h"
 
 #include <QtTest>
 
@@ -46,49 +47,6 @@ QStringList lines(std::initializer_list<const char *> texts)
 
 const QByteArray kRimeHeader("# Rime dictionary\n---\nname: test\ncolumns:\n  - text\n  - code\n  - weight\n...\n");
 
-// Runs the built kerudo-charset in a temporary folder; Kerudo's data folder
-// lies inside it too.
-class ToolRun
-{
-public:
-    void addFile(const QString &name, const QByteArray &content) const
-    {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QFile::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-    }
-
-    bool run(const QStringList &arguments)
-    {
-        QProcess tool;
-        tool.setWorkingDirectory(dir.path());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(KERUDO_TEST_TOOL), arguments);
-        if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
-            return false;
-        exitCode = tool.exitCode();
-        out = QString::fromUtf8(tool.readAllStandardOutput());
-        err = QString::fromUtf8(tool.readAllStandardError());
-        return true;
-    }
-
-    QString path(const QString &relative) const { return dir.filePath(relative); }
-
-    QByteArray read(const QString &relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    int exitCode = -1;
-    QString out;
-    QString err;
-
-private:
-    QTemporaryDir dir;
-};
 
 } // namespace
 

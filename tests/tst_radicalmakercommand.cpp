@@ -1,49 +1,7 @@
-#include "library/radicallibrary.h"
+#include "toolrun.h"
 
 #include <QtTest>
 
-// Runs the built kerudo-radicals in a temporary working folder, where it
-// draws into the default library folder 字根.
-class ToolRun
-{
-public:
-    void addFile(const QString &name, const QByteArray &content) const
-    {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QFile::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-    }
-
-    bool run(const QStringList &arguments)
-    {
-        QProcess tool;
-        tool.setWorkingDirectory(dir.path());
-        // Kerudo's data folder lies inside the fixture too.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(KERUDO_TEST_TOOL), arguments);
-        if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
-            return false;
-        exitCode = tool.exitCode();
-        out = QString::fromUtf8(tool.readAllStandardOutput());
-        err = QString::fromUtf8(tool.readAllStandardError());
-        return true;
-    }
-
-    RadicalLibrary library(const QString &root = QStringLiteral("字根")) const
-    {
-        return RadicalLibrary(dir.filePath(root));
-    }
-    QString path(const QString &relative) const { return dir.filePath(relative); }
-
-    int exitCode = -1;
-    QString out;
-    QString err;
-
-private:
-    QTemporaryDir dir;
-};
 
 class tst_RadicalMakerCommand : public QObject
 {
