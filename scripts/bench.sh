@@ -19,19 +19,25 @@ done
 [ -x /usr/bin/time ] || { echo "bench.sh needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint floor_chinese_firstpaint kerudo_radical_library \
+cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint floor_chinese_firstpaint floor_form_firstpaint kerudo_radical_library \
     bench_makelibrary bench_practice bench_record bench_statistics bench_map >/dev/null
 
 work=$(mktemp -d)
+runtime=
 xvfb_pid=
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
+    rm -rf "$work" ${runtime:+"$runtime"}
 }
 trap cleanup EXIT INT TERM
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A desktop's runtime folder is a tmpfs (/run/user/ID), where the one-copy
+# lock costs no disk sync; /dev/shm stands in for it where there is one.
+runtime_parent=/dev/shm
+[ -d "$runtime_parent" ] && [ -w "$runtime_parent" ] || runtime_parent=$work
+runtime=$(mktemp -d "$runtime_parent/kerudo-bench-runtime.XXXXXX")
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
 
 # Median of the peak resident set sizes of several runs, in KiB.
 peak_rss() {
@@ -40,27 +46,30 @@ peak_rss() {
     done | sort -n | sed -n 6p
 }
 
-# The program and its two floors: a bare dialog of the main window's size,
-# and the same dialog with one Chinese label, which makes Qt load the CJK
-# fallback font as the program's form does. hyperfine times each command's
-# runs in one block, where a change of load would fall on one command only;
-# short rounds, each in another order, keep the three side by side in time.
+# The program and its three floors: a bare dialog of the main window's size,
+# the same dialog with one Chinese label, which makes Qt load the CJK
+# fallback font as the program's form does, and the practice form's own
+# widgets in the toolkit's style. hyperfine times each command's runs in one
+# block, where a change of load would fall on one command only; short
+# rounds, each in another order, keep the four side by side in time.
 startup_on() {
     platform=$1
     echo "== start-up to first paint, $platform (QT_QPA_PLATFORM=$QT_QPA_PLATFORM)"
     floor=$work/app/floor_firstpaint
     chinese=$work/app/floor_chinese_firstpaint
+    form=$work/app/floor_form_firstpaint
     kerudo=$work/app/kerudo_firstpaint
     per_round=4
     rounds=$(( (runs + per_round - 1) / per_round ))
-    (cd "$work/run" && hyperfine -N --warmup 5 --runs 2 "$floor" "$chinese" "$kerudo" >/dev/null 2>&1) \
+    (cd "$work/run" && hyperfine -N --warmup 5 --runs 2 "$floor" "$chinese" "$form" "$kerudo" >/dev/null 2>&1) \
         || { echo "hyperfine failed warming up" >&2; exit 1; }
     round=0
     while [ $round -lt $rounds ]; do
-        case $(( round % 3 )) in
-        0) set -- -n floor "$floor" -n floor-zh "$chinese" -n kerudo "$kerudo" ;;
-        1) set -- -n floor-zh "$chinese" -n kerudo "$kerudo" -n floor "$floor" ;;
-        2) set -- -n kerudo "$kerudo" -n floor "$floor" -n floor-zh "$chinese" ;;
+        case $(( round % 4 )) in
+        0) set -- -n floor "$floor" -n floor-zh "$chinese" -n form "$form" -n kerudo "$kerudo" ;;
+        1) set -- -n floor-zh "$chinese" -n form "$form" -n kerudo "$kerudo" -n floor "$floor" ;;
+        2) set -- -n form "$form" -n kerudo "$kerudo" -n floor "$floor" -n floor-zh "$chinese" ;;
+        3) set -- -n kerudo "$kerudo" -n floor "$floor" -n floor-zh "$chinese" -n form "$form" ;;
         esac
         # Its warnings that a round's first run was slower are no news here.
         (cd "$work/run" && hyperfine -N --runs "$per_round" --export-json "$work/$platform.$round.json" "$@" >/dev/null 2>&1) \
@@ -69,44 +78,64 @@ startup_on() {
     done
     floor_rss=$(cd "$work/run" && peak_rss "$floor")
     chinese_rss=$(cd "$work/run" && peak_rss "$chinese")
+    form_rss=$(cd "$work/run" && peak_rss "$form")
     kerudo_rss=$(cd "$work/run" && peak_rss "$kerudo")
-    python3 - "$work" "$platform" "$rounds" "$floor_rss" "$chinese_rss" "$kerudo_rss" <<'PY'
+    python3 - "$work" "$platform" "$rounds" "$floor_rss" "$chinese_rss" "$form_rss" "$kerudo_rss" <<'PY'
 import json, statistics, sys
 work, platform, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
-names = ["floor", "floor-zh", "kerudo"]
-rss = dict(zip(names, (int(kib) for kib in sys.argv[4:7])))
+names = ["floor", "floor-zh", "form", "kerudo"]
+rss = dict(zip(names, (int(kib) for kib in sys.argv[4:8])))
 times = {name: [] for name in names}
 # hyperfine gives the processor time of a round as a mean only; every
 # round has the same number of runs, so the mean of the means is fair.
 cpu = {name: [] for name in names}
-round_ratios = {"floor": [], "floor-zh": []}
+floors = {"floor": "no-text", "floor-zh": "Chinese", "form": "form"}
+round_ratios = {floor: {"kerudo": [], "form": []} for floor in floors}
 for round in range(rounds):
     results = {r["command"]: r for r in json.load(open(f"{work}/{platform}.{round}.json"))["results"]}
     for name in names:
         times[name] += results[name]["times"]
         cpu[name].append(results[name]["user"] + results[name]["system"])
-    for floor in round_ratios:
-        round_ratios[floor].append(results["kerudo"]["median"] / results[floor]["median"])
+    for floor in floors:
+        for name in ("kerudo", "form"):
+            round_ratios[floor][name].append(results[name]["median"] / results[floor]["median"])
 median = {name: statistics.median(times[name]) for name in names}
 cpu = {name: statistics.mean(cpu[name]) for name in names}
-for name, label in zip(names, ["floor, no text", "floor, Chinese", "kerudo"]):
+for name, label in zip(names, ["floor, no text", "floor, Chinese", "floor, form", "kerudo"]):
     print(f"{label:15} median {median[name] * 1000:7.1f} ms  (min {min(times[name]) * 1000:6.1f}, "
           f"{len(times[name])} runs)  user+sys {cpu[name] * 1000:6.1f} ms  peak RSS {rss[name] / 1024:5.1f} MiB")
-for floor, label in (("floor", "no-text"), ("floor-zh", "Chinese")):
+for name, floor in (("kerudo", "floor"), ("kerudo", "floor-zh"), ("kerudo", "form"), ("form", "floor-zh")):
     spread = ""
     if rounds > 1:
-        low, _, high = statistics.quantiles(round_ratios[floor], n=4)
+        low, _, high = statistics.quantiles(round_ratios[floor][name], n=4)
         spread = f"(rounds' quartiles {low:.2f}-{high:.2f})  "
-    print(f"kerudo / {label} floor  {median['kerudo'] / median[floor]:.3f}x time {spread}"
-          f"{cpu['kerudo'] / cpu[floor]:.3f}x user+sys  {(rss['kerudo'] - rss[floor]) / 1024:+.1f} MiB peak RSS")
+    print(f"{name} / {floors[floor]} floor  {median[name] / median[floor]:.3f}x time {spread}"
+          f"{cpu[name] / cpu[floor]:.3f}x user+sys  {(rss[name] - rss[floor]) / 1024:+.1f} MiB peak RSS")
 PY
+}
+
+# Instructions of each start-up, counted by callgrind: unlike the times they
+# do not move with the machine's load. Without a session bus, D-Bus forks a
+# child to look for one, which callgrind counts apart; the largest count is
+# the program's own.
+instructions_on() {
+    command -v valgrind >/dev/null || { echo "instructions: valgrind is not installed"; return 0; }
+    for program in floor_firstpaint floor_chinese_firstpaint floor_form_firstpaint kerudo_firstpaint; do
+        (cd "$work/run" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$work/app/$program" 2>&1 >/dev/null) |
+            sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' | sort -n | tail -n 1
+    done | python3 -c '
+import sys
+floor, chinese, form, kerudo = (int(line) / 1e6 for line in sys.stdin)
+print(f"instructions: floor {floor:.1f} M, Chinese {chinese:.1f} M, form {form:.1f} M, kerudo {kerudo:.1f} M; "
+      f"kerudo / Chinese {kerudo / chinese:.3f}x, kerudo / form {kerudo / form:.3f}x, form / Chinese {form / chinese:.3f}x")'
 }
 
 startup() {
     # The program looks for its libraries beside the executable and for its
     # settings in the working folder, which stays empty: built-in settings.
     mkdir -p "$work/app" "$work/run"
-    cp "$build/bench/kerudo_firstpaint" "$build/bench/floor_firstpaint" "$build/bench/floor_chinese_firstpaint" "$work/app/"
+    cp "$build/bench/kerudo_firstpaint" "$build/bench/floor_firstpaint" "$build/bench/floor_chinese_firstpaint" \
+        "$build/bench/floor_form_firstpaint" "$work/app/"
     if [ -d "$build/src/字根库" ]; then
         cp -r "$build/src/字根库" "$work/app/字根库"
         echo "libraries: the drawn 五笔86 and 仓颉 ($(find "$work/app/字根库" -type f | wc -l) pictures)"
@@ -118,6 +147,7 @@ startup() {
     QT_QPA_PLATFORM=offscreen
     export QT_QPA_PLATFORM
     startup_on offscreen
+    instructions_on
 
     # -noreset: without it Xvfb resets after each client and compiles its
     # keymap again for the next one, 0.4 s that no desktop charges.
@@ -134,6 +164,7 @@ startup() {
     QT_QPA_PLATFORM=xcb DISPLAY=$display QT_XCB_GL_INTEGRATION=none
     export QT_QPA_PLATFORM DISPLAY QT_XCB_GL_INTEGRATION
     startup_on xvfb
+    instructions_on
     kill "$xvfb_pid"
     xvfb_pid=
 }
