@@ -81,6 +81,8 @@ void tst_RadicalLibrary::items_data()
                                       << QStringList{"a.jpg", "b.png", "c.gif", "d.bmp"};
     QTest::newRow("other files are not items") << QStringList{"a.png"} << QStringList{"b.txt", "c.jpeg", "png"}
                                                << QStringList{"a.png"};
+    QTest::newRow("hidden pictures are left out") << QStringList{".a.png", "b.png"} << QStringList{}
+                                                 << QStringList{"b.png"};
     QTest::newRow("a separator in the name is never listed")
         << QStringList{"a|b.png", "c.png"} << QStringList{} << QStringList{"c.png"};
     QTest::newRow("twice-size pictures belong to their radical")

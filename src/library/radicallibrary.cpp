@@ -1,11 +1,10 @@
 #include "library/radicallibrary.h"
 
+#include "library/foldernames.h"
 #include "library/itemname.h"
 #include "library/programsets.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -63,9 +62,7 @@ void RadicalLibrary::sortIgnoringCase(QStringList &names)
 
 QStringList RadicalLibrary::setNames() const
 {
-    const QStringList entries =
-        QDir(libraryRoot).entryList({QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
-                                    QDir::Unsorted);
+    const QStringList entries = FolderNames::of(libraryRoot);
     QStringList names;
     names.reserve(entries.size());
     bool characterSets = false;
@@ -148,16 +145,15 @@ QStringList RadicalLibrary::itemsOf(const QString &setName) const
     const QString folder = folderOf(setName);
     if (folder.isEmpty())
         return {};
-    // Listed unsorted and matched by suffix: QDir's own sort and its wildcard
-    // matching cost more than all the rest of loading a big set.
-    QStringList items;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString item = entries.fileName();
-        if (isPictureName(item) && !item.contains(kSeparator) && !ItemName::isTwiceSize(item))
-            items.append(item);
-    }
+    // Matched by suffix and sorted here: QDir's wildcards and its sort cost
+    // more than all the rest of loading a big set.
+    QStringList items = FolderNames::of(folder);
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const QString &item) {
+                                   return !isPictureName(item) || item.contains(kSeparator)
+                                       || ItemName::isTwiceSize(item);
+                               }),
+                items.end());
     sortIgnoringCase(items);
     return items;
 }
