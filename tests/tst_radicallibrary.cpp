@@ -67,6 +67,8 @@ void tst_RadicalLibrary::setNamesWithoutLibrary()
     const RadicalLibrary library(fixture.path() + QStringLiteral("/nowhere"));
     QCOMPARE(library.setNames(), (QStringList{"薄弱字根", "错字收集", "上次进度"}));
     QVERIFY(library.itemsOf(QStringLiteral("全部字根")).isEmpty());
+    // No library found at all: nothing in the working folder is a set.
+    QCOMPARE(RadicalLibrary(QString()).setNames(), (QStringList{"薄弱字根", "错字收集", "上次进度"}));
 }
 
 void tst_RadicalLibrary::items_data()
