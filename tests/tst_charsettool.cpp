@@ -369,6 +369,8 @@ void tst_CharsetTool::refusesBadCommandLines_data()
         << QStringList{QStringLiteral("--set"), QStringLiteral("错字收集"), table} << 2 << QStringLiteral("错字收集");
     QTest::newRow("a library name leading out")
         << QStringList{QStringLiteral("--library"), QStringLiteral(".."), table} << 2 << QStringLiteral("--library");
+    QTest::newRow("a hidden library name")
+        << QStringList{QStringLiteral("--library"), QStringLiteral(".mine"), table} << 2 << QStringLiteral("--library");
     QTest::newRow("a table that is not there") << QStringList{QStringLiteral("missing.txt")} << 3
                                                << QStringLiteral("cannot read the table missing.txt");
     QTest::newRow("a choice that holds nothing") << QStringList{QStringLiteral("--words"), table} << 1

@@ -170,6 +170,8 @@ void tst_RadicalMakerSet::setNameProblem_data()
     QTest::newRow("separator") << QStringLiteral("a|b") << false;
     QTest::newRow("wrong-answer collection") << QStringLiteral("错字收集") << false;
     QTest::newRow("saved progress") << QStringLiteral("上次进度") << false;
+    QTest::newRow("weak radicals") << QStringLiteral("薄弱字根") << false;
+    QTest::newRow("weak entries") << QStringLiteral("薄弱字词") << false;
 }
 
 void tst_RadicalMakerSet::setNameProblem()

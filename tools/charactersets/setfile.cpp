@@ -58,6 +58,8 @@ QString libraryNameProblem(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("\"%1\" is no library name").arg(name);
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("a library name starting with a dot is hidden and Kerudo would not list it");
     if (const QString character = unusableCharacterProblem(name); !character.isEmpty())
         return QStringLiteral("a library name cannot hold %1").arg(character);
     return {};

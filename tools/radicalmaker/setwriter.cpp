@@ -37,8 +37,8 @@ QString SetWriter::setNameProblem(const QString &name)
         return QStringLiteral("a set name starting with a dot is hidden and Kerudo would not list it");
     if (const QChar c = unusableCharacterIn(name); !c.isNull())
         return QStringLiteral("a set name cannot hold %1").arg(describeCharacter(c));
-    // Kerudo offers these two itself and never reads folders of their names.
-    if (name == ProgramSets::wrongCollection || name == ProgramSets::savedProgress)
+    // Kerudo makes these itself and never reads folders of their names.
+    if (ProgramSets::isMadeByProgram(name))
         return QStringLiteral("\"%1\" is the name of one of Kerudo's own lists").arg(name);
     return {};
 }
