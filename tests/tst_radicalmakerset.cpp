@@ -1,3 +1,4 @@
+#include "common/namerules.h"
 #include "library/itemname.h"
 #include "library/radicallibrary.h"
 #include "radicalmaker/glyphrenderer.h"
@@ -178,7 +179,7 @@ void tst_RadicalMakerSet::setNameProblem()
 {
     QFETCH(QString, name);
     QFETCH(bool, usable);
-    QCOMPARE(SetWriter::setNameProblem(name).isEmpty(), usable);
+    QCOMPARE(NameRules::setNameProblem(name).isEmpty(), usable);
 }
 
 QTEST_MAIN(tst_RadicalMakerSet)

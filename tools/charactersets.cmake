@@ -11,10 +11,8 @@ add_library(kerudo_charactersets_lib STATIC
   charactersets/tablereader.cpp
 )
 target_include_directories(kerudo_charactersets_lib
-  PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
-  # Only for the names of Kerudo's own lists, which the header defines inline.
-  PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(kerudo_charactersets_lib PUBLIC Qt::Core PRIVATE kerudo_toolcommandline_lib)
+  PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kerudo_charactersets_lib PUBLIC Qt::Core PRIVATE kerudo_toolcommandline_lib kerudo_toolnames_lib)
 
 add_executable(kerudo-charset charactersets/main.cpp)
 target_compile_definitions(kerudo-charset PRIVATE KERUDO_VERSION="${PROJECT_VERSION}")

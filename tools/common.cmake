@@ -4,3 +4,12 @@
 add_library(kerudo_toolcommandline_lib STATIC common/toolcommandline.cpp)
 target_include_directories(kerudo_toolcommandline_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kerudo_toolcommandline_lib PUBLIC Qt::Core)
+
+# Where the tools write: the names of sets, pictures and libraries Kerudo
+# lists and reads.
+add_library(kerudo_toolnames_lib STATIC common/namerules.cpp)
+target_include_directories(kerudo_toolnames_lib
+  PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
+  # Only for the names of Kerudo's own lists, which the header defines inline.
+  PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(kerudo_toolnames_lib PUBLIC Qt::Core)

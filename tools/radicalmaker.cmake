@@ -3,7 +3,6 @@
 # libraries are drawn with it at build time.
 
 add_library(kerudo_radicalmaker_lib STATIC
-  radicalmaker/filenamerules.cpp
   radicalmaker/glyphrenderer.cpp
   radicalmaker/keyselection.cpp
   radicalmaker/radicalfont.cpp
@@ -13,10 +12,8 @@ add_library(kerudo_radicalmaker_lib STATIC
   radicalmaker/shapedescription.cpp
 )
 target_include_directories(kerudo_radicalmaker_lib
-  PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
-  # Only for the library's set names, which the header defines inline.
-  PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(kerudo_radicalmaker_lib PUBLIC Qt::Gui PRIVATE kerudo_toolcommandline_lib)
+  PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kerudo_radicalmaker_lib PUBLIC Qt::Gui PRIVATE kerudo_toolcommandline_lib kerudo_toolnames_lib)
 
 add_executable(kerudo-radicals radicalmaker/main.cpp)
 target_compile_definitions(kerudo-radicals PRIVATE KERUDO_VERSION="${PROJECT_VERSION}")

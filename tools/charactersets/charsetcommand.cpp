@@ -4,6 +4,7 @@
 #include "charactersets/selection.h"
 #include "charactersets/setfile.h"
 #include "charactersets/tablereader.h"
+#include "common/namerules.h"
 #include "common/toolcommandline.h"
 
 #include <QCommandLineParser>
@@ -139,13 +140,13 @@ namespace {
         {
             const QString setName =
                 parser.isSet(set) ? parser.value(set) : QFileInfo(options->tablePath).baseName();
-            if (const QString problem = setNameProblem(setName); !problem.isEmpty())
+            if (const QString problem = NameRules::setNameProblem(setName); !problem.isEmpty())
                 return problem + QStringLiteral(" (choose another with --set)");
             if (parser.isSet(output) && parser.isSet(library))
                 return QStringLiteral("choose either --output or --library");
             QString folder = parser.value(output);
             if (parser.isSet(library)) {
-                if (const QString problem = libraryNameProblem(parser.value(library)); !problem.isEmpty())
+                if (const QString problem = NameRules::libraryNameProblem(parser.value(library)); !problem.isEmpty())
                     return QStringLiteral("--library: ") + problem;
                 folder = userLibraries() + QLatin1Char('/') + parser.value(library);
             }

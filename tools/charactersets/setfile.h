@@ -22,12 +22,6 @@ struct SetSource
 // "entry<TAB>code code..." line an entry, in UTF-8 with "\n" line ends.
 QByteArray setFileText(const SetSource &source, const QVector<ChosenEntry> &entries);
 
-// Why Kerudo could not offer a set of this name; empty when it can.
-QString setNameProblem(const QString &name);
-// Why a library of this name would not be a folder of its own; empty when
-// it would.
-QString libraryNameProblem(const QString &name);
-
 // Writes the whole file or nothing (the folder is made when needed), so
 // a set in use is never half written.
 bool writeSetFile(const QString &path, const QByteArray &text, QString *error);

@@ -1,5 +1,6 @@
 #include "radicalmaker/radicalmakercommand.h"
 
+#include "common/namerules.h"
 #include "common/toolcommandline.h"
 #include "radicalmaker/glyphrenderer.h"
 #include "radicalmaker/keyselection.h"
@@ -94,12 +95,12 @@ namespace {
             options.tablePath = *table;
             const QString setName =
                 parser.isSet(set) ? parser.value(set) : QFileInfo(options.tablePath).completeBaseName();
-            if (const QString problem = SetWriter::setNameProblem(setName); !problem.isEmpty())
+            if (const QString problem = NameRules::setNameProblem(setName); !problem.isEmpty())
                 return usageError(problem + QStringLiteral(" (choose another with --set)"), exitCode);
             if (parser.isSet(output) && parser.isSet(library))
                 return usageError(QStringLiteral("choose either --output or --library"), exitCode);
             if (parser.isSet(library)) {
-                if (const QString problem = SetWriter::libraryNameProblem(parser.value(library)); !problem.isEmpty())
+                if (const QString problem = NameRules::libraryNameProblem(parser.value(library)); !problem.isEmpty())
                     return usageError(QStringLiteral("--library: ") + problem, exitCode);
                 options.setFolder = userLibraries() + QLatin1Char('/') + parser.value(library) + QLatin1Char('/')
                     + setName;

@@ -1,6 +1,6 @@
 #include "radicalmaker/radicaltable.h"
 
-#include "radicalmaker/filenamerules.h"
+#include "common/namerules.h"
 
 #include <QHash>
 
@@ -19,16 +19,16 @@ namespace {
         if (key == QLatin1String("."))
             return QStringLiteral("\".\" cannot be a key: a file name starting with a dot is hidden "
                                   "and Kerudo would not list it");
-        if (const QChar c = unusableCharacterIn(key); !c.isNull())
-            return QStringLiteral("%1 cannot be a key: a picture's file name cannot hold it").arg(describeCharacter(c));
+        if (const QChar c = NameRules::unusableCharacterIn(key); !c.isNull())
+            return QStringLiteral("%1 cannot be a key: a picture's file name cannot hold it").arg(NameRules::describeCharacter(c));
         return {};
     }
 
     QString radicalProblem(const QString &radical)
     {
-        if (const QChar c = unusableCharacterIn(radical); !c.isNull())
+        if (const QChar c = NameRules::unusableCharacterIn(radical); !c.isNull())
             return QStringLiteral("radical \"%1\" holds %2, which a picture's file name cannot hold")
-                .arg(radical, describeCharacter(c));
+                .arg(radical, NameRules::describeCharacter(c));
         return {};
     }
 

@@ -24,13 +24,6 @@ public:
         Replace,
     };
 
-    // Why Kerudo could not offer a folder of this name as a practice set;
-    // empty when it can.
-    static QString setNameProblem(const QString &name);
-    // Why a library of this name would not be a folder of its own in
-    // Kerudo's library folder; empty when it would.
-    static QString libraryNameProblem(const QString &name);
-
     // Creates the folder when needed. Returns false with a message on the
     // first file that cannot be written.
     static bool write(const QString &setFolder, const QVector<RenderedRadical> &radicals, Mode mode, QString *error);

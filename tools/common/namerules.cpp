@@ -1,0 +1,52 @@
+#include "common/namerules.h"
+
+#include "library/programsets.h"
+
+namespace NameRules {
+
+QChar unusableCharacterIn(const QString &text)
+{
+    static const QString unusable = QStringLiteral("|/\\<>:\"?*");
+    for (const QChar c : text) {
+        if (unusable.contains(c) || c.category() == QChar::Other_Control)
+            return c;
+    }
+    return {};
+}
+
+QString describeCharacter(QChar c)
+{
+    if (c.category() == QChar::Other_Control)
+        return QStringLiteral("control character U+%1")
+            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return QLatin1Char('"') + c + QLatin1Char('"');
+}
+
+QString setNameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("the set name is empty");
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("a set name starting with a dot is hidden and Kerudo would not list it");
+    if (const QChar c = unusableCharacterIn(name); !c.isNull())
+        return QStringLiteral("a set name cannot hold %1").arg(describeCharacter(c));
+    // Kerudo makes these itself and never reads sets of their names.
+    if (ProgramSets::isMadeByProgram(name))
+        return QStringLiteral("\"%1\" is the name of one of Kerudo's own lists").arg(name);
+    return {};
+}
+
+QString libraryNameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("the library name is empty");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("\"%1\" is no library of its own but a folder above or at the libraries").arg(name);
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("a library name starting with a dot is hidden and Kerudo would not list it");
+    if (const QChar c = unusableCharacterIn(name); !c.isNull())
+        return QStringLiteral("a library name cannot hold %1").arg(describeCharacter(c));
+    return {};
+}
+
+} // namespace NameRules
