@@ -18,6 +18,8 @@ private slots:
     void toolkitTextsAreChinese();
     void windowIconComesFromTheBundle();
     void formsHaveTheirFontToolTipsTheToolkits();
+    void openGlIsLeftOffUnlessTheUserChoseIt_data();
+    void openGlIsLeftOffUnlessTheUserChoseIt();
 };
 
 void tst_Startup::rememberedSkin_data()
@@ -91,6 +93,39 @@ void tst_Startup::formsHaveTheirFontToolTipsTheToolkits()
     // Choosing another skin while running keeps it so.
     Skin::applySkin(QStringLiteral("black"));
     QCOMPARE(QToolTip::font(), toolkit);
+}
+
+void tst_Startup::openGlIsLeftOffUnlessTheUserChoseIt_data()
+{
+    QTest::addColumn<bool>("userChose");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("not chosen") << false << QByteArray() << QByteArray("none");
+    QTest::newRow("GLX chosen") << true << QByteArray("xcb_glx") << QByteArray("xcb_glx");
+    QTest::newRow("EGL chosen") << true << QByteArray("xcb_egl") << QByteArray("xcb_egl");
+}
+
+void tst_Startup::openGlIsLeftOffUnlessTheUserChoseIt()
+{
+    QFETCH(bool, userChose);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, expected);
+    const char *name = "QT_XCB_GL_INTEGRATION";
+    const QByteArray before = qgetenv(name);
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    if (userChose)
+        qputenv(name, chosen);
+    else
+        qunsetenv(name);
+
+    Startup::drawWithoutOpenGL();
+    const QByteArray after = qgetenv(name);
+
+    if (wasSet)
+        qputenv(name, before);
+    else
+        qunsetenv(name);
+    QCOMPARE(after, expected);
 }
 
 QTEST_MAIN(tst_Startup)

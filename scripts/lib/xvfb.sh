@@ -38,6 +38,11 @@ xvfb_start() {
   # No session bus belongs to this server; without an address, programs
   # on it would try to launch one (Qt does, for accessibility).
   export DBUS_SESSION_BUS_ADDRESS=disabled:
+  # Kerudo draws with QPainter alone. Left on, Qt's GLX integration loads the
+  # machine's Mesa drivers into every window, and a Mesa update that leaks
+  # while it sets up GLX would fail the sanitizer runs for a fault not ours.
+  # (Set QT_XCB_GL_INTEGRATION=xcb_glx to run with it all the same.)
+  export QT_XCB_GL_INTEGRATION=${QT_XCB_GL_INTEGRATION:-none}
 }
 
 xvfb_stop() {

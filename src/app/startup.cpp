@@ -41,8 +41,20 @@ void useFormFont()
 
 } // namespace
 
+void drawWithoutOpenGL()
+{
+    // The windows are painted with QPainter into raster surfaces. On X11 Qt
+    // would still load its GLX integration, and with it the machine's OpenGL
+    // driver, to choose each window's visual: more than the whole rest of
+    // start-up costs, for nothing the program draws. Wayland and other
+    // platforms never read this; a value the user set wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 void beforeApplication()
 {
+    drawWithoutOpenGL();
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

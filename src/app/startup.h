@@ -9,7 +9,11 @@ namespace Startup {
 // What must be set before the QApplication exists: high-DPI scaling as Qt 6
 // always does it, with fractional factors (125 %, 150 %) taken as they are
 // rather than rounded, so the windows look alike on Qt 5 and Qt 6.
+// Also keeps Qt from loading OpenGL on X11 (drawWithoutOpenGL).
 void beforeApplication();
+
+// Turns off Qt's OpenGL integration on X11 unless the user chose one.
+void drawWithoutOpenGL();
 
 // Everything that comes before the main window: the toolkit's Chinese texts,
 // the remembered skin. Gives the remembered settings.
