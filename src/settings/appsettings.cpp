@@ -209,10 +209,10 @@ Settings load()
     return settings;
 }
 
-bool save(const Settings &settings)
+bool save(const Settings &settings, const QString &path)
 {
-    removeOwnerlessLock(filePath());
-    QSettings file(filePath(), QSettings::IniFormat);
+    removeOwnerlessLock(path);
+    QSettings file(path, QSettings::IniFormat);
     file.beginGroup(kGroup);
     file.setValue(QStringLiteral("Style"), settings.skin);
     file.setValue(QStringLiteral("X"), settings.windowPosition.x());
