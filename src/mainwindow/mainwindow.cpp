@@ -14,6 +14,7 @@
 #include "practice/keyanswer.h"
 #include "practice/practicecontroller.h"
 #include "practice/practicetexts.h"
+#include "practice/wrongkeymark.h"
 #include "settings/appinfo.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 
 #include <optional>
 
@@ -59,6 +61,7 @@ MainWindow::MainWindow(LibraryCatalogue catalogue, Settings settings, PracticeSe
         Placement::centre(this);
 
     m_controller = new PracticeController(std::move(catalogue), std::move(settings), std::move(draw), this);
+    m_wrongKeyMark = new WrongKeyMark(this);
     // Entries are drawn in the picture's font: one it cannot draw is left out.
     m_controller->setUndrawableCheck(
         [coverage = std::make_shared<GlyphCoverage>(m_form->picture->font())](const QString &text) {
@@ -127,6 +130,10 @@ void MainWindow::connectController()
     connect(m_controller, &PracticeController::itemShown, this, &MainWindow::showItem);
     connect(m_controller, &PracticeController::answeredWrongly, this, &MainWindow::showWrongAnswer);
     connect(m_controller, &PracticeController::keyTyped, this, &MainWindow::showTypedCode);
+    connect(m_controller, &PracticeController::answeredWrongly, m_wrongKeyMark, &WrongKeyMark::wrongKey);
+    connect(m_controller, &PracticeController::keyTyped, m_wrongKeyMark, &WrongKeyMark::cleared);
+    connect(m_controller, &PracticeController::itemShown, m_wrongKeyMark, &WrongKeyMark::cleared);
+    connect(m_wrongKeyMark, &WrongKeyMark::shownChanged, this, &MainWindow::showWrongKeyMark);
     connect(m_controller, &PracticeController::libraryEntered, this, &MainWindow::showLibrary);
     connect(m_controller, &PracticeController::answerRecorded, &m_mapStatisticsRefresh,
             [this] {
@@ -274,6 +281,17 @@ void MainWindow::showWrongAnswer(const QString &typed)
     // The radical stays; a screen reader tells which key was wrong, also
     // when it is the same key again: the setter tells it every time.
     m_form->picture->setAccessibleDescription(PracticeTexts::wrongAnswerDescription(typed));
+}
+
+void MainWindow::showWrongKeyMark(bool shown)
+{
+    // The skin draws the field in its warning colour while the property is
+    // set; only the eye needs it, the screen reader has the description.
+    QLineEdit *field = m_form->codeField;
+    field->setProperty("wrongKey", shown);
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+    field->update();
 }
 
 void MainWindow::forgetWrongAnswer()

@@ -18,6 +18,7 @@ class QAction;
 class QContextMenuEvent;
 class RadicalMapWindow;
 class StatisticsWindow;
+class WrongKeyMark;
 
 // The main window: the practice form under its own title bar. It turns
 // events into calls of its PracticeController and shows what that says;
@@ -41,6 +42,8 @@ public:
     // Null while closed.
     RadicalMapWindow *radicalMap() const;
     StatisticsWindow *statistics() const;
+    // When the code field shows the mark of a wrong key.
+    WrongKeyMark &wrongKeyMark() const { return *m_wrongKeyMark; }
 
 public slots:
     // The menu entries "练习统计" and "字根表".
@@ -67,6 +70,7 @@ private slots:
     // What the controller says.
     void showItem();
     void showWrongAnswer(const QString &typed);
+    void showWrongKeyMark(bool shown);
     void showLibrary();
     void tellWriteFailure(const QString &path);
     void tellRecordNotice(const QString &message);
@@ -91,6 +95,7 @@ private:
 
     std::unique_ptr<MainWindowForm> m_form;
     PracticeController *m_controller = nullptr;
+    WrongKeyMark *m_wrongKeyMark = nullptr;
     std::function<QDate()> m_today = &QDate::currentDate;
     QTimer m_saveAcknowledgement;
     QPointer<RadicalMapWindow> m_mapWindow;
