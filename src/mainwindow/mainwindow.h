@@ -17,6 +17,7 @@ class PracticeController;
 class QAction;
 class QContextMenuEvent;
 class RadicalMapWindow;
+class SoundEffects;
 class StatisticsWindow;
 class WrongKeyMark;
 
@@ -44,6 +45,11 @@ public:
     StatisticsWindow *statistics() const;
     // When the code field shows the mark of a wrong key.
     WrongKeyMark &wrongKeyMark() const { return *m_wrongKeyMark; }
+    // Null until the sound is first wanted: a run with the sound off never
+    // loads the sound plugin and Qt Multimedia.
+    SoundEffects *soundEffects() const { return m_sounds.get(); }
+    // Where the sound plugin is looked for; beside the executable unless set.
+    void setSoundPluginPath(const QString &path);
 
 public slots:
     // The menu entries "练习统计" and "字根表".
@@ -59,6 +65,7 @@ protected:
 private slots:
     void chooseSet(const QString &set);
     void switchHint(bool shown);
+    void switchSound(bool on);
     void saveProgress();
     void chooseSkin(QAction *entry);
     void chooseLibrary(QAction *entry);
@@ -71,6 +78,7 @@ private slots:
     void showItem();
     void showWrongAnswer(const QString &typed);
     void showWrongKeyMark(bool shown);
+    void soundEntryDone();
     void showLibrary();
     void tellWriteFailure(const QString &path);
     void tellRecordNotice(const QString &message);
@@ -92,10 +100,14 @@ private:
     void showLibraryInCompanions();
     void highlightOnMap();
     void placeCompanion(FramelessDialog *companion, const QString &name);
+    // Loads the sound plugin the first time.
+    SoundEffects &sounds();
 
     std::unique_ptr<MainWindowForm> m_form;
     PracticeController *m_controller = nullptr;
     WrongKeyMark *m_wrongKeyMark = nullptr;
+    std::unique_ptr<SoundEffects> m_sounds;
+    QString m_soundPluginPath;
     std::function<QDate()> m_today = &QDate::currentDate;
     QTimer m_saveAcknowledgement;
     QPointer<RadicalMapWindow> m_mapWindow;

@@ -190,6 +190,8 @@ PracticeSession::Verdict PracticeController::answer(const QString &typed)
         // An entry leaves the collection only when typed without a wrong key.
         const bool mastered = !ItemName::isEntry(answered) || m_entryClean;
         recordAnswer(typed, Answer::Kind::Right, ItemName::isEntry(answered));
+        if (ItemName::isEntry(answered))
+            emit entryDone();
         showNext();
         if (mastered && ProgressKeeper::removeWrongItem(m_settings.progress, answered))
             saveSettings();
@@ -235,6 +237,12 @@ bool PracticeController::saveProgress()
 void PracticeController::setHintShown(bool shown)
 {
     m_settings.hintShown = shown;
+    saveSettings();
+}
+
+void PracticeController::setSoundOn(bool on)
+{
+    m_settings.soundOn = on;
     saveSettings();
 }
 

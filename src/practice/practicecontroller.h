@@ -68,6 +68,7 @@ public:
     // False when the settings could not be written.
     bool saveProgress();
     void setHintShown(bool shown);
+    void setSoundOn(bool on);
     void setSkin(const QString &skin);
     void setWindowPosition(const QPoint &position);
     void setCompanionPlace(const QString &window, const QPoint &place);
@@ -88,7 +89,8 @@ signals:
     void answeredWrongly(const QString &typed);
     // A right key of a longer code: the item stays until its code is complete.
     void keyTyped();
-
+    // The last key of an entry's code: the next item follows.
+    void entryDone();
     // Lines of a character set that cannot be practised, told once a run.
     void setProblems(const QString &message);
     // Another library is in force: a new list of sets.

@@ -11,6 +11,8 @@ namespace AppSettings {
 constexpr int librariesFormat = 1;
 // The version of the [Windows] part of the file.
 constexpr int windowsFormat = 1;
+// The version of the [Sound] part of the file.
+constexpr int soundFormat = 1;
 
 // Relative to the working directory, so each folder a user starts the
 // program from keeps its own settings.
