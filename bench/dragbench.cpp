@@ -22,8 +22,8 @@ void send(QWidget &window, QEvent::Type type, QPoint local, Qt::MouseButton butt
     QApplication::sendEvent(&window, &event);
 }
 
-// Drags a main window whose collection is collection: every step rewrites
-// the settings file with it.
+// Drags a main window whose collection is collection: every step hands the
+// settings, collection included, to the writer's thread.
 void dragSteps(const QString &libraryRoot, const QString &collection, const QString &name)
 {
     Settings settings;

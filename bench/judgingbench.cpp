@@ -57,8 +57,9 @@ void judging(int setSize)
         qWarning("%d right answers painted no picture", unpainted);
 
     // Every wrong answer adds the item on screen to a collection of 1,000
-    // to 2,000 others and rewrites the settings file; a skip, not timed,
-    // brings the next item, which is not collected yet.
+    // to 2,000 others and hands the settings to the writer's thread, which
+    // rewrites the file meanwhile; a skip, not timed, brings the next item,
+    // which is not collected yet.
     Samples wrong(QStringLiteral("wrong answer, %1 items, %2 collected").arg(setSize).arg(kCollectionSize));
     int unwritten = 0;
     for (int i = 0; i < kWrongAnswers; ++i) {

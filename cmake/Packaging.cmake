@@ -8,6 +8,10 @@
 set(KERUDO_APP_ID io.github.kerudo.Kerudo)
 
 install(TARGETS kerudo RUNTIME DESTINATION ${KERUDO_INSTALL_APPDIR})
+# The sound plugin goes beside the program, where it looks for it. A plugin
+# is no program: read-only like the libraries of the system.
+install(TARGETS kerudo-sound LIBRARY DESTINATION ${KERUDO_INSTALL_APPDIR}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 if(UNIX AND NOT APPLE)
   # The launcher finds the executable relative to itself, so an installed tree
@@ -122,7 +126,11 @@ if(KERUDO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15), libqt5sql5 (>= 5.15), libqt5sql5-sqlite (>= 5.15), libqt5printsupport5 (>= 5.15), fonts-wqy-microhei | fonts-noto-cjk")
+  "libqt5widgets5 (>= 5.15), libqt5gui5 (>= 5.15), libqt5core5a (>= 5.15), libqt5sql5 (>= 5.15), libqt5sql5-sqlite (>= 5.15), libqt5printsupport5 (>= 5.15), libqt5multimedia5 (>= 5.15), fonts-wqy-microhei | fonts-noto-cjk")
+# The sound plugin links Qt Multimedia; its audio back-ends (PulseAudio,
+# ALSA) are plugins of their own. Without them the sound stays silent and
+# practice goes on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt5multimedia5-plugins")
 # The skins ask for Microsoft YaHei; these are the closest free CJK fonts.
 # Entries of character sets are drawn from text, simplified (Wubi) and
 # traditional (Cangjie): a font that has both is needed, not only wished for.

@@ -48,7 +48,7 @@ expect_field Maintainer "Kerudo developers <kerudo@users.noreply.github.com>"
 depends=$(field Depends)
 # The package names of Depends, without versions and alternatives marks.
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed -e 's/(.*//' -e 's/[[:space:]]//g')
-for needed in libqt5widgets5 libqt5gui5 libqt5core5a libqt5sql5-sqlite libqt5printsupport5 libc6 libstdc++6 \
+for needed in libqt5widgets5 libqt5gui5 libqt5core5a libqt5sql5-sqlite libqt5printsupport5 libqt5multimedia5 libc6 libstdc++6 \
   fonts-wqy-microhei fonts-noto-cjk; do
   if grep -qxF -- "$needed" <<<"$depends_names"; then
     ok "depends on $needed"
@@ -56,6 +56,11 @@ for needed in libqt5widgets5 libqt5gui5 libqt5core5a libqt5sql5-sqlite libqt5pri
     fail "Depends lacks $needed: $depends"
   fi
 done
+if grep -qw libqt5multimedia5-plugins <<<"$(field Recommends)"; then
+  ok "recommends libqt5multimedia5-plugins"
+else
+  fail "Recommends lacks libqt5multimedia5-plugins: $(field Recommends)"
+fi
 [[ -n $(field Description) ]] || fail "no Description"
 
 # Every entry belongs to root and lies under /usr; directories and programs
@@ -79,11 +84,13 @@ odd=$(find "$tmp/root" \( -type d ! -perm 755 \) -o \
   -o \( -type f -path "$usr/bin/*" ! -perm 755 \) -print)
 [[ -z $odd ]] || fail "unexpected modes: ${odd//"$tmp/root"/}"
 
-if file -b -- "$usr/lib/kerudo/kerudo" | grep -q ', stripped'; then
-  ok "the program is stripped"
-else
-  fail "the program is not stripped: $(file -b -- "$usr/lib/kerudo/kerudo")"
-fi
+for binary in kerudo kerudo-sound.so; do
+  if file -b -- "$usr/lib/kerudo/$binary" | grep -q ', stripped'; then
+    ok "$binary is stripped"
+  else
+    fail "$binary is not stripped: $(file -b -- "$usr/lib/kerudo/$binary")"
+  fi
+done
 if grep -qF -- "$root" "$usr/bin/kerudo"; then
   fail "the launcher names the build folder $root"
 fi

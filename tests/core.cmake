@@ -1,2 +1,3 @@
 kerudo_add_test(tst_appsettings tst_appsettings.cpp)
 kerudo_add_test(tst_startup tst_startup.cpp)
+kerudo_add_test(tst_settingswriter tst_settingswriter.cpp)

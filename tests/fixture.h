@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/appsettings.h"
+#include "settings/settingswriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,12 @@ public:
         QDir(dir.path()).mkdir(QStringLiteral("字根"));
         QDir::setCurrent(dir.path());
     }
-    ~Fixture() { QDir::setCurrent(previousDir); }
+    ~Fixture()
+    {
+        // Nothing still on its way into the folder about to go.
+        SettingsWriter::instance().flush();
+        QDir::setCurrent(previousDir);
+    }
     Q_DISABLE_COPY(Fixture)
 
     QString path() const { return dir.path(); }
@@ -53,17 +59,25 @@ public:
         file.write(content);
     }
 
-    bool settingsExist() const { return QFile::exists(settingsPath()); }
+    // Every read of the file first waits for the writes handed over to the
+    // writer's thread, as the program's end does.
+    bool settingsExist() const
+    {
+        SettingsWriter::instance().flush();
+        return QFile::exists(settingsPath());
+    }
 
     // What the settings file on disk says now.
     QVariant stored(const QString &key) const
     {
+        SettingsWriter::instance().flush();
         QSettings file(settingsPath(), QSettings::IniFormat);
         return file.value(QStringLiteral("AppConfig/") + key);
     }
 
     QByteArray settingsBytes() const
     {
+        SettingsWriter::instance().flush();
         QFile file(settingsPath());
         return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
     }
@@ -71,7 +85,11 @@ public:
     void writeSettings(const QByteArray &content) const { addFile(QStringLiteral("CONFIG/settings.ini"), content); }
     void writeSettings(const Settings &settings) const { QVERIFY(AppSettings::save(settings)); }
     // What a program started now would remember.
-    Settings storedSettings() const { return AppSettings::load(); }
+    Settings storedSettings() const
+    {
+        SettingsWriter::instance().flush();
+        return AppSettings::load();
+    }
 
 private:
     QTemporaryDir dir;

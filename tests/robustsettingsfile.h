@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settingswriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -16,8 +18,10 @@ struct SettingsOnDisk
     QSettings::Status status = QSettings::AccessError;
     QVariantMap values; // the keys of the group AppConfig
 
+    // Once this process's own writes handed to the writer's thread are done.
     static SettingsOnDisk read(const QString &path)
     {
+        SettingsWriter::instance().flush();
         SettingsOnDisk onDisk;
         QFile file(path);
         if (!file.open(QFile::ReadOnly))

@@ -11,6 +11,7 @@
 #include "dialogs/frmmessagebox2.h"
 #include "dialogs/frmmessagebox3.h"
 #include "practice/practicetexts.h"
+#include "practice/wrongkeymark.h"
 #include "settings/appinfo.h"
 
 #include <QAccessible>
@@ -92,6 +93,13 @@ public:
     Q_DISABLE_COPY(ScreenReader)
 
     int told(QAccessible::Event kind) const { return s_told.value(kind); }
+    int toldAnything() const
+    {
+        int all = 0;
+        for (const int count : qAsConst(s_told))
+            all += count;
+        return all;
+    }
     void forget() { s_told.clear(); }
 
 private:
@@ -125,6 +133,7 @@ private slots:
     void pictureNameFollowsAnswers();
     void pictureChangesAreToldOnce_data();
     void pictureChangesAreToldOnce();
+    void theWrongKeyMarkSaysNothing();
 
     void contextMenuInCodeField_data();
     void contextMenuInCodeField();
@@ -319,6 +328,30 @@ void tst_Accessibility::pictureChangesAreToldOnce()
 
     QTEST(reader.told(QAccessible::NameChanged), "names");
     QTEST(reader.told(QAccessible::DescriptionChanged), "descriptions");
+}
+
+// The picture's description says the wrong key; the mark on the code field,
+// coming and going, adds nothing a screen reader would say again.
+void tst_Accessibility::theWrongKeyMarkSaysNothing()
+{
+    Fixture fixture;
+    fixture.addSet(QStringLiteral("全部字根"), {QStringLiteral("a日.png"), QStringLiteral("b月.png")});
+    PracticeWindow practice(fixture.libraryRoot());
+    WrongKeyMark &mark = practice.window.wrongKeyMark();
+    mark.setDurationMs(20);
+    ScreenReader reader(practice.codeField);
+    QVERIFY(QAccessible::isActive());
+
+    // Taken away by the right key, then by its time.
+    practice.press(Qt::Key_X, QStringLiteral("x"));
+    QVERIFY(mark.isShown());
+    practice.press(Qt::Key_A, QStringLiteral("a"));
+    QVERIFY(!mark.isShown());
+    practice.press(Qt::Key_X, QStringLiteral("x"));
+    QVERIFY(mark.isShown());
+    QTRY_VERIFY(!mark.isShown());
+
+    QCOMPARE(reader.toldAnything(), 0);
 }
 
 void tst_Accessibility::contextMenuInCodeField_data()

@@ -38,6 +38,10 @@ private slots:
     void fileOfAnEarlierReleaseNamesNoLibrary();
     void unwritableFileIsReported_data();
     void unwritableFileIsReported();
+    void soundIsOffUnlessTurnedOn_data();
+    void soundIsOffUnlessTurnedOn();
+    void soundSurvivesASaveAndLoad_data();
+    void soundSurvivesASaveAndLoad();
 };
 
 void tst_AppSettings::missingFileKeepsBuiltInValuesAndCreatesNothing()
@@ -418,4 +422,56 @@ void tst_AppSettings::unwritableFileIsReported()
 }
 
 QTEST_GUILESS_MAIN(tst_AppSettings)
+
+void tst_AppSettings::soundIsOffUnlessTurnedOn_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<bool>("soundOn");
+
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("a file of an earlier release")
+        << QByteArray("[AppConfig]\nStyle=black\nBm=true\nLib=\\x4ed3\\x9889\n") << false;
+    QTest::newRow("turned on") << QByteArray("[AppConfig]\nBm=true\n[Sound]\nFormat=1\nOn=true\n") << true;
+    QTest::newRow("turned off") << QByteArray("[Sound]\nFormat=1\nOn=false\n") << false;
+    QTest::newRow("not a yes") << QByteArray("[Sound]\nFormat=1\nOn=loud\n") << false;
+}
+
+void tst_AppSettings::soundIsOffUnlessTurnedOn()
+{
+    QFETCH(QByteArray, content);
+    Fixture fixture;
+    if (!content.isEmpty())
+        fixture.writeSettings(content);
+
+    QTEST(AppSettings::load().soundOn, "soundOn");
+    QCOMPARE(Settings().soundOn, false);
+}
+
+void tst_AppSettings::soundSurvivesASaveAndLoad_data()
+{
+    QTest::addColumn<bool>("soundOn");
+
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void tst_AppSettings::soundSurvivesASaveAndLoad()
+{
+    QFETCH(bool, soundOn);
+    Fixture fixture;
+    // Turned on once before: turning it off must stick too.
+    Settings written;
+    written.soundOn = true;
+    QVERIFY(AppSettings::save(written));
+    written.soundOn = soundOn;
+    QVERIFY(AppSettings::save(written));
+
+    QCOMPARE(AppSettings::load().soundOn, soundOn);
+    // Its part of the file has a format version, and is left out while the
+    // sound is off, as a file of an earlier release has it.
+    const QSettings file(fixture.settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.childGroups().contains(QStringLiteral("Sound")), soundOn);
+    QCOMPARE(file.value(QStringLiteral("Sound/Format"), 0).toInt(), soundOn ? AppSettings::soundFormat : 0);
+}
+
 #include "tst_appsettings.moc"

@@ -356,10 +356,11 @@ void tst_CompanionWindows::draggingRemembersThePlace()
     sendMouse(title, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     sendMouse(opened, QEvent::MouseMove, grab + QPoint(-30, 40), Qt::NoButton, Qt::LeftButton);
 
-    // Written at once, before the button is let go: a program killed now
-    // still remembers.
+    // Handed to the settings writer at once, before the button is let go,
+    // and on disk as soon as its thread has written it.
     const QPoint moved = before + QPoint(-30, 40);
     QCOMPARE(opened->pos(), moved);
+    SettingsWriter::instance().flush();
     QSettings stored(fixture.settingsPath(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("Windows/%1/X").arg(name)).toInt(), moved.x());
     QCOMPARE(stored.value(QStringLiteral("Windows/%1/Y").arg(name)).toInt(), moved.y());

@@ -78,6 +78,9 @@ private slots:
     void helpEntriesOpenTheirNotices();
     void screenReadersHearTheShownWords();
     void screenReadersUseTheEntries();
+    void soundEntryShowsTheSetting_data();
+    void soundEntryShowsTheSetting();
+    void soundEntrySwitchesAndStoresTheSound();
 
 private:
     // Shows the main window on an empty library, remembering skin.
@@ -129,7 +132,7 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     ModalDriver driver({[&](QWidget *popup) {
                            const QList<QAction *> top = popup->actions();
                            topTexts = textsOf(top);
-                           QVERIFY(top.size() == 5 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu());
+                           QVERIFY(top.size() == 6 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu());
                            const QList<QAction *> skins = top.at(0)->menu()->actions();
                            skinTexts = textsOf(skins);
                            for (QAction *skin : skins) {
@@ -144,7 +147,7 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     rightClick();
 
     QCOMPARE(driver.sightings.size(), 1);
-    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t"}));
+    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "声音\t"}));
     QCOMPARE(skinTexts, kSkinEntries);
     QCOMPARE(checkable, QVector<bool>(7, true));
     QCOMPARE(groups.size(), 1);
@@ -306,11 +309,51 @@ void tst_ContextMenu::screenReadersHearTheShownWords()
         }
     }
 
-    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表"}));
+    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表", "声音"}));
     QCOMPARE(heard.value(QStringLiteral("风格样式")), texts({"白色", "银白色", "黑色", "灰黑色", "蓝色", "淡蓝色", "灰色"}));
     QCOMPARE(heard.value(QStringLiteral("帮助")), texts({"赞助作者", "下载地址", "关于"}));
     QCOMPARE(heard.value(QStringLiteral("字根库")), texts({"五笔86", "A&B（自己的）"}));
     QCOMPARE(heard.size(), 4);
+}
+
+void tst_ContextMenu::soundEntryShowsTheSetting_data()
+{
+    QTest::addColumn<bool>("soundOn");
+
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+void tst_ContextMenu::soundEntryShowsTheSetting()
+{
+    QFETCH(bool, soundOn);
+    const ContextMenu built = ContextMenu::build(window.get(), QStringLiteral("black"), {}, {}, soundOn);
+    const std::unique_ptr<QMenu> release(built.menu);
+
+    QVERIFY(built.sound->isCheckable());
+    QCOMPARE(built.sound->isChecked(), soundOn);
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(built.sound);
+    QVERIFY(entry);
+    QCOMPARE(bool(entry->state().checked), soundOn);
+}
+
+void tst_ContextMenu::soundEntrySwitchesAndStoresTheSound()
+{
+    // Off in a new window; the entry turns it on, and again off.
+    QCOMPARE(window->controller().settings().soundOn, false);
+    const auto chooseSound = [](QWidget *menu) {
+        // The sixth entry of the top menu.
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    for (const bool expected : {true, false}) {
+        ModalDriver driver({chooseSound}, ModalDriver::Target::Popups);
+        rightClick();
+        QCOMPARE(driver.sightings.size(), 1);
+        QCOMPARE(window->controller().settings().soundOn, expected);
+        QCOMPARE(fixture->storedSettings().soundOn, expected);
+    }
 }
 
 void tst_ContextMenu::screenReadersUseTheEntries()

@@ -259,6 +259,9 @@ void tst_PracticeController::firstFailedWriteIsToldOnce()
     QVERIFY(!controller.saveProgress());
     controller.answer(QStringLiteral("x"));
     controller.setSkin(QStringLiteral("black"));
+    // The writes happen on the writer's thread; their outcome is told here.
+    QVERIFY(!SettingsWriter::instance().flush());
+    QCoreApplication::sendPostedEvents();
 
     QCOMPARE(failed.count(), 1);
     QVERIFY(failed.first().first().toString().endsWith(QStringLiteral("settings.ini")));

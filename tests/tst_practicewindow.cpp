@@ -4,6 +4,7 @@
 
 #include "mainwindow/mainwindowform.h"
 #include "practice/practicetexts.h"
+#include "practice/wrongkeymark.h"
 #include "record/answerrecord.h"
 
 #include <QtTest>
@@ -59,6 +60,10 @@ private slots:
     void choosingTheSameSetRestartsIt();
     void anEntryShowsItsCodeAsItIsTyped();
     void aBadLineIsToldOnceInTheProgramsBox();
+    void aWrongKeyMarksTheCodeField_data();
+    void aWrongKeyMarksTheCodeField();
+    void theMarkGoesAfterItsTime();
+    void theMarkIsForTheEyeOnly();
 };
 
 void tst_PracticeWindow::startingCreatesNoFile()
@@ -578,6 +583,91 @@ void tst_PracticeWindow::anEntryShowsItsCodeAsItIsTyped()
     practice.choose(kAll);
     QCOMPARE(practice.picture->geometry(), MainWindowForm::radicalArea);
     QVERIFY(typedCode->text().isEmpty());
+}
+
+// The mark of a wrong key on the code field, in a radical set (a, b, c) and
+// in a character set (的 rqyy, then 中国 khlg).
+void tst_PracticeWindow::aWrongKeyMarksTheCodeField_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("marked");
+
+    QTest::newRow("radical, right key") << kAll << "a" << false;
+    QTest::newRow("radical, wrong key") << kAll << "x" << true;
+    QTest::newRow("radical, wrong then right") << kAll << "xa" << false;
+    QTest::newRow("radical, right then wrong") << kAll << "ax" << true;
+    QTest::newRow("entry, right keys") << "常用字" << "rq" << false;
+    QTest::newRow("entry, wrong key") << "常用字" << "rqx" << true;
+    QTest::newRow("entry, wrong then right") << "常用字" << "rxq" << false;
+    QTest::newRow("entry, wrong key on the next entry") << "常用字" << "rqyyx" << true;
+    QTest::newRow("entry, finished after a wrong key") << "常用字" << "rqxyy" << false;
+}
+
+void tst_PracticeWindow::aWrongKeyMarksTheCodeField()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, keys);
+    Fixture fixture;
+    fillLibrary(fixture);
+    fixture.addFile(QStringLiteral("字根/常用字.txt"), "的\trqyy r\n中国\tkhlg\n");
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.choose(set);
+    QVERIFY(!practice.codeField->property("wrongKey").toBool());
+
+    practice.type(keys);
+
+    QTEST(practice.window.wrongKeyMark().isShown(), "marked");
+    QTEST(practice.codeField->property("wrongKey").toBool(), "marked");
+}
+
+void tst_PracticeWindow::theMarkGoesAfterItsTime()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    WrongKeyMark &mark = practice.window.wrongKeyMark();
+    QCOMPARE(mark.durationMs(), WrongKeyMark::defaultDurationMs);
+    mark.setDurationMs(40);
+    QElapsedTimer clock;
+
+    clock.start();
+    practice.type(QStringLiteral("x"));
+    QVERIFY(practice.codeField->property("wrongKey").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!practice.codeField->property("wrongKey").toBool(), 2000);
+    QVERIFY(clock.elapsed() >= 40);
+
+    // A second wrong key within the time starts it again.
+    practice.type(QStringLiteral("x"));
+    QTest::qWait(25);
+    practice.type(QStringLiteral("y"));
+    QTest::qWait(25);
+    QVERIFY(mark.isShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!mark.isShown(), 2000);
+    // The radical is still the one to type: the mark held nothing up.
+    practice.type(QStringLiteral("a"));
+    QCOMPARE(practice.session().item(), QStringLiteral("b.png"));
+}
+
+// A screen reader hears "答错了" from the picture's description; the mark
+// adds nothing to say, and taking it away takes nothing back.
+void tst_PracticeWindow::theMarkIsForTheEyeOnly()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.window.wrongKeyMark().setDurationMs(10);
+    const QString fieldName = practice.codeField->accessibleName();
+    const QString fieldDescription = practice.codeField->accessibleDescription();
+
+    practice.type(QStringLiteral("x"));
+    const QString told = practice.picture->accessibleDescription();
+    QCOMPARE(told, PracticeTexts::wrongAnswerDescription(QStringLiteral("x")));
+    QTRY_VERIFY(!practice.window.wrongKeyMark().isShown());
+
+    QCOMPARE(practice.picture->accessibleDescription(), told);
+    QCOMPARE(practice.codeField->accessibleName(), fieldName);
+    QCOMPARE(practice.codeField->accessibleDescription(), fieldDescription);
 }
 
 void tst_PracticeWindow::aBadLineIsToldOnceInTheProgramsBox()

@@ -74,6 +74,8 @@ private:
 QString tst_RobustMonkey::settingsFault(const Fixture &fixture, const Settings &inMemory)
 {
     const LibraryProgress &progress = inMemory.progress;
+    // What the writer's thread has been handed is on disk first.
+    SettingsWriter::instance().flush();
     QFile file(fixture.settingsPath());
     if (!file.open(QFile::ReadOnly)) {
         if (progress.collection.isEmpty() && inMemory.windowPosition == QPoint(0, 0) && inMemory.hintShown

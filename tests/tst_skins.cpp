@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -98,6 +99,8 @@ private slots:
     void sheetParsesWithoutWarnings();
     void textColoursFollowTheSkin_data();
     void textColoursFollowTheSkin();
+    void wrongKeyMarkTakesTheWarningColours_data();
+    void wrongKeyMarkTakesTheWarningColours();
     void missingSkinRemovesTheSheet_data();
     void missingSkinRemovesTheSheet();
 };
@@ -146,7 +149,7 @@ void tst_Skins::skinsDifferOnlyInColours()
     QFETCH(QString, skin);
     const QString reference = bundledSheet(QStringLiteral("white"));
     const QString sheet = bundledSheet(skin);
-    QCOMPARE(selectors(sheet).size(), 70);
+    QCOMPARE(selectors(sheet).size(), 71);
     QCOMPARE(selectors(sheet), selectors(reference));
     QCOMPARE(colourless(sheet), colourless(reference));
 }
@@ -238,6 +241,50 @@ void tst_Skins::textColoursFollowTheSkin()
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(labelText));
     QCOMPARE(button.palette().color(QPalette::ButtonText), QColor(faceText));
     QCOMPARE(title.palette().color(QPalette::WindowText), QColor(faceText));
+}
+
+void tst_Skins::wrongKeyMarkTakesTheWarningColours_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("border");
+    QTest::addColumn<QString>("face");
+    // The warning colours of resources/skins/colours.csv.
+    QTest::newRow("white") << QStringLiteral("white") << QStringLiteral("#D93025") << QStringLiteral("#FDE4E1");
+    QTest::newRow("silvery") << QStringLiteral("silvery") << QStringLiteral("#C62828") << QStringLiteral("#F6D5D5");
+    QTest::newRow("black") << QStringLiteral("black") << QStringLiteral("#E53935") << QStringLiteral("#FAD4D4");
+    QTest::newRow("brown") << QStringLiteral("brown") << QStringLiteral("#B71C1C") << QStringLiteral("#F2D0D3");
+    QTest::newRow("dev") << QStringLiteral("dev") << QStringLiteral("#D32F2F") << QStringLiteral("#F7D9DE");
+    QTest::newRow("blue") << QStringLiteral("blue") << QStringLiteral("#E0483E") << QStringLiteral("#FFE3E0");
+    QTest::newRow("gray") << QStringLiteral("gray") << QStringLiteral("#C62828") << QStringLiteral("#F8DADA");
+}
+
+// The code field as the main window has it, drawn with and without the mark
+// of a wrong key: the mark shows in the skin's warning colours, and the
+// field without it shows none of them.
+void tst_Skins::wrongKeyMarkTakesTheWarningColours()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, border);
+    QFETCH(QString, face);
+    Skin::applySkin(skin);
+    QLineEdit field;
+    field.setObjectName(QStringLiteral("lineEdit"));
+    field.resize(81, 28);
+    const auto drawn = [&field](bool marked) {
+        field.setProperty("wrongKey", marked);
+        field.style()->unpolish(&field);
+        field.style()->polish(&field);
+        return field.grab().toImage();
+    };
+    const QPoint centre(40, 14);
+    const QPoint topEdge(40, 0);
+
+    const QImage marked = drawn(true);
+    QCOMPARE(marked.pixelColor(centre), QColor(face));
+    QCOMPARE(marked.pixelColor(topEdge), QColor(border));
+    const QImage plain = drawn(false);
+    QVERIFY(plain.pixelColor(centre) != QColor(face));
+    QVERIFY(plain.pixelColor(topEdge) != QColor(border));
 }
 
 void tst_Skins::missingSkinRemovesTheSheet_data()

@@ -21,6 +21,15 @@ else
   fail "no executable program at $appdir/kerudo"
 fi
 
+# The sound plugin beside the program, loaded once the learner turns the
+# sound on; it carries its tones.
+plugin=$prefix/$appdir/kerudo-sound.so
+if [[ -f $plugin ]] && file -b -- "$plugin" | grep -q '^ELF .*shared object'; then
+  ok "sound plugin $appdir/kerudo-sound.so"
+else
+  fail "no sound plugin at $appdir/kerudo-sound.so"
+fi
+
 launcher=$prefix/$bindir/kerudo
 if [[ -f $launcher && -x $launcher ]] && [[ $(head -n 1 -- "$launcher") == '#!/bin/sh' ]]; then
   ok "launcher $bindir/kerudo"

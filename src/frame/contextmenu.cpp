@@ -146,7 +146,7 @@ void nameForScreenReaders(QMenu *menu)
 } // namespace
 
 ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const QVector<LibraryEntry> &libraries,
-                               const QString &libraryInForce)
+                               const QString &libraryInForce, bool soundOn)
 {
     ContextMenu built;
     built.menu = new QMenu(owner);
@@ -190,6 +190,9 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const
 
     built.statistics = built.menu->addAction(tr("练习统计\t"));
     built.radicalMap = built.menu->addAction(tr("字根表\t"));
+    built.sound = built.menu->addAction(tr("声音\t"));
+    built.sound->setCheckable(true);
+    built.sound->setChecked(soundOn);
     nameForScreenReaders(built.menu);
     // The forms' font is the application's; the menus, windows of their own, keep the toolkit's.
     for (QMenu *menu : built.menu->findChildren<QMenu *>() + QList<QMenu *>{built.menu})

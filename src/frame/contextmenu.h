@@ -9,7 +9,7 @@ class QMenu;
 class QWidget;
 
 // The main window's right-click menu: the skins, the help notices, the
-// radical libraries, the statistics and the radical map.
+// radical libraries, the statistics, the radical map and the sound.
 struct ContextMenu
 {
     struct LibraryEntry
@@ -27,12 +27,14 @@ struct ContextMenu
     QActionGroup *libraries = nullptr;
     QAction *statistics = nullptr;
     QAction *radicalMap = nullptr;
+    // Checkable: checked while the sound is on.
+    QAction *sound = nullptr;
 
     // A new menu for one request, owned by owner. The entry of skinInForce is
     // checked; a name that is no skin checks nothing. Likewise for the
-    // library in force.
+    // library in force, and the sound entry while soundOn.
     static ContextMenu build(QWidget *owner, const QString &skinInForce, const QVector<LibraryEntry> &libraries = {},
-                             const QString &libraryInForce = {});
+                             const QString &libraryInForce = {}, bool soundOn = false);
 
     // The skin a menu entry stands for; empty for any other text.
     static QString skinOfEntry(const QString &entryText);

@@ -14,7 +14,9 @@
 #include "practice/keyanswer.h"
 #include "practice/practicecontroller.h"
 #include "practice/practicetexts.h"
+#include "practice/wrongkeymark.h"
 #include "settings/appinfo.h"
+#include "sound/soundeffects.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 
 #include <optional>
 
@@ -59,6 +62,7 @@ MainWindow::MainWindow(LibraryCatalogue catalogue, Settings settings, PracticeSe
         Placement::centre(this);
 
     m_controller = new PracticeController(std::move(catalogue), std::move(settings), std::move(draw), this);
+    m_wrongKeyMark = new WrongKeyMark(this);
     // Entries are drawn in the picture's font: one it cannot draw is left out.
     m_controller->setUndrawableCheck(
         [coverage = std::make_shared<GlyphCoverage>(m_form->picture->font())](const QString &text) {
@@ -79,6 +83,10 @@ MainWindow::MainWindow(LibraryCatalogue catalogue, Settings settings, PracticeSe
     // painted, so that a damaged one is reported then and the first paint
     // waits for nothing.
     QTimer::singleShot(kRecordOpenDelayMs, m_controller, &PracticeController::openExistingRecord);
+    // With the sound on, its plugin is loaded then too, so the first wrong
+    // key is heard at once.
+    if (m_controller->settings().soundOn)
+        QTimer::singleShot(kRecordOpenDelayMs, this, [this] { sounds().load(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -127,6 +135,11 @@ void MainWindow::connectController()
     connect(m_controller, &PracticeController::itemShown, this, &MainWindow::showItem);
     connect(m_controller, &PracticeController::answeredWrongly, this, &MainWindow::showWrongAnswer);
     connect(m_controller, &PracticeController::keyTyped, this, &MainWindow::showTypedCode);
+    connect(m_controller, &PracticeController::answeredWrongly, m_wrongKeyMark, &WrongKeyMark::wrongKey);
+    connect(m_controller, &PracticeController::keyTyped, m_wrongKeyMark, &WrongKeyMark::cleared);
+    connect(m_controller, &PracticeController::itemShown, m_wrongKeyMark, &WrongKeyMark::cleared);
+    connect(m_wrongKeyMark, &WrongKeyMark::shownChanged, this, &MainWindow::showWrongKeyMark);
+    connect(m_controller, &PracticeController::entryDone, this, &MainWindow::soundEntryDone);
     connect(m_controller, &PracticeController::libraryEntered, this, &MainWindow::showLibrary);
     connect(m_controller, &PracticeController::answerRecorded, &m_mapStatisticsRefresh,
             [this] {
@@ -274,6 +287,45 @@ void MainWindow::showWrongAnswer(const QString &typed)
     // The radical stays; a screen reader tells which key was wrong, also
     // when it is the same key again: the setter tells it every time.
     m_form->picture->setAccessibleDescription(PracticeTexts::wrongAnswerDescription(typed));
+    if (m_controller->settings().soundOn)
+        sounds().play(SoundPlayer::Sound::WrongKey);
+}
+
+void MainWindow::soundEntryDone()
+{
+    if (m_controller->settings().soundOn)
+        sounds().play(SoundPlayer::Sound::EntryDone);
+}
+
+void MainWindow::switchSound(bool on)
+{
+    m_controller->setSoundOn(on);
+    if (on)
+        sounds().load();
+}
+
+void MainWindow::setSoundPluginPath(const QString &path)
+{
+    m_soundPluginPath = path;
+}
+
+SoundEffects &MainWindow::sounds()
+{
+    if (!m_sounds)
+        m_sounds = std::make_unique<SoundEffects>(m_soundPluginPath.isEmpty() ? SoundEffects::defaultPluginPath()
+                                                                              : m_soundPluginPath);
+    return *m_sounds;
+}
+
+void MainWindow::showWrongKeyMark(bool shown)
+{
+    // The skin draws the field in its warning colour while the property is
+    // set; only the eye needs it, the screen reader has the description.
+    QLineEdit *field = m_form->codeField;
+    field->setProperty("wrongKey", shown);
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+    field->update();
 }
 
 void MainWindow::forgetWrongAnswer()
@@ -358,12 +410,13 @@ void MainWindow::openMenu(const QPoint &where)
     QVector<ContextMenu::LibraryEntry> entries;
     for (const LibraryCatalogue::Library &each : m_controller->catalogue().libraries())
         entries.append({each.name, each.own});
-    const ContextMenu built =
-        ContextMenu::build(this, m_controller->settings().skin, entries, m_controller->libraryName());
+    const ContextMenu built = ContextMenu::build(this, m_controller->settings().skin, entries,
+                                                 m_controller->libraryName(), m_controller->settings().soundOn);
     connect(built.skins, &QActionGroup::triggered, this, &MainWindow::chooseSkin);
     connect(built.libraries, &QActionGroup::triggered, this, &MainWindow::chooseLibrary);
     connect(built.statistics, &QAction::triggered, this, &MainWindow::showStatistics);
     connect(built.radicalMap, &QAction::triggered, this, &MainWindow::showRadicalMap);
+    connect(built.sound, &QAction::toggled, this, &MainWindow::switchSound);
     connect(built.sponsor, &QAction::triggered, this, &MainWindow::showSponsorRequest);
     connect(built.download, &QAction::triggered, this, &MainWindow::showDownload);
     connect(built.about, &QAction::triggered, this, &MainWindow::showAbout);

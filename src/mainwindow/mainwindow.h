@@ -17,7 +17,9 @@ class PracticeController;
 class QAction;
 class QContextMenuEvent;
 class RadicalMapWindow;
+class SoundEffects;
 class StatisticsWindow;
+class WrongKeyMark;
 
 // The main window: the practice form under its own title bar. It turns
 // events into calls of its PracticeController and shows what that says;
@@ -41,6 +43,13 @@ public:
     // Null while closed.
     RadicalMapWindow *radicalMap() const;
     StatisticsWindow *statistics() const;
+    // When the code field shows the mark of a wrong key.
+    WrongKeyMark &wrongKeyMark() const { return *m_wrongKeyMark; }
+    // Null until the sound is first wanted: a run with the sound off never
+    // loads the sound plugin and Qt Multimedia.
+    SoundEffects *soundEffects() const { return m_sounds.get(); }
+    // Where the sound plugin is looked for; beside the executable unless set.
+    void setSoundPluginPath(const QString &path);
 
 public slots:
     // The menu entries "练习统计" and "字根表".
@@ -56,6 +65,7 @@ protected:
 private slots:
     void chooseSet(const QString &set);
     void switchHint(bool shown);
+    void switchSound(bool on);
     void saveProgress();
     void chooseSkin(QAction *entry);
     void chooseLibrary(QAction *entry);
@@ -67,6 +77,8 @@ private slots:
     // What the controller says.
     void showItem();
     void showWrongAnswer(const QString &typed);
+    void showWrongKeyMark(bool shown);
+    void soundEntryDone();
     void showLibrary();
     void tellWriteFailure(const QString &path);
     void tellRecordNotice(const QString &message);
@@ -88,9 +100,14 @@ private:
     void showLibraryInCompanions();
     void highlightOnMap();
     void placeCompanion(FramelessDialog *companion, const QString &name);
+    // Loads the sound plugin the first time.
+    SoundEffects &sounds();
 
     std::unique_ptr<MainWindowForm> m_form;
     PracticeController *m_controller = nullptr;
+    WrongKeyMark *m_wrongKeyMark = nullptr;
+    std::unique_ptr<SoundEffects> m_sounds;
+    QString m_soundPluginPath;
     std::function<QDate()> m_today = &QDate::currentDate;
     QTimer m_saveAcknowledgement;
     QPointer<RadicalMapWindow> m_mapWindow;

@@ -7,6 +7,7 @@
 #include "record/answerrecord.h"
 #include "record/learnermodel.h"
 #include "settings/appsettings.h"
+#include "settings/settingswriter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,11 +26,16 @@ PracticeController::PracticeController(LibraryCatalogue catalogue, Settings sett
     if (!m_draw)
         m_draw = [this] { return m_generator.generate(); };
     m_session.setCodeLookup([this](const QString &item) { return m_library.codesOf(item); });
+    connect(&SettingsWriter::instance(), &SettingsWriter::written, this, &PracticeController::settingsWritten);
     enterRememberedLibrary(m_catalogue.isSingle());
     loadChosenSet();
 }
 
-PracticeController::~PracticeController() = default;
+// What is still on its way to the file is written before the program ends.
+PracticeController::~PracticeController()
+{
+    SettingsWriter::instance().flush();
+}
 
 bool PracticeController::canShuffle() const
 {
@@ -83,7 +89,8 @@ void PracticeController::chooseLibrary(const QString &name)
     if (!found)
         return;
     m_settings.switchLibrary(name);
-    saveSettings();
+    // The progress of the library left is on disk before the new one loads.
+    saveSettingsNow();
     m_libraryName = name;
     m_library = RadicalLibrary(found->root);
     emit libraryEntered();
@@ -183,6 +190,8 @@ PracticeSession::Verdict PracticeController::answer(const QString &typed)
         // An entry leaves the collection only when typed without a wrong key.
         const bool mastered = !ItemName::isEntry(answered) || m_entryClean;
         recordAnswer(typed, Answer::Kind::Right, ItemName::isEntry(answered));
+        if (ItemName::isEntry(answered))
+            emit entryDone();
         showNext();
         if (mastered && ProgressKeeper::removeWrongItem(m_settings.progress, answered))
             saveSettings();
@@ -222,12 +231,18 @@ void PracticeController::focusLost()
 bool PracticeController::saveProgress()
 {
     ProgressKeeper::saveProgress(m_settings.progress, m_session.items(), m_session.nextIndex());
-    return saveSettings();
+    return saveSettingsNow();
 }
 
 void PracticeController::setHintShown(bool shown)
 {
     m_settings.hintShown = shown;
+    saveSettings();
+}
+
+void PracticeController::setSoundOn(bool on)
+{
+    m_settings.soundOn = on;
     saveSettings();
 }
 
@@ -249,18 +264,29 @@ void PracticeController::setCompanionPlace(const QString &window, const QPoint &
     saveSettings();
 }
 
-bool PracticeController::saveSettings()
+void PracticeController::saveSettings()
 {
-    if (AppSettings::save(m_settings)) {
+    // Off the key's path: the writer's thread waits for the disk.
+    SettingsWriter::instance().save(m_settings);
+}
+
+bool PracticeController::saveSettingsNow()
+{
+    SettingsWriter::instance().save(m_settings);
+    return SettingsWriter::instance().flush();
+}
+
+void PracticeController::settingsWritten(bool ok)
+{
+    if (ok) {
         m_writeFailing = false;
-        return true;
+        return;
     }
     if (!m_writeFailing && !m_writeFailureTold) {
         m_writeFailureTold = true;
         emit settingsWriteFailed(QDir::toNativeSeparators(QFileInfo(AppSettings::filePath()).absoluteFilePath()));
     }
     m_writeFailing = true;
-    return false;
 }
 
 // --- The record ------------------------------------------------------------------

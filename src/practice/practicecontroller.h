@@ -18,7 +18,7 @@ class AnswerRecord;
 // Decides what practice does: what a chosen set holds, what a right, a wrong
 // and a skipped answer do to the session, the collection, the saved
 // progress and the record, and which library is in force. It holds the
-// settings in force and writes them after every change. The main window
+// settings in force and hands them to SettingsWriter after every change. The main window
 // only turns events into these calls and shows what the controller says.
 class PracticeController final : public QObject
 {
@@ -68,6 +68,7 @@ public:
     // False when the settings could not be written.
     bool saveProgress();
     void setHintShown(bool shown);
+    void setSoundOn(bool on);
     void setSkin(const QString &skin);
     void setWindowPosition(const QPoint &position);
     void setCompanionPlace(const QString &window, const QPoint &place);
@@ -88,6 +89,8 @@ signals:
     void answeredWrongly(const QString &typed);
     // A right key of a longer code: the item stays until its code is complete.
     void keyTyped();
+    // The last key of an entry's code: the next item follows.
+    void entryDone();
     // Lines of a character set that cannot be practised, told once a run.
     void setProblems(const QString &message);
     // Another library is in force: a new list of sets.
@@ -108,7 +111,12 @@ private:
     QStringList weakItems();
     QStringList weakEntries();
     QStringList drawableEntries(const QString &set);
-    bool saveSettings();
+    // Hands the settings in force to the writer's thread.
+    void saveSettings();
+    // The same, waiting until they are on disk. False when they could not be written.
+    bool saveSettingsNow();
+    // A write of the writer's thread is done.
+    void settingsWritten(bool ok);
 
     LibraryCatalogue m_catalogue;
     Settings m_settings;

@@ -13,6 +13,9 @@ namespace {
 const QString kGroup = QStringLiteral("AppConfig");
 const QString kLibrariesGroup = QStringLiteral("Libraries");
 const QString kWindowsGroup = QStringLiteral("Windows");
+// A group of its own, which earlier releases skip and keep as it is.
+const QString kSoundGroup = QStringLiteral("Sound");
+const QString kSoundOnKey = QStringLiteral("On");
 const QString kFormatKey = QStringLiteral("Format");
 
 // The keys of one library's progress, the same in [AppConfig] and under
@@ -206,13 +209,15 @@ Settings load()
     file.endGroup();
     readOtherLibraries(file, settings);
     readCompanionPlaces(file, settings);
+    // Only a clear yes turns the sound on.
+    settings.soundOn = file.value(kSoundGroup + QLatin1Char('/') + kSoundOnKey).toString() == QLatin1String("true");
     return settings;
 }
 
-bool save(const Settings &settings)
+bool save(const Settings &settings, const QString &path)
 {
-    removeOwnerlessLock(filePath());
-    QSettings file(filePath(), QSettings::IniFormat);
+    removeOwnerlessLock(path);
+    QSettings file(path, QSettings::IniFormat);
     file.beginGroup(kGroup);
     file.setValue(QStringLiteral("Style"), settings.skin);
     file.setValue(QStringLiteral("X"), settings.windowPosition.x());
@@ -223,6 +228,14 @@ bool save(const Settings &settings)
     file.endGroup();
     writeOtherLibraries(file, settings);
     writeCompanionPlaces(file, settings);
+    // Off is what a file without the part says.
+    file.remove(kSoundGroup);
+    if (settings.soundOn) {
+        file.beginGroup(kSoundGroup);
+        file.setValue(kFormatKey, soundFormat);
+        file.setValue(kSoundOnKey, true);
+        file.endGroup();
+    }
     // QSettings writes lazily and keeps quiet about failures: sync now and ask.
     file.sync();
     return file.status() == QSettings::NoError;

@@ -36,6 +36,9 @@ struct Settings
     // X, Y: the main window's top-left corner; the origin centres it.
     QPoint windowPosition;
     bool hintShown = true; // Bm
+    // [Sound]/On: a short sound for a wrong key. Off until the learner turns
+    // it on; a file without it, as every earlier release wrote, means off.
+    bool soundOn = false;
     // Lib: the radical library in force. A file from a release without
     // libraries names none, and loads as empty.
     QString library = defaultLibrary;

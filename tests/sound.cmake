@@ -1,0 +1,13 @@
+# The sound plugin and its tones. No sound server is reachable: the plugin
+# must play without a device.
+kerudo_add_test(tst_sound tst_sound.cpp
+  ENVIRONMENT QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_RUNTIME_DIR=${KERUDO_TEST_RUNTIME}
+              PULSE_SERVER=unix:/nonexistent/pulse)
+target_compile_definitions(tst_sound PRIVATE
+  KERUDO_SOUND_PLUGIN="$<TARGET_FILE:kerudo-sound>"
+  KERUDO_SOUND_FOLDER="${PROJECT_BINARY_DIR}/src/sound")
+add_dependencies(tst_sound kerudo-sound)
+
+# The program itself does not link Qt Multimedia: only the plugin does.
+add_test(NAME kerudo_links_no_multimedia
+  COMMAND sh -c "! ldd \"$1\" | grep -i multimedia" sh $<TARGET_FILE:kerudo>)
