@@ -9,7 +9,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <algorithm>
 
 namespace {
 
