@@ -2,7 +2,7 @@
 # Runs the benchmarks of bench/ on a Release build and prints their figures.
 # Timing never makes it fail; bench/README.md records what it printed.
 #
-#   scripts/bench.sh [startup|practice|record|statistics|map|all]     (default: all)
+#   scripts/bench.sh [startup|practice|record|statistics|export|map|all]     (default: all)
 #
 # KERUDO_BENCH_BUILD names the build folder (default: build-bench),
 # KERUDO_BENCH_RUNS the hyperfine runs per command (default: 40).
@@ -20,7 +20,7 @@ done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint floor_chinese_firstpaint floor_form_firstpaint kerudo_radical_library \
-    bench_makelibrary bench_practice bench_record bench_statistics bench_map >/dev/null
+    bench_makelibrary bench_practice bench_record bench_statistics bench_export bench_map >/dev/null
 
 work=$(mktemp -d)
 runtime=
@@ -184,6 +184,11 @@ statistics() {
     (cd "$work" && QT_QPA_PLATFORM=offscreen "$build/bench/bench_statistics")
 }
 
+# 导出… on a million answers, the window repainting every 16 ms meanwhile.
+exporting() {
+    (cd "$work" && QT_QPA_PLATFORM=offscreen "$build/bench/bench_export")
+}
+
 # Opening the radical map of a generated library of 1,000 radicals, and
 # moving its highlight.
 map() {
@@ -196,7 +201,8 @@ startup) startup ;;
 practice) practice ;;
 record) record ;;
 statistics) statistics ;;
+export) exporting ;;
 map) map ;;
-all) startup; practice; record; statistics; map ;;
-*) echo "usage: $0 [startup|practice|record|statistics|map|all]" >&2; exit 2 ;;
+all) startup; practice; record; statistics; exporting; map ;;
+*) echo "usage: $0 [startup|practice|record|statistics|export|map|all]" >&2; exit 2 ;;
 esac

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kerudo in build/ and starts it on the
-# sample radical library built beside it. Its settings file lands in
-# CONFIG/settings.ini under the repository folder, the folder it runs in.
+# radical libraries built beside it. It builds only the program and what it
+# needs at run time (the target kerudo_program), not the tests and
+# benchmarks, which scripts/test.sh adds in the same folder. Its settings
+# file lands in CONFIG/settings.ini under the repository folder, the folder
+# it runs in.
 # Arguments are passed on to the program (Qt's own options, for instance).
 set -euo pipefail
 
@@ -17,7 +20,7 @@ fi
 
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target kerudo_program
 
 echo "run.sh: starting build/src/kerudo in $root"
 exec build/src/kerudo "$@"

@@ -21,3 +21,8 @@ add_dependencies(tst_recordkilledwrite record_killwriter)
 if(KERUDO_SANITIZE)
   set_property(TEST tst_recordkilledwrite APPEND PROPERTY ENVIRONMENT "KERUDO_KILLS=30")
 endif()
+
+# The CSV export; the file of the release before was written in Asia/Shanghai.
+kerudo_add_test(tst_recordexport tst_recordexport.cpp)
+target_compile_definitions(tst_recordexport PRIVATE RECORD_EXPORT_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/data/export-before.csv")
+set_property(TEST tst_recordexport APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shanghai")

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -184,6 +185,7 @@ private slots:
     void hiddenWindowCatchesUpWhenShown();
     void exportWritesTheLibrarysRecord();
     void failedExportIsReported();
+    void cancelledExportIsReported();
     void clearsOnlyAfterConfirmation_data();
     void clearsOnlyAfterConfirmation();
     void saysWhenAnswersAreNotRecorded_data();
@@ -487,8 +489,13 @@ void tst_StatisticsWindow::exportWritesTheLibrarysRecord()
     fixture.addPractice();
     const auto window = windowOn(fixture.record);
     const QString path = fixture.dir.filePath(QStringLiteral("导出.csv"));
+    QSignalSpy finished(window.get(), &StatisticsWindow::exportFinished);
+    QVERIFY(finished.isValid());
 
     QVERIFY(window->exportTo(path));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.at(0).at(0).value<RecordExport::Outcome>(), RecordExport::Outcome::Written);
+    QVERIFY(!window->isExporting());
     QFile file(path);
     QVERIFY(file.open(QFile::ReadOnly));
     const QByteArray content = file.readAll();
@@ -508,14 +515,76 @@ void tst_StatisticsWindow::failedExportIsReported()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QString path = fixture.dir.filePath(QStringLiteral("没有的文件夹/导出.csv"));
+    QSignalSpy finished(window.get(), &StatisticsWindow::exportFinished);
 
     ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
-    QVERIFY(!window->exportTo(path));
+    QVERIFY(window->exportTo(path));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.at(0).at(0).value<RecordExport::Outcome>(), RecordExport::Outcome::Failed);
     QCOMPARE(driver.sightings.size(), 1);
     QCOMPARE(driver.sightings.at(0).titleBar, QStringLiteral("错误"));
     QVERIFY2(driver.sightings.at(0).message.startsWith(QStringLiteral("导出失败。")),
              qPrintable(driver.sightings.at(0).message));
     QVERIFY(!QFile::exists(path));
+}
+
+void tst_StatisticsWindow::cancelledExportIsReported()
+{
+    RecordFixture fixture;
+    // Enough answers that the export is still running when 取消 is clicked.
+    QVector<Answer> many;
+    for (int i = 0; i < 50000; ++i) {
+        Answer answer;
+        answer.when = QDateTime(kToday, QTime(8, 0)).toUTC().addSecs(i / 10);
+        answer.library = kLibrary;
+        answer.set = QStringLiteral("全部字根");
+        answer.item = QStringLiteral("g王.png");
+        answer.expected = answer.typed = QStringLiteral("g");
+        answer.reactionMs = 400;
+        many << answer;
+    }
+    QVERIFY(fixture.record.addAll(many));
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QString path = fixture.dir.filePath(QStringLiteral("导出.csv"));
+    const QByteArray earlier("an earlier export\r\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QFile::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+    auto *exportButton = window->findChild<QPushButton *>(QStringLiteral("btnExport"));
+    QVERIFY(exportButton);
+    QSignalSpy finished(window.get(), &StatisticsWindow::exportFinished);
+
+    ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
+    QVERIFY(window->exportTo(path));
+    QVERIFY(window->isExporting());
+    QVERIFY(!exportButton->isEnabled());
+    QVERIFY(!window->exportTo(fixture.dir.filePath(QStringLiteral("second.csv"))));
+    QWidget *progress = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("ExportProgressDialog"))
+            progress = widget;
+    QVERIFY(progress);
+    auto *cancel = progress->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+    QVERIFY(cancel);
+    cancel->click();
+
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.at(0).at(0).value<RecordExport::Outcome>(), RecordExport::Outcome::Cancelled);
+    QCOMPARE(driver.sightings.size(), 1);
+    QCOMPARE(driver.sightings.at(0).titleBar, QStringLiteral("提示"));
+    QVERIFY2(driver.sightings.at(0).message.startsWith(QStringLiteral("导出已取消")),
+             qPrintable(driver.sightings.at(0).message));
+    QFile file(path);
+    QVERIFY(file.open(QFile::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QCOMPARE(QDir(fixture.dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".csv")),
+             QStringList{QStringLiteral("导出.csv")});
+    QVERIFY(exportButton->isEnabled());
+    QVERIFY(!QFile::exists(fixture.dir.filePath(QStringLiteral("second.csv"))));
 }
 
 void tst_StatisticsWindow::clearsOnlyAfterConfirmation_data()

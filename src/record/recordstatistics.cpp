@@ -1,16 +1,14 @@
 #include "record/recordstatistics.h"
 
 #include "record/answerrecord.h"
-#include "record/localoffsets.h"
+#include "record/recordexport.h"
 #include "record/reactionhistogram.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <algorithm>
 
 namespace {
 
@@ -63,16 +61,6 @@ EntryTotals entryTotals(const QSqlDatabase &db, const QVariantList &where, const
     return result;
 }
 
-QString csvField(const QString &text)
-{
-    static const QString special = QStringLiteral(",\"\r\n");
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return special.contains(c); }))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 Answer::Kind kindOf(int code)
 {
     switch (code) {
@@ -83,19 +71,6 @@ Answer::Kind kindOf(int code)
     default:
         return Answer::Kind::Skip;
     }
-}
-
-QString kindText(Answer::Kind kind)
-{
-    switch (kind) {
-    case Answer::Kind::Right:
-        return QStringLiteral("对");
-    case Answer::Kind::Wrong:
-        return QStringLiteral("错");
-    case Answer::Kind::Skip:
-        break;
-    }
-    return QStringLiteral("跳过");
 }
 
 } // namespace
@@ -318,43 +293,10 @@ QVector<Answer> RecordStatistics::answers(const QString &library) const
 
 bool RecordStatistics::exportCsv(const QString &library, const QString &path, QString *error) const
 {
-    const auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-
-    QByteArray chunk("\xEF\xBB\xBF");
-    chunk += QStringLiteral("时间,字根库,练习内容,字根,编码,按键,结果,反应时间(毫秒),第几键\r\n").toUtf8();
-    const QString libraryField = csvField(library);
-    LocalOffsets local;
-    const auto write = [&](const Answer &answer) {
-        const QStringList fields{
-            local.wallClock(answer.when).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-            libraryField,
-            csvField(answer.set),
-            csvField(answer.item),
-            csvField(answer.expected),
-            csvField(answer.typed),
-            kindText(answer.kind),
-            answer.reactionMs < 0 ? QString() : QString::number(answer.reactionMs),
-            QString::number(answer.position + 1),
-        };
-        chunk += fields.join(QLatin1Char(',')).toUtf8();
-        chunk += "\r\n";
-        if (chunk.size() > (1 << 16)) {
-            file.write(chunk);
-            chunk.clear();
-        }
-    };
-    QString readError;
-    if (!forEachAnswer(library, write, &readError))
-        return fail(readError);
-    file.write(chunk);
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    RecordExport exporter(m_record, library);
+    if (exporter.writeTo(path, m_record.database()) == RecordExport::Outcome::Written)
+        return true;
+    if (error)
+        *error = exporter.error();
+    return false;
 }

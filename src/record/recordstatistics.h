@@ -34,9 +34,8 @@ public:
     // Wrong answers grouped by item, key of its code and typed text, most
     // frequent first.
     QVector<Confusion> confusions(const QString &library) const;
-    // UTF-8 with a byte order mark, a header row and one row per answer,
-    // skips included, oldest first; times are local. The last column is the
-    // place of the key in the item's code, counted from 1.
+    // The library's answers as CSV, on the record's own connection and the
+    // caller's thread (RecordExport says what the file holds).
     bool exportCsv(const QString &library, const QString &path, QString *error) const;
     // Every answer of library as recorded, oldest first; times are whole seconds.
     QVector<Answer> answers(const QString &library) const;

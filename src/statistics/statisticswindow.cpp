@@ -3,9 +3,11 @@
 #include "dialogs/dialogform.h"
 #include "dialogs/frmmessagebox.h"
 #include "record/answerrecord.h"
+#include "record/recordexportjob.h"
 #include "record/recordstatistics.h"
 #include "statistics/confusionlist.h"
 #include "statistics/dailychart.h"
+#include "statistics/exportprogressdialog.h"
 #include "statistics/radicaltablemodel.h"
 #include "statistics/statisticstexts.h"
 
@@ -28,6 +30,10 @@ namespace {
 // New answers are shown after this long, so a fast typist costs one query
 // per pause rather than one per key.
 constexpr int kRefreshDelayMs = 200;
+
+// An export done sooner than this shows no progress at all, rather than a
+// dialog that flashes up and vanishes.
+constexpr int kExportProgressDelayMs = 300;
 
 // The earliest day "全部" asks for; the record holds nothing older.
 const QDate kFirstDay(2000, 1, 1);
@@ -352,17 +358,39 @@ void StatisticsWindow::exportRecord()
 
 bool StatisticsWindow::exportTo(const QString &path)
 {
-    QString error;
-    if (RecordStatistics(*record).exportCsv(currentLibrary, path, &error))
-        return true;
+    if (exportJob)
+        return false;
+    exportJob = std::make_unique<RecordExportJob>(*record, currentLibrary, path);
+    exportProgress = std::make_unique<ExportProgressDialog>(path);
+    connect(exportJob.get(), &RecordExportJob::progressed, exportProgress.get(), &ExportProgressDialog::showProgress);
+    connect(exportJob.get(), &RecordExportJob::finished, this, &StatisticsWindow::exportEnded);
+    connect(exportProgress.get(), &QDialog::rejected, exportJob.get(), &RecordExportJob::cancel);
+    QTimer::singleShot(kExportProgressDelayMs, exportProgress.get(), &QWidget::show);
+    form->btnExport->setEnabled(false);
+    exportJob->start();
+    return true;
+}
+
+void StatisticsWindow::exportEnded(RecordExport::Outcome outcome, const QString &error)
+{
+    // The job is in the middle of its signal: it goes once that is over.
+    exportJob.release()->deleteLater();
+    exportProgress.reset();
+    form->btnExport->setEnabled(true);
     // The reason goes on a line of its own: the box takes text as rich text
     // only when its first line looks like markup.
     // The boxes have no parent: their frameless flags would make them a
     // child widget inside this window.
-    frmMessageBox box;
-    box.setMessage(tr("导出失败。") + QLatin1Char('\n') + error, frmMessageBox::Error);
-    box.exec();
-    return false;
+    if (outcome == RecordExport::Outcome::Cancelled) {
+        frmMessageBox box;
+        box.setMessage(tr("导出已取消，没有写入任何文件。"), frmMessageBox::Information);
+        box.exec();
+    } else if (outcome == RecordExport::Outcome::Failed) {
+        frmMessageBox box;
+        box.setMessage(tr("导出失败。") + QLatin1Char('\n') + error, frmMessageBox::Error);
+        box.exec();
+    }
+    emit exportFinished(outcome);
 }
 
 void StatisticsWindow::clearRecord()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/framelessdialog.h"
+#include "record/recordexport.h"
 
 #include <QDate>
 #include <QStringList>
@@ -10,6 +11,8 @@
 #include <memory>
 
 class AnswerRecord;
+class ExportProgressDialog;
+class RecordExportJob;
 class RecordStatistics;
 struct StatisticsForm;
 
@@ -41,8 +44,12 @@ public:
     // Best called before setLibrary, which then asks the record once.
     void setToday(std::function<QDate()> today);
 
-    // Writes the library's record as CSV to path; tells the user when that fails.
+    // Starts writing the library's record as CSV to path on a thread of its
+    // own, with its progress in a dialog that can cancel it; says so when the
+    // export is cancelled or fails. One export at a time: false while another
+    // one runs.
     bool exportTo(const QString &path);
+    bool isExporting() const { return exportJob != nullptr; }
 
 public slots:
     // Asks the record again and shows what it says.
@@ -55,6 +62,8 @@ public slots:
 signals:
     // After every refresh.
     void refreshed();
+    // When an export has ended, after its message was read.
+    void exportFinished(RecordExport::Outcome outcome);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,6 +74,7 @@ private:
     void showChart();
     void showRadicals(const RecordStatistics &statistics);
     QString chooseExportPath();
+    void exportEnded(RecordExport::Outcome outcome, const QString &error);
 
     std::unique_ptr<StatisticsForm> form;
     AnswerRecord *record;
@@ -72,6 +82,9 @@ private:
     QStringList libraryItems;
     std::function<QDate()> today;
     QTimer refreshTimer;
+    std::unique_ptr<RecordExportJob> exportJob;
+    // Without a parent: the frameless flags would make it a child widget.
+    std::unique_ptr<ExportProgressDialog> exportProgress;
     // Set while the figures may be behind the record; shown windows catch up.
     bool stale = true;
 };
