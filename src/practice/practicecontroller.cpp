@@ -6,6 +6,8 @@
 #include "practice/progresskeeper.h"
 #include "record/answerrecord.h"
 #include "record/learnermodel.h"
+#include "record/recordstatistics.h"
+#include "record/reviewschedule.h"
 #include "settings/appsettings.h"
 
 #include <QDateTime>
@@ -45,6 +47,12 @@ QString PracticeController::highlightedItem() const
 QString PracticeController::highlightedCode() const
 {
     return m_settings.hintShown && !m_session.isEmpty() && m_session.hasLongCode() ? m_session.code() : QString();
+}
+
+void PracticeController::setClocks(WallClock wall, ReactionClock::Milliseconds steady)
+{
+    m_now = std::move(wall);
+    m_reactionClock = ReactionClock(std::move(steady));
 }
 
 void PracticeController::setUndrawableCheck(UndrawableCheck check)
@@ -102,7 +110,9 @@ void PracticeController::chooseSet(const QString &set)
 void PracticeController::loadChosenSet()
 {
     const QString &set = chosenSet();
-    if (set == ProgramSets::wrongCollection)
+    if (set == ProgramSets::review)
+        m_session.setItems(reviewItems(), m_library.folderOf(set));
+    else if (set == ProgramSets::wrongCollection)
         m_session.setItems(ProgressKeeper::collectedItems(m_settings.progress), m_library.folderOf(set));
     else if (set == ProgramSets::weakRadicals)
         m_session.setItems(weakItems(), m_library.folderOf(set));
@@ -170,6 +180,14 @@ void PracticeController::showNext()
     emit itemShown();
 }
 
+void PracticeController::goOn()
+{
+    if (chosenSet() == ProgramSets::review && m_session.nextIndex() == 0)
+        loadChosenSet();
+    else
+        showNext();
+}
+
 // --- Answers -------------------------------------------------------------------
 
 PracticeSession::Verdict PracticeController::answer(const QString &typed)
@@ -183,7 +201,7 @@ PracticeSession::Verdict PracticeController::answer(const QString &typed)
         // An entry leaves the collection only when typed without a wrong key.
         const bool mastered = !ItemName::isEntry(answered) || m_entryClean;
         recordAnswer(typed, Answer::Kind::Right, ItemName::isEntry(answered));
-        showNext();
+        goOn();
         if (mastered && ProgressKeeper::removeWrongItem(m_settings.progress, answered))
             saveSettings();
         break;
@@ -209,7 +227,7 @@ void PracticeController::skip()
     if (m_session.isEmpty())
         return;
     recordAnswer(QString(), Answer::Kind::Skip);
-    showNext();
+    goOn();
 }
 
 void PracticeController::focusLost()
@@ -295,7 +313,7 @@ AnswerRecord *PracticeController::record()
 void PracticeController::recordAnswer(const QString &typed, Answer::Kind kind, bool completes)
 {
     Answer answer;
-    answer.when = QDateTime::currentDateTimeUtc();
+    answer.when = m_now();
     answer.library = m_libraryName;
     answer.set = chosenSet();
     answer.item = m_session.item();
@@ -323,10 +341,41 @@ QStringList PracticeController::weakEntries()
     // Only entries whose set still holds them: a line the user removed is
     // no longer practised.
     const auto stillInLibrary = [this](const QString &item) { return m_library.entryOf(item) != nullptr; };
-    return LearnerModel().weakEntries(*record(), m_libraryName, stillInLibrary, QDateTime::currentDateTimeUtc());
+    return LearnerModel().weakEntries(*record(), m_libraryName, stillInLibrary, m_now());
 }
 
 QStringList PracticeController::weakItems()
 {
-    return LearnerModel().weakSet(*record(), m_libraryName, allItems(), QDateTime::currentDateTimeUtc());
+    return LearnerModel().weakSet(*record(), m_libraryName, allItems(), m_now());
+}
+
+std::function<bool(const QString &)> PracticeController::libraryMembership() const
+{
+    const QStringList radicals = allItems();
+    return [this, radicals = QSet<QString>(radicals.cbegin(), radicals.cend())](const QString &item) {
+        return ItemName::isEntry(item) ? m_library.entryOf(item) != nullptr : radicals.contains(item);
+    };
+}
+
+QStringList PracticeController::reviewItems()
+{
+    // New items join in the order of 全部字根, then of the character sets
+    // as the set chooser lists them.
+    QStringList order = allItems();
+    for (const QString &set : setNames()) {
+        if (m_library.isCharacterSet(set))
+            order << m_library.itemsOf(set);
+    }
+    const QVector<RadicalStats> stats = RecordStatistics(*record()).radicals(m_libraryName);
+    return ReviewSchedule().choose(order, stats, libraryMembership(), m_now());
+}
+
+int PracticeController::dueToday()
+{
+    if (!m_recordOpened)
+        return -1;
+    const QDateTime now = m_now();
+    const QDateTime endOfDay = QDateTime(now.toLocalTime().date().addDays(1), QTime(0, 0), Qt::LocalTime);
+    return ReviewSchedule().dueCount(RecordStatistics(*record()).radicals(m_libraryName), libraryMembership(),
+                                     endOfDay);
 }
