@@ -2,7 +2,9 @@
 // own PracticeController and learning record, with the clocks injected so
 // that simulated days pass at once.
 //
-//   bench_learning [learners [sensitivity learners]]     (default: 200 40)
+//   bench_learning [radical learners [entry learners [sensitivity learners]]]
+//                                                    (default: 200 200 10)
+// KERUDO_BENCH_TRACE=1 prints every simulated day of every learner.
 //
 // A learner remembers each item after FSRS-4.5's model of memory (the power
 // forgetting curve and its published default parameters); bench/README.md
@@ -16,6 +18,7 @@
 #include "library/librarycatalogue.h"
 #include "library/programsets.h"
 #include "practice/practicecontroller.h"
+#include "record/answerrecord.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -203,12 +207,22 @@ public:
         controller.setClocks([this] { return m_start.addMSecs(qint64(m_ms)); }, [this] { return qint64(m_ms); });
         m_controller = &controller;
         m_items = controller.session().items();
+        // The record lives in memory: the simulation needs its answers, not
+        // their safety on disk.
+        QSqlQuery pragmas(controller.record()->database());
+        for (const char *pragma : {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA journal_mode = MEMORY",
+                                   "PRAGMA synchronous = OFF", "PRAGMA temp_store = MEMORY"})
+            pragmas.exec(QString::fromLatin1(pragma));
 
         Outcome outcome;
         for (int day = 0; day < maxDays && outcome.answersTo95 < 0; ++day) {
             // A session every evening at seven.
             m_ms = day * 86400000.0;
             practiseOneDay(outcome);
+            if (qEnvironmentVariableIsSet("KERUDO_BENCH_TRACE"))
+                std::fprintf(stderr, "%s day %d: %d answers, %d today, set of %d, recall a day later %.3f\n",
+                             strategyNames[int(m_strategy)], day, m_answers, m_todayAnswers,
+                             int(m_controller->session().items().size()), recallADayLater());
             if (day == weekDays - 1)
                 outcome.recallAfterWeek = recallADayLater();
         }
@@ -281,8 +295,10 @@ private:
     bool practiseItem(Outcome &outcome)
     {
         const PracticeSession &session = m_controller->session();
-        if (session.isEmpty())
-            return true;
+        if (session.isEmpty()) {
+            ++m_todayAnswers; // nothing to answer: the day ends sooner
+            return false;
+        }
         const QString item = session.item();
         const QString code = session.code();
         const Learner::Attempt attempt = m_learner.attempt(item, now());
@@ -408,11 +424,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    const int learners = arguments.size() > 1 ? arguments.at(1).toInt() : 200;
-    const int sensitivityLearners = arguments.size() > 2 ? arguments.at(2).toInt() : 40;
+    const auto count = [&arguments](int at, int otherwise) {
+        return arguments.size() > at ? arguments.at(at).toInt() : otherwise;
+    };
+    const int learners[] = {count(1, 200), count(2, 200)};
+    const int sensitivityLearners = count(3, 10);
 
     // Each set in a library of its own, so that 今日复习 brings nothing else.
-    const QString bundled = QStringLiteral(KERUDO_BENCH_LIBRARY) + QStringLiteral("/五笔86");
+    const QString bundled = qEnvironmentVariable("KERUDO_BENCH_LIBRARY", QStringLiteral(KERUDO_BENCH_LIBRARY))
+                            + QStringLiteral("/五笔86");
     QTemporaryDir libraries(QDir::tempPath() + QStringLiteral("/kerudo-learning-libraries-XXXXXX"));
     const QString radicalRoot = libraries.filePath(QStringLiteral("五笔86字根"));
     const QString entryRoot = libraries.filePath(QStringLiteral("五笔86字词"));
@@ -431,8 +451,8 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    for (const Course &course : courses)
-        printTable(course, simulate(course, ModelParameters(), learners, 1000));
+    for (int c = 0; c < 2; ++c)
+        printTable(courses[c], simulate(courses[c], ModelParameters(), learners[c], 1000));
     std::fflush(stdout);
 
     struct Variation

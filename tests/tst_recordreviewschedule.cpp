@@ -61,11 +61,13 @@ void tst_RecordReviewSchedule::intervalAfterAnswer_data()
     const ReviewSchedule::Parameters p;
     QTest::newRow("first answer right") << qint64(0) << qint64(0) << true << p.firstIntervalSecs;
     QTest::newRow("first answer wrong") << qint64(0) << qint64(0) << false << p.shortestIntervalSecs;
-    QTest::newRow("right when due: grows") << qint64(4000) << qint64(4000) << true << qint64(10000);
-    QTest::newRow("right halfway: grows from the wait") << qint64(4000) << qint64(2000) << true << qint64(5000);
+    QTest::newRow("right when due: grows") << qint64(4000) << qint64(4000) << true << qint64(6400);
+    QTest::newRow("right at three quarters: grows from the wait") << qint64(4000) << qint64(3000) << true
+                                                                  << qint64(4800);
+    QTest::newRow("right halfway: stays") << qint64(4000) << qint64(2000) << true << qint64(4000);
     QTest::newRow("right at once: stays") << qint64(4000) << qint64(3) << true << qint64(4000);
     QTest::newRow("right long after: grows from the whole wait")
-        << qint64(4000) << qint64(86400) << true << qint64(216000);
+        << qint64(4000) << qint64(86400) << true << qint64(138240);
     QTest::newRow("wrong: shortens") << qint64(10000) << qint64(10000) << false << qint64(3000);
     QTest::newRow("wrong at once: shortens too") << qint64(10000) << qint64(1) << false << qint64(3000);
     QTest::newRow("wrong: never below the shortest") << qint64(600) << qint64(600) << false
@@ -88,17 +90,17 @@ void tst_RecordReviewSchedule::dueAfterRecordedAnswers_data()
     QTest::addColumn<int>("minutesAfterLast");
     QTest::addColumn<bool>("due");
 
-    // First interval 20 minutes; right on time × 2.5; wrong × 0.3.
+    // First interval 20 minutes; right × 1.6 the wait; wrong × 0.3.
     QTest::newRow("answered once: not due before its interval") << "0:R" << 19 << false;
     QTest::newRow("answered once: due after its interval") << "0:R" << 20 << true;
-    QTest::newRow("right again when due: back later") << "0:R 20:R" << 49 << false;
-    QTest::newRow("right again when due: back after 50 minutes") << "0:R 20:R" << 50 << true;
+    QTest::newRow("right again when due: back later") << "0:R 20:R" << 31 << false;
+    QTest::newRow("right again when due: back after 32 minutes") << "0:R 20:R" << 32 << true;
     QTest::newRow("right again at once: back as before") << "0:R 1:R" << 20 << true;
-    QTest::newRow("wrong when due: back sooner") << "0:R 20:R 70:W" << 15 << true;
-    QTest::newRow("wrong when due: not at once") << "0:R 20:R 70:W" << 14 << false;
-    QTest::newRow("wrong, then typed right: still back soon") << "0:R 20:R 70:W 70:R" << 15 << true;
-    QTest::newRow("right a day later: not back within two and a half days") << "0:R 1440:R" << 3599 << false;
-    QTest::newRow("right a day later: back after two and a half days") << "0:R 1440:R" << 3600 << true;
+    QTest::newRow("wrong when due: back sooner") << "0:R 20:R 70:W" << 10 << true;
+    QTest::newRow("wrong when due: not at once") << "0:R 20:R 70:W" << 9 << false;
+    QTest::newRow("wrong, then typed right: still back soon") << "0:R 20:R 70:W 70:R" << 10 << true;
+    QTest::newRow("right a day later: not back within 1.6 days") << "0:R 1440:R" << 2303 << false;
+    QTest::newRow("right a day later: back after 1.6 days") << "0:R 1440:R" << 2304 << true;
 }
 
 void tst_RecordReviewSchedule::dueAfterRecordedAnswers()
@@ -135,9 +137,9 @@ void tst_RecordReviewSchedule::setHolds_data()
     QTest::newRow("nothing answered: the first five join") << 0 << 0 << QStringList{"a", "b", "c", "d", "e"};
     QTest::newRow("some waiting, none due: the next five join") << 0 << 3 << QStringList{"d", "e", "f", "g", "h"};
     QTest::newRow("due items first, then new ones") << 2 << 1 << QStringList{"a", "b", "d", "e", "f", "g", "h"};
-    QTest::newRow("seven due: new ones still join")
+    QTest::newRow("below the limit due: new ones still join")
         << 7 << 0 << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
-    QTest::newRow("eight due: no new one joins") << 8 << 0 << QStringList{"a", "b", "c", "d", "e", "f", "g", "h"};
+    QTest::newRow("the limit due: no new one joins") << 8 << 0 << QStringList{"a", "b", "c", "d", "e", "f", "g", "h"};
     QTest::newRow("all answered, none due: nothing") << 0 << 12 << QStringList{};
     QTest::newRow("all answered, one due: that one") << 1 << 11 << QStringList{"a"};
 }
@@ -155,7 +157,9 @@ void tst_RecordReviewSchedule::setHolds()
         stats << answered(letters[i], 3600 * (dueItems - i + 1), 3600, now); // a: the most overdue
     for (int i = dueItems; i < dueItems + waitingItems; ++i)
         stats << answered(letters[i], 60, 3600, now);
-    QTEST(ReviewSchedule().choose(letters, stats, any, now), "expected");
+    ReviewSchedule::Parameters p;
+    p.newWhileDueBelow = 8;
+    QTEST(ReviewSchedule(p).choose(letters, stats, any, now), "expected");
 }
 
 void tst_RecordReviewSchedule::olderRowsEstimated_data()

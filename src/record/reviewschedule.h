@@ -21,10 +21,10 @@ public:
     {
         qint64 firstIntervalSecs = 20 * 60; // after the first answer of an item
         qint64 shortestIntervalSecs = 5 * 60; // never less, even after many wrong answers
-        double growth = 2.5;     // a right answer on time multiplies the interval by this
+        double growth = 1.6;     // a right answer on time multiplies the interval by this
         double lapse = 0.3;      // a wrong answer multiplies the interval by this
         int newBatch = 5;        // items that join at a time
-        int newWhileDueBelow = 8; // none join while this many items or more are due
+        int newWhileDueBelow = 20; // none join while this many items or more are due
         int maxSize = 24;
     };
 
