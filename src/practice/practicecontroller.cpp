@@ -359,15 +359,32 @@ std::function<bool(const QString &)> PracticeController::libraryMembership() con
 
 QStringList PracticeController::reviewItems()
 {
-    // New items join in the order of 全部字根, then of the character sets
-    // as the set chooser lists them.
-    QStringList order = allItems();
-    for (const QString &set : setNames()) {
-        if (m_library.isCharacterSet(set))
-            order << m_library.itemsOf(set);
-    }
+    const ReviewSchedule schedule;
     const QVector<RadicalStats> stats = RecordStatistics(*record()).radicals(m_libraryName);
-    return ReviewSchedule().choose(order, stats, libraryMembership(), m_now());
+    QSet<QString> answered;
+    for (const RadicalStats &row : stats) {
+        if (row.attempts > 0)
+            answered.insert(row.item);
+    }
+    // New items join in the order of 全部字根, then of the character sets
+    // as the set chooser lists them; only the next few are looked for, so
+    // large sets are not listed every round.
+    QStringList newcomers;
+    const int wanted = schedule.parameters().newBatch;
+    const auto collect = [&](const QStringList &items) {
+        for (const QString &item : items) {
+            if (newcomers.size() >= wanted)
+                return;
+            if (!answered.contains(item))
+                newcomers << item;
+        }
+    };
+    collect(allItems());
+    for (const QString &set : setNames()) {
+        if (newcomers.size() < wanted && m_library.isCharacterSet(set))
+            collect(m_library.itemsOf(set));
+    }
+    return schedule.choose(newcomers, stats, libraryMembership(), m_now());
 }
 
 int PracticeController::dueToday()
