@@ -3,18 +3,20 @@
 // add: one add() per judged key press, on an empty record and on a large one.
 // large: a year of heavy practice (KERUDO_BENCH_ANSWERS answers, 1,000,000 by
 // default), then its size on disk, everything the statistics window asks at
-// once, the set "薄弱字根", and opening the file.
+// once, the sets "薄弱字根" and "今日复习", and opening the file.
 
 #include "samples.h"
 
 #include "record/answerrecord.h"
 #include "record/learnermodel.h"
 #include "record/recordstatistics.h"
+#include "record/reviewschedule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -141,6 +143,7 @@ void large()
     Samples opening(QStringLiteral("open()"));
     Samples window(QStringLiteral("statistics window, all queries"));
     Samples model(QStringLiteral("weak set (130 radicals)"));
+    Samples review(QStringLiteral("review set 今日复习 (130 radicals)"));
     Samples csv(QStringLiteral("CSV export"));
     QVector<Samples> parts{Samples(QStringLiteral("- today")), Samples(QStringLiteral("- all time")),
         Samples(QStringLiteral("- streak")), Samples(QStringLiteral("- daily, a year")),
@@ -179,6 +182,16 @@ void large()
         model.add(timer.nsecsElapsed());
         if (run == 0)
             std::printf("weak set of %d\n", int(weak.size()));
+
+        // As the controller chooses 今日复习: the record's rows, then the schedule.
+        timer.start();
+        const QSet<QString> inLibrary(items.cbegin(), items.cend());
+        const QStringList due = ReviewSchedule().choose(
+            items, RecordStatistics(record).radicals(library),
+            [&inLibrary](const QString &item) { return inLibrary.contains(item); }, QDateTime::currentDateTimeUtc());
+        review.add(timer.nsecsElapsed());
+        if (run == 0)
+            std::printf("review set of %d\n", int(due.size()));
         if (run < 3) {
             timer.start();
             statistics.exportCsv(library, folder.filePath(QStringLiteral("export.csv")), nullptr);
@@ -190,6 +203,7 @@ void large()
     for (const Samples &samples : qAsConst(parts))
         samples.print();
     model.print();
+    review.print();
     csv.print();
 
     AnswerRecord record;

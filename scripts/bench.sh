@@ -2,7 +2,11 @@
 # Runs the benchmarks of bench/ on a Release build and prints their figures.
 # Timing never makes it fail; bench/README.md records what it printed.
 #
-#   scripts/bench.sh [startup|practice|record|statistics|export|map|all]     (default: all)
+#   scripts/bench.sh [startup|practice|record|statistics|export|map|all|learning]     (default: all)
+#
+# learning, the simulated learners, is not part of all: it takes many minutes.
+# KERUDO_BENCH_LEARNERS (全部字根), KERUDO_BENCH_ENTRY_LEARNERS (常用字500) and
+# KERUDO_BENCH_SENSITIVITY_LEARNERS set its learners (default: 200, 200, 10).
 #
 # KERUDO_BENCH_BUILD names the build folder (default: build-bench),
 # KERUDO_BENCH_RUNS the hyperfine runs per command (default: 40).
@@ -21,6 +25,7 @@ done
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint floor_chinese_firstpaint floor_form_firstpaint kerudo_radical_library \
     bench_makelibrary bench_practice bench_record bench_statistics bench_export bench_map >/dev/null
+[ "$what" = learning ] && cmake --build "$build" -j2 --target bench_learning >/dev/null
 
 work=$(mktemp -d)
 runtime=
@@ -195,6 +200,13 @@ map() {
     (cd "$work" && QT_QPA_PLATFORM=offscreen "$build/bench/bench_map")
 }
 
+# Simulated learners practising 全部字根 and 常用字500 of the bundled 五笔86;
+# their records and settings live in temporary folders on the tmpfs.
+learning() {
+    (cd "$work" && TMPDIR=$runtime "$build/bench/bench_learning" "${KERUDO_BENCH_LEARNERS:-200}" \
+        "${KERUDO_BENCH_ENTRY_LEARNERS:-200}" "${KERUDO_BENCH_SENSITIVITY_LEARNERS:-10}")
+}
+
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $(uname -r)"
 case $what in
 startup) startup ;;
@@ -203,6 +215,7 @@ record) record ;;
 statistics) statistics ;;
 export) exporting ;;
 map) map ;;
+learning) learning ;;
 all) startup; practice; record; statistics; exporting; map ;;
-*) echo "usage: $0 [startup|practice|record|statistics|export|map|all]" >&2; exit 2 ;;
+*) echo "usage: $0 [startup|practice|record|statistics|export|map|all|learning]" >&2; exit 2 ;;
 esac

@@ -10,6 +10,7 @@ set_property(TEST tst_recordstatistics APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shan
 kerudo_add_test(tst_recordlocaloffsets tst_recordlocaloffsets.cpp)
 set_property(TEST tst_recordlocaloffsets APPEND PROPERTY ENVIRONMENT "TZ=Europe/Berlin")
 kerudo_add_test(tst_recordlearnermodel tst_recordlearnermodel.cpp)
+kerudo_add_test(tst_recordreviewschedule tst_recordreviewschedule.cpp)
 kerudo_add_test(tst_recordreactionclock tst_recordreactionclock.cpp)
 
 # The killed-write test starts this writer again and again and kills it.

@@ -85,7 +85,7 @@ void tst_LibraryWindow::newUserStartsInTheDefaultLibrary()
 
     QCOMPARE(window.controller().libraryName(), kWubi);
     QCOMPARE(setsIn(window.findChild<QComboBox *>(QStringLiteral("comboBox"))),
-             (QStringList{kAll, "横区", "薄弱字根", "错字收集", "上次进度"}));
+             (QStringList{"今日复习", kAll, "横区", "薄弱字根", "错字收集", "上次进度"}));
     QCOMPARE(window.controller().session().item(), QStringLiteral("f土.png"));
     QVERIFY2(!fixture.settingsExist(), "starting writes nothing");
 }
@@ -100,7 +100,7 @@ void tst_LibraryWindow::choosingALibrarySwitchesTheSets()
 
     QCOMPARE(window.controller().libraryName(), kCangjie);
     QCOMPARE(setsIn(window.findChild<QComboBox *>(QStringLiteral("comboBox"))),
-             (QStringList{kAll, "薄弱字根", "错字收集", "上次进度"}));
+             (QStringList{"今日复习", kAll, "薄弱字根", "错字收集", "上次进度"}));
     QCOMPARE(window.controller().session().item(), QStringLiteral("a日.png"));
     QCOMPARE(fixture.stored(QStringLiteral("Lib")).toString(), kCangjie);
 

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <memory>
+
 // The rules of practice, driven without a window: what a chosen set holds,
 // what answers do, what is remembered and which library is in force.
 class tst_PracticeController : public QObject
@@ -31,6 +33,7 @@ private slots:
     void entriesAreCollectedAndResumed();
     void theMapShowsAnEntrysCodeOnlyWithTheHint();
     void weakEntriesComeFromPractisedEntries();
+    void reviewBringsItemsBackWhenDue();
 };
 
 namespace {
@@ -431,6 +434,55 @@ void tst_PracticeController::weakEntriesComeFromPractisedEntries()
     controller->chooseSet(kWords);
     controller->chooseSet(ProgramSets::weakEntries);
     QCOMPARE(controller->session().items(), QStringList{"常用字/中国"});
+}
+
+// 今日复习 with the clocks pinned: new items a few at a time, a round ending
+// by choosing anew, and each item back once its interval has run.
+void tst_PracticeController::reviewBringsItemsBackWhenDue()
+{
+    Fixture fixture;
+    const QStringList radicals{"a日.png", "b子.png", "c又.png", "d大.png", "e水.png", "f土.png", "g王.png"};
+    fixture.addSet(kAll, radicals);
+    Settings settings;
+    settings.progress.practisedSet = ProgramSets::review;
+    QDateTime now(QDate(2024, 6, 1), QTime(19, 0), Qt::UTC);
+    std::unique_ptr<PracticeController> controller(
+        new PracticeController(LibraryCatalogue::single(fixture.libraryRoot()), settings, noShuffle));
+    controller->setClocks([&now] { return now; }, [] { return qint64(0); });
+    controller->chooseSet(ProgramSets::review);
+    QCOMPARE(controller->setNames().value(0), ProgramSets::review);
+
+    const auto answerRound = [&](int wrongAt = -1) {
+        const int size = int(controller->session().items().size());
+        for (int i = 0; i < size; ++i) {
+            const QString item = controller->session().item();
+            if (i == wrongAt)
+                QCOMPARE(controller->answer(QStringLiteral("y")), PracticeSession::Verdict::Wrong);
+            now = now.addSecs(2);
+            QCOMPARE(controller->answer(item.left(1)), PracticeSession::Verdict::Right);
+        }
+    };
+    // The first five in the order of 全部字根; then the next two; then
+    // nothing until the first interval has run.
+    QCOMPARE(controller->session().items(), radicals.mid(0, 5));
+    answerRound();
+    QCOMPARE(controller->session().items(), radicals.mid(5));
+    answerRound();
+    QVERIFY(controller->session().isEmpty());
+    QCOMPARE(controller->dueToday(), 7);
+
+    // Twenty minutes after its answer an item is due, the earliest first.
+    now = now.addSecs(20 * 60 - 12);
+    controller->chooseSet(ProgramSets::review);
+    QCOMPARE(controller->session().items(), radicals.mid(0, 1));
+    now = now.addSecs(14);
+    controller->chooseSet(ProgramSets::review);
+    QCOMPARE(controller->session().items(), radicals);
+    // a日 answered wrongly comes back sooner than the others.
+    answerRound(0);
+    now = now.addSecs(15 * 60);
+    controller->chooseSet(ProgramSets::review);
+    QCOMPARE(controller->session().items(), radicals.mid(0, 1));
 }
 
 QTEST_GUILESS_MAIN(tst_PracticeController)

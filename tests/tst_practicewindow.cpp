@@ -86,7 +86,7 @@ void tst_PracticeWindow::setChooserListsTheLibrary()
     QStringList entries;
     for (int i = 0; i < practice.sets->count(); ++i)
         entries << practice.sets->itemText(i);
-    QCOMPARE(entries, (QStringList{"empty", "one", "pair", kAll, "薄弱字根", kCollection, kProgress}));
+    QCOMPARE(entries, (QStringList{"今日复习", "empty", "one", "pair", kAll, "薄弱字根", kCollection, kProgress}));
     QCOMPARE(practice.sets->currentText(), QStringLiteral("one"));
     QCOMPARE(practice.shownItem(), QStringLiteral("z.png"));
 }

@@ -26,26 +26,26 @@ void tst_RadicalLibrary::setNames_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("two sets") << QStringList{"木", "全部字根"} << QStringList{}
-                              << QStringList{"全部字根", "木", "薄弱字根", "错字收集", "上次进度"};
+                              << QStringList{"今日复习", "全部字根", "木", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("a plain file is a set too") << QStringList{"全部字根"} << QStringList{"notes.md"}
-                                               << QStringList{"notes.md", "全部字根", "薄弱字根", "错字收集", "上次进度"};
+                                               << QStringList{"今日复习", "notes.md", "全部字根", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("a character set by its name, with the weak entries")
         << QStringList{"全部字根"} << QStringList{"常用字500.txt", "一级简码.txt"}
-        << QStringList{"一级简码", "全部字根", "常用字500", "薄弱字根", "薄弱字词", "错字收集", "上次进度"};
+        << QStringList{"今日复习", "一级简码", "全部字根", "常用字500", "薄弱字根", "薄弱字词", "错字收集", "上次进度"};
     QTest::newRow("a folder wins over a character set of its name")
         << QStringList{"全部字根", "木"} << QStringList{"木.txt"}
-        << QStringList{"全部字根", "木", "薄弱字根", "错字收集", "上次进度"};
+        << QStringList{"今日复习", "全部字根", "木", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("a file cannot stand for a set the program makes")
         << QStringList{"全部字根"} << QStringList{"错字收集.txt"}
-        << QStringList{"全部字根", "薄弱字根", "错字收集", "上次进度"};
+        << QStringList{"今日复习", "全部字根", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("names below the dot are kept")
         << QStringList{"-extra", "!first", "全部字根"} << QStringList{}
-        << QStringList{"!first", "-extra", "全部字根", "薄弱字根", "错字收集", "上次进度"};
+        << QStringList{"今日复习", "!first", "-extra", "全部字根", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("case is ignored") << QStringList{"b", "A", "C"} << QStringList{}
-                                     << QStringList{"A", "b", "C", "薄弱字根", "错字收集", "上次进度"};
+                                     << QStringList{"今日复习", "A", "b", "C", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("hidden entries are left out") << QStringList{".hidden", "全部字根"} << QStringList{}
-                                                 << QStringList{"全部字根", "薄弱字根", "错字收集", "上次进度"};
-    QTest::newRow("empty library") << QStringList{} << QStringList{} << QStringList{"薄弱字根", "错字收集", "上次进度"};
+                                                 << QStringList{"今日复习", "全部字根", "薄弱字根", "错字收集", "上次进度"};
+    QTest::newRow("empty library") << QStringList{} << QStringList{} << QStringList{"今日复习", "薄弱字根", "错字收集", "上次进度"};
 }
 
 void tst_RadicalLibrary::setNames()
@@ -65,10 +65,10 @@ void tst_RadicalLibrary::setNamesWithoutLibrary()
 {
     Fixture fixture;
     const RadicalLibrary library(fixture.path() + QStringLiteral("/nowhere"));
-    QCOMPARE(library.setNames(), (QStringList{"薄弱字根", "错字收集", "上次进度"}));
+    QCOMPARE(library.setNames(), (QStringList{"今日复习", "薄弱字根", "错字收集", "上次进度"}));
     QVERIFY(library.itemsOf(QStringLiteral("全部字根")).isEmpty());
     // No library found at all: nothing in the working folder is a set.
-    QCOMPARE(RadicalLibrary(QString()).setNames(), (QStringList{"薄弱字根", "错字收集", "上次进度"}));
+    QCOMPARE(RadicalLibrary(QString()).setNames(), (QStringList{"今日复习", "薄弱字根", "错字收集", "上次进度"}));
 }
 
 void tst_RadicalLibrary::items_data()

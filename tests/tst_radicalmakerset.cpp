@@ -173,6 +173,7 @@ void tst_RadicalMakerSet::setNameProblem_data()
     QTest::newRow("saved progress") << QStringLiteral("上次进度") << false;
     QTest::newRow("weak radicals") << QStringLiteral("薄弱字根") << false;
     QTest::newRow("weak entries") << QStringLiteral("薄弱字词") << false;
+    QTest::newRow("review of the day") << QStringLiteral("今日复习") << false;
 }
 
 void tst_RadicalMakerSet::setNameProblem()

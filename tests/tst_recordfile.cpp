@@ -108,7 +108,7 @@ QStringList rows(const QSqlDatabase &db, const QString &sql)
 // What a record of the first version holds, as its columns read.
 const char *const firstVersionContent[] = {
     "SELECT t, radical, practice_set, expected, typed, kind, ms FROM answer ORDER BY rowid",
-    "SELECT * FROM radical ORDER BY id",
+    "SELECT id, library, item, attempts, correct, last, recent, recent_count, recent_ms FROM radical ORDER BY id",
     "SELECT * FROM text ORDER BY id",
     "SELECT * FROM day ORDER BY library, day",
     "SELECT * FROM day_ms ORDER BY library, day, bucket",
@@ -429,6 +429,8 @@ void tst_RecordFile::aFirstVersionRecordIsBroughtUpToDate()
     QCOMPARE(rows(record.database(), QStringLiteral("SELECT DISTINCT position FROM answer")), QStringList{"0"});
     QCOMPARE(rows(record.database(), QStringLiteral("SELECT DISTINCT position FROM confusion")), QStringList{"0"});
     QCOMPARE(rows(record.database(), QStringLiteral("SELECT count(*) FROM day_entry")), QStringList{"0"});
+    // No interval yet: 今日复习 estimates one from the answers in a row.
+    QCOMPARE(rows(record.database(), QStringLiteral("SELECT DISTINCT review_s FROM radical")), QStringList{"0"});
     QCOMPARE(rows(record.database(), QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 
     // The statistics read as those of the same answers given to this

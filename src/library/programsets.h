@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// The sets Kerudo makes itself rather than reads from a library folder. They
-// follow the library's own sets in the set chooser, in this order, and are
-// never one of the library's groups.
+// The sets Kerudo makes itself rather than reads from a library folder. The
+// review of the day comes first in the set chooser, the others follow the
+// library's own sets in the order of all(); none is one of the library's groups.
 namespace ProgramSets {
 
+// What is due for review today and a few new items (ReviewSchedule).
+inline const QString review = QStringLiteral("今日复习");
 inline const QString weakRadicals = QStringLiteral("薄弱字根");
 // Listed only in a library with character sets.
 inline const QString weakEntries = QStringLiteral("薄弱字词");
@@ -23,7 +25,7 @@ inline QStringList all(bool withCharacterSets = false)
 
 inline bool isMadeByProgram(const QString &set)
 {
-    return set == weakRadicals || set == weakEntries || set == wrongCollection || set == savedProgress;
+    return set == review || set == weakRadicals || set == weakEntries || set == wrongCollection || set == savedProgress;
 }
 
 } // namespace ProgramSets

@@ -79,6 +79,7 @@ QStringList RadicalLibrary::setNames() const
         }
     }
     sortIgnoringCase(names);
+    names.prepend(ProgramSets::review);
     names << ProgramSets::all(characterSets);
     return names;
 }
@@ -126,7 +127,9 @@ QStringList RadicalLibrary::codesOf(const QString &item) const
 
 QString RadicalLibrary::folderOf(const QString &setName) const
 {
-    const QString folder = setName == ProgramSets::wrongCollection || setName == ProgramSets::weakRadicals ? allRadicals : setName;
+    const QString folder = setName == ProgramSets::wrongCollection || setName == ProgramSets::weakRadicals
+                                   || setName == ProgramSets::review
+                               ? allRadicals : setName;
     if (!isPlainName(folder))
         return {};
     return libraryRoot + QLatin1Char('/') + folder;

@@ -6,6 +6,8 @@
 #include "practice/progresskeeper.h"
 #include "record/answerrecord.h"
 #include "record/learnermodel.h"
+#include "record/recordstatistics.h"
+#include "record/reviewschedule.h"
 #include "settings/appsettings.h"
 #include "settings/settingswriter.h"
 
@@ -51,6 +53,12 @@ QString PracticeController::highlightedItem() const
 QString PracticeController::highlightedCode() const
 {
     return m_settings.hintShown && !m_session.isEmpty() && m_session.hasLongCode() ? m_session.code() : QString();
+}
+
+void PracticeController::setClocks(WallClock wall, ReactionClock::Milliseconds steady)
+{
+    m_now = std::move(wall);
+    m_reactionClock = ReactionClock(std::move(steady));
 }
 
 void PracticeController::setUndrawableCheck(UndrawableCheck check)
@@ -109,7 +117,9 @@ void PracticeController::chooseSet(const QString &set)
 void PracticeController::loadChosenSet()
 {
     const QString &set = chosenSet();
-    if (set == ProgramSets::wrongCollection)
+    if (set == ProgramSets::review)
+        m_session.setItems(reviewItems(), m_library.folderOf(set));
+    else if (set == ProgramSets::wrongCollection)
         m_session.setItems(ProgressKeeper::collectedItems(m_settings.progress), m_library.folderOf(set));
     else if (set == ProgramSets::weakRadicals)
         m_session.setItems(weakItems(), m_library.folderOf(set));
@@ -177,6 +187,14 @@ void PracticeController::showNext()
     emit itemShown();
 }
 
+void PracticeController::goOn()
+{
+    if (chosenSet() == ProgramSets::review && m_session.nextIndex() == 0)
+        loadChosenSet();
+    else
+        showNext();
+}
+
 // --- Answers -------------------------------------------------------------------
 
 PracticeSession::Verdict PracticeController::answer(const QString &typed)
@@ -192,7 +210,7 @@ PracticeSession::Verdict PracticeController::answer(const QString &typed)
         recordAnswer(typed, Answer::Kind::Right, ItemName::isEntry(answered));
         if (ItemName::isEntry(answered))
             emit entryDone();
-        showNext();
+        goOn();
         if (mastered && ProgressKeeper::removeWrongItem(m_settings.progress, answered))
             saveSettings();
         break;
@@ -218,7 +236,7 @@ void PracticeController::skip()
     if (m_session.isEmpty())
         return;
     recordAnswer(QString(), Answer::Kind::Skip);
-    showNext();
+    goOn();
 }
 
 void PracticeController::focusLost()
@@ -321,7 +339,7 @@ AnswerRecord *PracticeController::record()
 void PracticeController::recordAnswer(const QString &typed, Answer::Kind kind, bool completes)
 {
     Answer answer;
-    answer.when = QDateTime::currentDateTimeUtc();
+    answer.when = m_now();
     answer.library = m_libraryName;
     answer.set = chosenSet();
     answer.item = m_session.item();
@@ -349,10 +367,58 @@ QStringList PracticeController::weakEntries()
     // Only entries whose set still holds them: a line the user removed is
     // no longer practised.
     const auto stillInLibrary = [this](const QString &item) { return m_library.entryOf(item) != nullptr; };
-    return LearnerModel().weakEntries(*record(), m_libraryName, stillInLibrary, QDateTime::currentDateTimeUtc());
+    return LearnerModel().weakEntries(*record(), m_libraryName, stillInLibrary, m_now());
 }
 
 QStringList PracticeController::weakItems()
 {
-    return LearnerModel().weakSet(*record(), m_libraryName, allItems(), QDateTime::currentDateTimeUtc());
+    return LearnerModel().weakSet(*record(), m_libraryName, allItems(), m_now());
+}
+
+std::function<bool(const QString &)> PracticeController::libraryMembership() const
+{
+    const QStringList radicals = allItems();
+    return [this, radicals = QSet<QString>(radicals.cbegin(), radicals.cend())](const QString &item) {
+        return ItemName::isEntry(item) ? m_library.entryOf(item) != nullptr : radicals.contains(item);
+    };
+}
+
+QStringList PracticeController::reviewItems()
+{
+    const ReviewSchedule schedule;
+    const QVector<RadicalStats> stats = RecordStatistics(*record()).radicals(m_libraryName);
+    QSet<QString> answered;
+    for (const RadicalStats &row : stats) {
+        if (row.attempts > 0)
+            answered.insert(row.item);
+    }
+    // New items join in the order of 全部字根, then of the character sets
+    // as the set chooser lists them; only the next few are looked for, so
+    // large sets are not listed every round.
+    QStringList newcomers;
+    const int wanted = schedule.parameters().newBatch;
+    const auto collect = [&](const QStringList &items) {
+        for (const QString &item : items) {
+            if (newcomers.size() >= wanted)
+                return;
+            if (!answered.contains(item))
+                newcomers << item;
+        }
+    };
+    collect(allItems());
+    for (const QString &set : setNames()) {
+        if (newcomers.size() < wanted && m_library.isCharacterSet(set))
+            collect(m_library.itemsOf(set));
+    }
+    return schedule.choose(newcomers, stats, libraryMembership(), m_now());
+}
+
+int PracticeController::dueToday()
+{
+    if (!m_recordOpened)
+        return -1;
+    const QDateTime now = m_now();
+    const QDateTime endOfDay = QDateTime(now.toLocalTime().date().addDays(1), QTime(0, 0), Qt::LocalTime);
+    return ReviewSchedule().dueCount(RecordStatistics(*record()).radicals(m_libraryName), libraryMembership(),
+                                     endOfDay);
 }

@@ -7,6 +7,7 @@
 #include "record/recordtypes.h"
 #include "settings/settings.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QSet>
@@ -51,6 +52,15 @@ public:
     QStringList allItems() const;
     // The code the hint shows for an item of the library in force.
     QString codeOf(const QString &item) const { return m_library.codesOf(item).value(0); }
+
+    // Items of the library in force due for review by the end of the local
+    // day; -1 while there is no record yet.
+    int dueToday();
+
+    // The wall clock that times answers and the steady one that times
+    // reactions; tests and simulations pass their own.
+    using WallClock = std::function<QDateTime()>;
+    void setClocks(WallClock wall, ReactionClock::Milliseconds steady);
 
     // Tells which characters of an entry no installed font can draw; such
     // entries are left out of the sets.
@@ -107,9 +117,14 @@ private:
     void loadChosenSet();
     void startOrder();
     void showNext();
+    // The next item; a round of the review ends by choosing it anew.
+    void goOn();
     void recordAnswer(const QString &typed, Answer::Kind kind, bool completes = false);
     QStringList weakItems();
     QStringList weakEntries();
+    QStringList reviewItems();
+    // Whether an item of the record is one of the library in force.
+    std::function<bool(const QString &item)> libraryMembership() const;
     QStringList drawableEntries(const QString &set);
     // Hands the settings in force to the writer's thread.
     void saveSettings();
@@ -126,6 +141,7 @@ private:
     QRandomGenerator m_generator{QRandomGenerator::securelySeeded()};
     PracticeSession::RandomDraw m_draw;
     ReactionClock m_reactionClock;
+    WallClock m_now{&QDateTime::currentDateTimeUtc};
     UndrawableCheck m_undrawable;
     // The entry on screen: no wrong key yet, and its typing time so far.
     bool m_entryClean = true;

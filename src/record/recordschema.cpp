@@ -71,6 +71,12 @@ const char *const version2[] = {
     " PRIMARY KEY(library, day)) WITHOUT ROWID",
 };
 
+// When each item comes back for review (ReviewSchedule): its interval in
+// seconds, 0 for rows written before, which the schedule estimates.
+const char *const version3[] = {
+    "ALTER TABLE radical ADD COLUMN review_s INTEGER NOT NULL DEFAULT 0",
+};
+
 bool run(QSqlDatabase &db, const char *const *statements, size_t count)
 {
     QSqlQuery query(db);
@@ -92,9 +98,14 @@ bool toVersion2(QSqlDatabase &db)
     return run(db, version2, std::size(version2));
 }
 
+bool toVersion3(QSqlDatabase &db)
+{
+    return run(db, version3, std::size(version3));
+}
+
 // steps[n] takes a record from version n to n + 1.
 using Step = bool (*)(QSqlDatabase &);
-const Step steps[] = {toVersion1, toVersion2};
+const Step steps[] = {toVersion1, toVersion2, toVersion3};
 static_assert(std::size(steps) == currentVersion, "one step per version");
 
 // The tables a record of version holds; empty for version 0.

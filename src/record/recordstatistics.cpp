@@ -184,7 +184,7 @@ QVector<RadicalStats> RecordStatistics::radicals(const QString &library) const
     QVector<RadicalStats> result;
     QHash<qint64, int> indexOfRadical;
     QSqlQuery radicals = run(db,
-        "SELECT radical.id, item, attempts, correct, last, recent, recent_count, recent_ms"
+        "SELECT radical.id, item, attempts, correct, last, recent, recent_count, recent_ms, review_s"
         " FROM radical JOIN text ON text.id = radical.library"
         " WHERE text.value = ? AND attempts > 0 ORDER BY item",
         {library});
@@ -197,6 +197,7 @@ QVector<RadicalStats> RecordStatistics::radicals(const QString &library) const
         stats.recentOutcomes = quint16(radicals.value(5).toUInt());
         stats.recentCount = radicals.value(6).toInt();
         stats.recentMs = radicals.value(7).toInt();
+        stats.intervalSecs = radicals.value(8).toLongLong();
         indexOfRadical.insert(radicals.value(0).toLongLong(), int(result.size()));
         result.append(stats);
     }

@@ -90,6 +90,9 @@ struct RadicalStats
     quint16 recentOutcomes = 0;
     int recentCount = 0;
     int recentMs = -1; // moving average of the timed right answers, -1 when none
+    // When it comes back for review, counted from last (ReviewSchedule); 0
+    // in rows written before intervals were kept.
+    qint64 intervalSecs = 0;
 
     double accuracy() const { return attempts > 0 ? double(right) / attempts : 0.0; }
 };

@@ -45,12 +45,14 @@ RecordWriter::RecordWriter(const QSqlDatabase &db)
     , m_addRadical(prepared(db, "INSERT INTO radical(library, item) VALUES(?, ?)"))
     , m_addAnswer(prepared(db, "INSERT INTO answer(t, radical, practice_set, expected, typed, kind, ms, position)"
                                " VALUES(?, ?, ?, ?, ?, ?, ?, ?)"))
+    , m_findSchedule(prepared(db, "SELECT attempts, last, recent, recent_count, review_s FROM radical WHERE id = ?"))
     , m_countRadical(prepared(db, "UPDATE radical SET attempts = attempts + 1, correct = correct + ?,"
                                   " last = max(coalesce(last, ?), ?),"
                                   " recent = ((recent << 1) | ?) & 65535,"
                                   " recent_count = min(recent_count + 1, 16),"
                                   " recent_ms = CASE WHEN ? < 0 THEN recent_ms WHEN recent_ms < 0 THEN ?"
-                                  " ELSE (recent_ms * 7 + ? * 3) / 10 END"
+                                  " ELSE (recent_ms * 7 + ? * 3) / 10 END,"
+                                  " review_s = ?"
                                   " WHERE id = ?"))
     , m_countDay(prepared(db, "INSERT INTO day(library, day, answers, correct) VALUES(?, ?, 1, ?)"
                               " ON CONFLICT(library, day) DO UPDATE SET answers = answers + 1,"
@@ -175,8 +177,10 @@ bool RecordWriter::insert(const Answer &answer)
 bool RecordWriter::countItem(const Answer &answer, const Place &place, int ms)
 {
     const auto countRadical = [&](int right, int timedRight) {
-        return exec(m_countRadical, {right, place.seconds, place.seconds, right, timedRight, timedRight, timedRight,
-                                     place.radical});
+        const qint64 interval = nextInterval(place, right != 0);
+        return interval >= 0
+            && exec(m_countRadical, {right, place.seconds, place.seconds, right, timedRight, timedRight, timedRight,
+                                     interval, place.radical});
     };
     if (!isEntryItem(answer.item)) {
         const int right = answer.kind == Answer::Kind::Right ? 1 : 0;
@@ -190,6 +194,26 @@ bool RecordWriter::countItem(const Answer &answer, const Place &place, int ms)
     return countRadical(clean, entryMs)
            && exec(m_countDayEntry, {place.library, place.day, clean, timed ? 1 : 0,
                                      timed ? charactersOfEntry(answer.item) : 0, timed ? entryMs : 0});
+}
+
+qint64 RecordWriter::nextInterval(const Place &place, bool right)
+{
+    if (!exec(m_findSchedule, {place.radical}))
+        return -1;
+    RadicalStats stats;
+    if (m_findSchedule.next()) {
+        stats.attempts = m_findSchedule.value(0).toInt();
+        const QVariant last = m_findSchedule.value(1);
+        if (!last.isNull())
+            stats.last = QDateTime::fromSecsSinceEpoch(last.toLongLong(), Qt::UTC);
+        stats.recentOutcomes = quint16(m_findSchedule.value(2).toUInt());
+        stats.recentCount = m_findSchedule.value(3).toInt();
+        stats.intervalSecs = m_findSchedule.value(4).toLongLong();
+    }
+    m_findSchedule.finish();
+    const qint64 interval = m_schedule.intervalOf(stats);
+    const qint64 elapsed = stats.last.isValid() ? place.seconds - stats.last.toSecsSinceEpoch() : 0;
+    return m_schedule.nextInterval(interval, elapsed, right);
 }
 
 bool RecordWriter::finish(bool done, QString *error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/localoffsets.h"
+#include "record/reviewschedule.h"
 #include "record/recordtypes.h"
 
 #include <QHash>
@@ -36,6 +37,8 @@ private:
         qint64 seconds;
     };
     bool countItem(const Answer &answer, const Place &place, int ms);
+    // The item's review interval after this answer; -1 when it cannot be read.
+    qint64 nextInterval(const Place &place, bool right);
     qint64 textId(const QString &text);
     qint64 radicalId(qint64 library, const QString &item);
     bool exec(QSqlQuery &query, std::initializer_list<QVariant> values);
@@ -47,6 +50,7 @@ private:
     QSqlQuery m_findRadical;
     QSqlQuery m_addRadical;
     QSqlQuery m_addAnswer;
+    QSqlQuery m_findSchedule;
     QSqlQuery m_countRadical;
     QSqlQuery m_countDay;
     QSqlQuery m_countDayEntry;
@@ -55,6 +59,7 @@ private:
     QSqlQuery m_countConfusion;
     QString m_lastError;
     LocalOffsets m_local;
+    ReviewSchedule m_schedule;
     QHash<QString, qint64> m_texts;
     QHash<QPair<qint64, QString>, qint64> m_radicals;
 };

@@ -83,6 +83,11 @@ QString streakText(int days)
     return tr("连续练习 %1 天").arg(days);
 }
 
+QString dueText(int count)
+{
+    return tr("今日待复习 %1 个").arg(count);
+}
+
 QString dailySummary(const QVector<DayPoint> &points, const QDate &from, const QDate &to)
 {
     const bool withYear = from.year() != to.year();

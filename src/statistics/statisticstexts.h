@@ -30,6 +30,8 @@ QString perMinuteText(double perMinute);
 QString medianText(int medianMs);
 
 QString streakText(int days);
+// What 今日复习 holds for today: items due by the end of the day.
+QString dueText(int count);
 
 // What the daily chart shows, for a screen reader: the span and how many
 // days were practised, then one line per day practised ("5月6日：正确率

@@ -5,6 +5,7 @@
 #include "record/answerrecord.h"
 #include "record/recordexportjob.h"
 #include "record/recordstatistics.h"
+#include "record/reviewschedule.h"
 #include "statistics/confusionlist.h"
 #include "statistics/dailychart.h"
 #include "statistics/exportprogressdialog.h"
@@ -88,6 +89,7 @@ struct StatisticsForm
     // whose character sets were practised.
     QList<QLabel *> entryFigures;
     QLabel *labStreak = nullptr;
+    QLabel *labDue = nullptr;
     QRadioButton *rbtnLast30 = nullptr;
     QRadioButton *rbtnAllDays = nullptr;
     DailyChart *chart = nullptr;
@@ -195,6 +197,9 @@ private:
         }
         labStreak = plainLabel(box, "labStreak");
         grid->addWidget(labStreak, 1, 7, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        labDue = plainLabel(box, "labDue");
+        labDue->setToolTip(StatisticsWindow::tr("选“今日复习”练习它们"));
+        grid->addWidget(labDue, 0, 7, Qt::AlignLeft);
         grid->setColumnMinimumWidth(6, 24);
         grid->setColumnStretch(8, 1);
         return grid;
@@ -304,8 +309,13 @@ void StatisticsWindow::refresh()
 
 void StatisticsWindow::showRadicals(const RecordStatistics &statistics)
 {
-    form->radicalModel->setRadicals(
-        RadicalTableModel::withUnpractised(statistics.radicals(currentLibrary), libraryItems));
+    const QVector<RadicalStats> radicals = statistics.radicals(currentLibrary);
+    form->radicalModel->setRadicals(RadicalTableModel::withUnpractised(radicals, libraryItems));
+    // Radicals still in the library and every entry, as 今日复习 counts them
+    // but for an entry whose line was removed.
+    const auto inLibrary = [this](const QString &item) { return isEntryItem(item) || libraryItems.contains(item); };
+    const QDateTime endOfToday(today().addDays(1), QTime(0, 0));
+    form->labDue->setText(StatisticsTexts::dueText(ReviewSchedule().dueCount(radicals, inLibrary, endOfToday)));
 }
 
 void StatisticsWindow::showChart()
