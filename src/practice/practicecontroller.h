@@ -69,6 +69,7 @@ public:
     bool saveProgress();
     void setHintShown(bool shown);
     void setSkin(const QString &skin);
+    void setLanguage(const QString &language);
     void setWindowPosition(const QPoint &position);
     void setCompanionPlace(const QString &window, const QPoint &place);
     // The window lost the keyboard: the time until it comes back is no
