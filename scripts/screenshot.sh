@@ -5,7 +5,10 @@
 # about notice at 200 % in docs/hidpi/. Runs on a private X server, so it
 # needs no desktop.
 #
-# usage: scripts/screenshot.sh [--hidpi-only] [BUILD_FOLDER]   (default: build)
+# With --languages-only it shoots only the main window in traditional
+# Chinese and in English, docs/languages/main-zh_TW.png and main-en.png.
+#
+# usage: scripts/screenshot.sh [--hidpi-only | --languages-only] [BUILD_FOLDER]   (default: build)
 # KERUDO_SCALES lists the scale factors to shoot (default 2, which the docs
 # show), e.g. KERUDO_SCALES="1.25 1.5 2"; KERUDO_HIDPI_DIR is where those
 # pictures go (default docs/hidpi).
@@ -15,8 +18,12 @@ set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 hidpi_only=false
+languages_only=false
 if [[ ${1:-} == --hidpi-only ]]; then
   hidpi_only=true
+  shift
+elif [[ ${1:-} == --languages-only ]]; then
+  languages_only=true
   shift
 fi
 build=$(realpath -m -- "${1:-$root/build}")
@@ -115,14 +122,16 @@ some_radical_on_screen() {
   [[ $(convert "$work/now.png" -crop "$PICTURE_GEOMETRY" +repage -format '%k' info:) -gt 1 ]]
 }
 
-# shoot SKIN OUTPUT: Kerudo with that skin, the hint on and a radical on
-# screen, captured with the text cursor shown in the code field.
+# shoot SKIN OUTPUT [LANGUAGE]: Kerudo with that skin (and language, else
+# the locale's), the hint on and a radical on screen, captured with the text
+# cursor shown in the code field.
 shoot() {
-  local skin=$1 output=$2
-  local folder=$work/$skin
+  local skin=$1 output=$2 language=${3:-}
+  local folder=$work/$skin${language:+-$language}
   mkdir -p "$folder/CONFIG"
   printf '[AppConfig]\nStyle=%s\nLib=%s\nPra=%s\nBm=true\n' "$skin" "$(ini_escape "$LIBRARY")" "$(ini_escape 全部字根)" \
     >"$folder/CONFIG/settings.ini"
+  [[ -z $language ]] || printf 'Lang=%s\n' "$language" >>"$folder/CONFIG/settings.ini"
 
   xdotool mousemove 0 0 # no hover highlight anywhere in the window
   (cd "$folder" && QT_QPA_PLATFORM=xcb exec "$executable" >"$folder/kerudo.log" 2>&1) &
@@ -197,6 +206,12 @@ shoot_scaled() {
   echo "screenshot.sh: wrote $hidpi_dir/main-$percent.png and dialog-$percent.png"
 }
 
+if $languages_only; then
+  for language in zh_TW en; do
+    shoot silvery "$root/docs/languages/main-$language.png" "$language"
+  done
+  exit 0
+fi
 if ! $hidpi_only; then
   shoot silvery "$root/docs/screenshot.png"
   for skin in "${SKINS[@]}"; do

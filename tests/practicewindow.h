@@ -54,11 +54,12 @@ public:
 
     void choose(const QString &set)
     {
-        const int index = sets->findText(set);
+        // An entry keeps its set's stored name as its data.
+        const int index = sets->findData(set);
         QVERIFY2(index >= 0, qPrintable(set));
         sets->setCurrentIndex(index);
         // What the combo box emits when the user picks an entry.
-        QMetaObject::invokeMethod(sets, "textActivated", Q_ARG(QString, set));
+        QMetaObject::invokeMethod(sets, "activated", Q_ARG(int, index));
     }
 
     // One key press and release in the code field, carrying exactly text.

@@ -167,16 +167,20 @@ void tst_Bundle::sponsorPictureIsAQrSymbolWithQuietZone()
 
 void tst_Bundle::catalogueTranslatesTheLineEditMenu_data()
 {
+    QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("source");
-    for (const char *text : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
-        QTest::newRow(text) << QString::fromLatin1(text);
+    for (const char *language : {"zh_CN", "zh_TW"})
+        for (const char *text : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+            QTest::addRow("%s %s", language, text)
+                << QStringLiteral(":/i18n/qtbase_%1.qm").arg(QLatin1String(language)) << QString::fromLatin1(text);
 }
 
 void tst_Bundle::catalogueTranslatesTheLineEditMenu()
 {
+    QFETCH(QString, catalogue);
     QFETCH(QString, source);
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/image/qt_zh_CN.qm")));
+    QVERIFY(translator.load(catalogue));
     const QString translated = translator.translate("QLineEdit", source.toLatin1().constData());
     QVERIFY2(std::any_of(translated.cbegin(), translated.cend(), isCjk), qPrintable(translated));
 }

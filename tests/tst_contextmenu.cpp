@@ -147,7 +147,7 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     rightClick();
 
     QCOMPARE(driver.sightings.size(), 1);
-    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "声音\t"}));
+    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "声音\t", "语言\t"}));
     QCOMPARE(skinTexts, kSkinEntries);
     QCOMPARE(checkable, QVector<bool>(7, true));
     QCOMPARE(groups.size(), 1);
@@ -292,7 +292,7 @@ void tst_ContextMenu::helpEntriesOpenTheirNotices()
 void tst_ContextMenu::screenReadersHearTheShownWords()
 {
     const ContextMenu built = ContextMenu::build(window.get(), QStringLiteral("black"),
-                                                 {{QStringLiteral("五笔86"), false}, {QStringLiteral("A&B"), true}});
+                                                 {{QStringLiteral("五笔86"), false, {}}, {QStringLiteral("A&B"), true, {}}});
     const std::unique_ptr<QMenu> release(built.menu);
 
     // Each menu by the name of its entry, as a screen reader walks them.
@@ -309,11 +309,13 @@ void tst_ContextMenu::screenReadersHearTheShownWords()
         }
     }
 
-    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表", "声音"}));
+    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表", "声音", "语言"}));
     QCOMPARE(heard.value(QStringLiteral("风格样式")), texts({"白色", "银白色", "黑色", "灰黑色", "蓝色", "淡蓝色", "灰色"}));
     QCOMPARE(heard.value(QStringLiteral("帮助")), texts({"赞助作者", "下载地址", "关于"}));
     QCOMPARE(heard.value(QStringLiteral("字根库")), texts({"五笔86", "A&B（自己的）"}));
-    QCOMPARE(heard.size(), 4);
+    // Each language by its own name.
+    QCOMPARE(heard.value(QStringLiteral("语言")), texts({"简体中文", "繁體中文", "English"}));
+    QCOMPARE(heard.size(), 5);
 }
 
 void tst_ContextMenu::soundEntryShowsTheSetting_data()
@@ -327,7 +329,7 @@ void tst_ContextMenu::soundEntryShowsTheSetting_data()
 void tst_ContextMenu::soundEntryShowsTheSetting()
 {
     QFETCH(bool, soundOn);
-    const ContextMenu built = ContextMenu::build(window.get(), QStringLiteral("black"), {}, {}, soundOn);
+    const ContextMenu built = ContextMenu::build(window.get(), QStringLiteral("black"), {}, {}, {}, soundOn);
     const std::unique_ptr<QMenu> release(built.menu);
 
     QVERIFY(built.sound->isCheckable());

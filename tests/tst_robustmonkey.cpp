@@ -174,12 +174,12 @@ void tst_RobustMonkey::randomEventsKeepThePracticeConsistent()
         {"set by arrow key", 6,
          [&] { QTest::keyClick(sets, random.bounded(2) == 0 ? Qt::Key_Up : Qt::Key_Down); }},
         {"set chosen again", 2,
-         [&] { QMetaObject::invokeMethod(sets, "textActivated", Q_ARG(QString, sets->currentText())); }},
+         [&] { QMetaObject::invokeMethod(sets, "activated", Q_ARG(int, sets->currentIndex())); }},
         {"any set chosen", 3,
          [&] {
              const int entry = random.bounded(sets->count());
              sets->setCurrentIndex(entry);
-             QMetaObject::invokeMethod(sets, "textActivated", Q_ARG(QString, sets->itemText(entry)));
+             QMetaObject::invokeMethod(sets, "activated", Q_ARG(int, entry));
          }},
         {"skin", 1, [&] { Skin::applySkin(Skin::names().at(random.bounded(int(Skin::names().size())))); }},
         {"drag", 4,

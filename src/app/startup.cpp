@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "settings/appsettings.h"
+#include "frame/language.h"
 #include "frame/skin.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QToolTip>
-#include <QTranslator>
 
 namespace Startup {
 
@@ -62,13 +62,8 @@ void beforeApplication()
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-Settings prepare(QApplication &app)
+Settings prepare(QApplication &)
 {
-    // Without the catalogue the toolkit's own texts stay English.
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/image/qt_zh_CN.qm")))
-        QApplication::installTranslator(translator);
-
 #ifndef Q_OS_WIN
     // On Windows the icon resource IDI_ICON1 serves every window.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kerudo.png")));
@@ -76,6 +71,8 @@ Settings prepare(QApplication &app)
     substituteFormFont();
 
     const Settings settings = AppSettings::load();
+    // Until the learner chooses, the system's locale decides.
+    Language::apply(Language::resolve(settings.language));
     Skin::applySkin(settings.skin);
     useFormFont();
     return settings;

@@ -15,8 +15,8 @@ void beforeApplication();
 // Turns off Qt's OpenGL integration on X11 unless the user chose one.
 void drawWithoutOpenGL();
 
-// Everything that comes before the main window: the toolkit's Chinese texts,
-// the remembered skin. Gives the remembered settings.
+// Everything that comes before the main window: the language (the learner's
+// choice or the locale's), the remembered skin. Gives the remembered settings.
 Settings prepare(QApplication &app);
 
 } // namespace Startup

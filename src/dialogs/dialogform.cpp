@@ -36,7 +36,6 @@ DialogForm DialogForm::build(QDialog *dialog, const QSize &size, const char *cap
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QLatin1String(dialog->metaObject()->className()));
     dialog->resize(size);
-    dialog->setWindowTitle(translated(dialog, caption));
 
     DialogForm form;
     form.verticalLayout = new QVBoxLayout(dialog);
@@ -45,13 +44,11 @@ DialogForm DialogForm::build(QDialog *dialog, const QSize &size, const char *cap
     form.verticalLayout->setContentsMargins(outerMargin, outerMargin, outerMargin, outerMargin);
 
     form.title = TitleBar::build(dialog, TitleBar::Kind::Dialog);
-    form.title.lab_Title->setText(translated(dialog, caption));
     form.verticalLayout->addWidget(form.title.widget_title);
 
     form.widget_main = new QWidget(dialog);
     form.widget_main->setObjectName(QStringLiteral("widget_main"));
     form.widget_main->setStyleSheet(QStringLiteral("font: 11pt \"微软雅黑\";"));
-    form.widget_main->setAccessibleName(QCoreApplication::translate("DialogForm", "内容"));
     form.verticalLayout->addWidget(form.widget_main);
 
     form.verticalLayout_2 = new QVBoxLayout(form.widget_main);
@@ -61,20 +58,31 @@ DialogForm DialogForm::build(QDialog *dialog, const QSize &size, const char *cap
 
     form.groupBox = new QGroupBox(form.widget_main);
     form.groupBox->setObjectName(QStringLiteral("groupBox"));
-    form.groupBox->setAccessibleName(translated(dialog, caption));
     form.verticalLayout_2->addWidget(form.groupBox);
+    form.caption = caption;
+    form.retranslate(dialog);
     return form;
 }
 
-DialogButtons DialogButtons::build(const QDialog *dialog, QWidget *buttonParent, QHBoxLayout *row)
+void DialogForm::retranslate(QDialog *dialog) const
+{
+    const QString shown = translated(dialog, caption);
+    dialog->setWindowTitle(shown);
+    title.lab_Title->setText(shown);
+    title.retranslate();
+    widget_main->setAccessibleName(QCoreApplication::translate("DialogForm", "内容"));
+    groupBox->setAccessibleName(shown);
+}
+
+DialogButtons DialogButtons::build(const QDialog *, QWidget *buttonParent, QHBoxLayout *row)
 {
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     DialogButtons buttons;
     buttons.btnOk = formButton(buttonParent, "btnOk", QStringLiteral(":/image/update.png"),
-                               translated(dialog, "确定(&O)"));
+                               QCoreApplication::translate("DialogForm", "确定(&O)"));
     buttons.btnCancel = formButton(buttonParent, "btnCancel", QStringLiteral(":/image/close.png"),
-                                   translated(dialog, "取消(&C)"));
+                                   QCoreApplication::translate("DialogForm", "取消(&C)"));
     row->addWidget(buttons.btnOk);
     row->addWidget(buttons.btnCancel);
     return buttons;

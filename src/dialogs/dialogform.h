@@ -25,6 +25,11 @@ struct DialogForm
     // it its initial size, and shows caption as window title and in the title
     // bar. Fixed texts are translated with the class name as context.
     static DialogForm build(QDialog *dialog, const QSize &size, const char *caption, int outerMargin = 1);
+    // Shows the caption and the names for screen readers again in the
+    // language in force.
+    void retranslate(QDialog *dialog) const;
+
+    const char *caption = "";
 };
 
 // The confirming button and the cancelling one, right-aligned in a row.

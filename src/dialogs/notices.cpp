@@ -15,7 +15,7 @@ const QDate kFirstRelease(2016, 3, 27);
 
 QString tr(const char *source)
 {
-    return QCoreApplication::translate("revir", source);
+    return QCoreApplication::translate("Notices", source);
 }
 
 void showNotice(const QString &text, frmMessageBox2::Mode mode)

@@ -1,5 +1,6 @@
 #include "frame/contextmenu.h"
 
+#include "frame/language.h"
 #include "frame/skin.h"
 
 #include <QAccessibleObject>
@@ -11,19 +12,23 @@
 #include <QPointer>
 #include <QStyle>
 
+#include <iterator>
+
 namespace {
 
 QString tr(const char *source)
 {
-    return QCoreApplication::translate("revir", source);
+    return QCoreApplication::translate("ContextMenu", source);
 }
 
 // The menus show what follows a tab in the shortcut column, so the skin
-// names stand right-aligned.
-QStringList skinEntryTexts()
-{
-    return {tr("\t白色"), tr("\t银白色"), tr("\t黑色"), tr("\t灰黑色"), tr("\t蓝色"), tr("\t淡蓝色"), tr("\t灰色")};
-}
+// names stand right-aligned. In the order of Skin::names().
+const char *const kSkinEntryTexts[] = {
+    QT_TRANSLATE_NOOP("ContextMenu", "\t白色"),   QT_TRANSLATE_NOOP("ContextMenu", "\t银白色"),
+    QT_TRANSLATE_NOOP("ContextMenu", "\t黑色"),   QT_TRANSLATE_NOOP("ContextMenu", "\t灰黑色"),
+    QT_TRANSLATE_NOOP("ContextMenu", "\t蓝色"),   QT_TRANSLATE_NOOP("ContextMenu", "\t淡蓝色"),
+    QT_TRANSLATE_NOOP("ContextMenu", "\t灰色"),
+};
 
 // The words of an entry as the menu shows them: the parts before and after
 // the tab, and a mnemonic's "&" gone ("&&" shows one).
@@ -146,19 +151,19 @@ void nameForScreenReaders(QMenu *menu)
 } // namespace
 
 ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const QVector<LibraryEntry> &libraries,
-                               const QString &libraryInForce, bool soundOn)
+                               const QString &libraryInForce, const QString &languageInForce, bool soundOn)
 {
     ContextMenu built;
     built.menu = new QMenu(owner);
     built.skins = new QActionGroup(built.menu);
     built.skins->setExclusive(true);
 
-    const QStringList texts = skinEntryTexts();
-    const int inForce = int(Skin::names().indexOf(skinInForce));
-    for (int i = 0; i < texts.size(); ++i) {
-        QAction *entry = built.skins->addAction(texts.at(i));
+    const QStringList skinNames = Skin::names();
+    for (int i = 0; i < skinNames.size() && i < int(std::size(kSkinEntryTexts)); ++i) {
+        QAction *entry = built.skins->addAction(tr(kSkinEntryTexts[i]));
+        entry->setData(skinNames.at(i));
         entry->setCheckable(true);
-        entry->setChecked(i == inForce);
+        entry->setChecked(skinNames.at(i) == skinInForce);
     }
 
     built.sponsor = new QAction(tr("赞助作者"), built.menu);
@@ -175,7 +180,7 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const
     built.libraries = new QActionGroup(built.menu);
     built.libraries->setExclusive(true);
     for (const LibraryEntry &library : libraries) {
-        QString text = QStringLiteral("\t") + library.name;
+        QString text = QStringLiteral("\t") + (library.shown.isEmpty() ? library.name : library.shown);
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         if (library.own)
             text += tr("（自己的）");
@@ -193,6 +198,19 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const
     built.sound = built.menu->addAction(tr("声音\t"));
     built.sound->setCheckable(true);
     built.sound->setChecked(soundOn);
+
+    // Each language by its own name, so a learner who cannot read the one
+    // in force still finds theirs.
+    built.languages = new QActionGroup(built.menu);
+    built.languages->setExclusive(true);
+    for (const QString &code : Language::codes()) {
+        QAction *entry = built.languages->addAction(QStringLiteral("\t") + Language::nativeName(code));
+        entry->setData(code);
+        entry->setCheckable(true);
+        entry->setChecked(code == languageInForce);
+    }
+    QMenu *languageMenu = built.menu->addMenu(tr("语言\t"));
+    languageMenu->addActions(built.languages->actions());
     nameForScreenReaders(built.menu);
     // The forms' font is the application's; the menus, windows of their own, keep the toolkit's.
     for (QMenu *menu : built.menu->findChildren<QMenu *>() + QList<QMenu *>{built.menu})
@@ -200,8 +218,8 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const
     return built;
 }
 
-QString ContextMenu::skinOfEntry(const QString &entryText)
+QString ContextMenu::skinOfEntry(const QAction *entry)
 {
-    const int index = int(skinEntryTexts().indexOf(entryText));
-    return Skin::names().value(index);
+    const QString skin = entry->data().toString();
+    return Skin::names().contains(skin) ? skin : QString();
 }

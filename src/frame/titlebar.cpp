@@ -22,6 +22,12 @@ QPushButton *titleButton(QWidget *parent, const char *objectName, int minimumWid
     return button;
 }
 
+void nameButton(QPushButton *button, const QString &word)
+{
+    button->setToolTip(word);
+    button->setAccessibleName(word);
+}
+
 } // namespace
 
 TitleBar TitleBar::build(QWidget *window, Kind kind)
@@ -33,7 +39,7 @@ TitleBar TitleBar::build(QWidget *window, Kind kind)
     bar.widget_title->setObjectName(QStringLiteral("widget_title"));
     bar.widget_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     bar.widget_title->setMinimumSize(100, main ? 33 : 28);
-    bar.widget_title->setAccessibleName(QObject::tr("标题栏"));
+    bar.widget_title->setAccessibleName(QString());
 
     bar.horizontalLayout_2 = new QHBoxLayout(bar.widget_title);
     bar.horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -44,7 +50,7 @@ TitleBar TitleBar::build(QWidget *window, Kind kind)
     bar.lab_Ico->setObjectName(QStringLiteral("lab_Ico"));
     bar.lab_Ico->setMinimumWidth(main ? 30 : 31);
     bar.lab_Ico->setAlignment(Qt::AlignCenter);
-    bar.lab_Ico->setAccessibleName(QObject::tr("程序图标"));
+    bar.lab_Ico->setAccessibleName(QString());
     bar.horizontalLayout_2->addWidget(bar.lab_Ico);
 
     bar.lab_Title = new QLabel(bar.widget_title);
@@ -55,7 +61,7 @@ TitleBar TitleBar::build(QWidget *window, Kind kind)
 
     bar.widget_menu = new QWidget(bar.widget_title);
     bar.widget_menu->setObjectName(QStringLiteral("widget_menu"));
-    bar.widget_menu->setAccessibleName(QObject::tr("窗口按钮"));
+    bar.widget_menu->setAccessibleName(QString());
     bar.horizontalLayout_2->addWidget(bar.widget_menu);
 
     bar.horizontalLayout = new QHBoxLayout(bar.widget_menu);
@@ -64,15 +70,29 @@ TitleBar TitleBar::build(QWidget *window, Kind kind)
     bar.horizontalLayout->setContentsMargins(0, 0, 0, 0);
 
     if (main) {
-        bar.btnMenu = titleButton(bar.widget_menu, "btnMenu", 31, QObject::tr("菜单"));
-        bar.btnMenu_Min = titleButton(bar.widget_menu, "btnMenu_Min", 31, QObject::tr("最小化"));
-        bar.btnMenu_Max = titleButton(bar.widget_menu, "btnMenu_Max", 31, QObject::tr("最大化"));
+        bar.btnMenu = titleButton(bar.widget_menu, "btnMenu", 31, QString());
+        bar.btnMenu_Min = titleButton(bar.widget_menu, "btnMenu_Min", 31, QString());
+        bar.btnMenu_Max = titleButton(bar.widget_menu, "btnMenu_Max", 31, QString());
         bar.horizontalLayout->addWidget(bar.btnMenu);
         bar.horizontalLayout->addWidget(bar.btnMenu_Min);
         bar.horizontalLayout->addWidget(bar.btnMenu_Max);
     }
-    bar.btnMenu_Close = titleButton(bar.widget_menu, "btnMenu_Close", 40, QObject::tr("关闭"));
+    bar.btnMenu_Close = titleButton(bar.widget_menu, "btnMenu_Close", 40, QString());
     bar.horizontalLayout->addWidget(bar.btnMenu_Close);
 
+    bar.retranslate();
     return bar;
+}
+
+void TitleBar::retranslate() const
+{
+    widget_title->setAccessibleName(QObject::tr("标题栏"));
+    lab_Ico->setAccessibleName(QObject::tr("程序图标"));
+    widget_menu->setAccessibleName(QObject::tr("窗口按钮"));
+    if (btnMenu) {
+        nameButton(btnMenu, QObject::tr("菜单"));
+        nameButton(btnMenu_Min, QObject::tr("最小化"));
+        nameButton(btnMenu_Max, QObject::tr("最大化"));
+    }
+    nameButton(btnMenu_Close, QObject::tr("关闭"));
 }

@@ -28,4 +28,6 @@ struct TitleBar
     // Builds the widgets as children of window; the caller puts widget_title
     // at the top of the window's layout.
     static TitleBar build(QWidget *window, Kind kind);
+    // Names the buttons for screen readers in the language in force.
+    void retranslate() const;
 };

@@ -1,5 +1,6 @@
 #include "library/characterset.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <QStringDecoder>
@@ -26,7 +27,7 @@ bool decodeUtf8(const QByteArray &bytes, QString *text)
 
 QString lineTooLong()
 {
-    return QStringLiteral("行太长");
+    return QCoreApplication::translate("CharacterSet", "行太长");
 }
 
 } // namespace
@@ -36,7 +37,7 @@ CharacterSet CharacterSet::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         CharacterSet set;
-        set.addProblem(0, QStringLiteral("无法读取：%1").arg(file.errorString()));
+        set.addProblem(0, QCoreApplication::translate("CharacterSet", "无法读取：%1").arg(file.errorString()));
         return set;
     }
     return read(file);
@@ -72,40 +73,40 @@ void CharacterSet::addLine(const QByteArray &bytes, int number)
     if (line.trimmed().isEmpty() || line.startsWith('#'))
         return;
     if (line.contains('\0')) {
-        addProblem(number, QStringLiteral("含有 NUL 字符"));
+        addProblem(number, QCoreApplication::translate("CharacterSet", "含有 NUL 字符"));
         return;
     }
     QString text;
     if (!decodeUtf8(line, &text)) {
-        addProblem(number, QStringLiteral("不是 UTF-8 文本"));
+        addProblem(number, QCoreApplication::translate("CharacterSet", "不是 UTF-8 文本"));
         return;
     }
     const int tab = text.indexOf(QLatin1Char('\t'));
     if (tab < 0) {
-        addProblem(number, QStringLiteral("缺少制表符"));
+        addProblem(number, QCoreApplication::translate("CharacterSet", "缺少制表符"));
         return;
     }
     Entry entry;
     entry.text = text.left(tab).trimmed();
     entry.line = number;
     if (entry.text.isEmpty() || entry.text.contains(QLatin1Char('|')) || entry.text.contains(QLatin1Char('/'))) {
-        addProblem(number, QStringLiteral("字词为空或含有 | 或 /"));
+        addProblem(number, QCoreApplication::translate("CharacterSet", "字词为空或含有 | 或 /"));
         return;
     }
     if (m_index.contains(entry.text)) {
-        addProblem(number, QStringLiteral("重复的字词：%1").arg(entry.text));
+        addProblem(number, QCoreApplication::translate("CharacterSet", "重复的字词：%1").arg(entry.text));
         return;
     }
     QString codeText = text.mid(tab + 1);
     codeText.replace(QLatin1Char('\t'), QLatin1Char(' '));
     const QStringList codes = codeText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (codes.isEmpty()) {
-        addProblem(number, QStringLiteral("编码为空"));
+        addProblem(number, QCoreApplication::translate("CharacterSet", "编码为空"));
         return;
     }
     for (const QString &code : codes) {
         if (!isTypableCode(code)) {
-            addProblem(number, QStringLiteral("编码含有不能用键输入的字符：%1").arg(code));
+            addProblem(number, QCoreApplication::translate("CharacterSet", "编码含有不能用键输入的字符：%1").arg(code));
             return;
         }
         if (!entry.codes.contains(code))

@@ -4,12 +4,14 @@
 #include "dialogs/notices.h"
 #include "frame/contextmenu.h"
 #include "frame/iconhelper.h"
+#include "frame/language.h"
 #include "frame/placement.h"
 #include "frame/skin.h"
 #include "library/entrypicture.h"
 #include "library/glyphcoverage.h"
 #include "library/itemname.h"
 #include "library/radicalpicture.h"
+#include "library/shownnames.h"
 #include "mainwindow/mainwindowform.h"
 #include "practice/keyanswer.h"
 #include "practice/practicecontroller.h"
@@ -114,7 +116,7 @@ void MainWindow::connectForm()
 {
     connect(m_form->title.btnMenu_Close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_form->title.btnMenu_Min, &QPushButton::clicked, this, &QWidget::showMinimized);
-    connect(m_form->setChooser, &QComboBox::textActivated, this, &MainWindow::chooseSet);
+    connect(m_form->setChooser, QOverload<int>::of(&QComboBox::activated), this, &MainWindow::chooseSet);
     connect(m_form->hintSwitch, &QCheckBox::clicked, this, &MainWindow::switchHint);
     connect(m_form->nextButton, &QPushButton::clicked, m_controller, &PracticeController::skip);
     connect(m_form->shuffleButton, &QPushButton::clicked, m_controller, &PracticeController::shuffle);
@@ -170,19 +172,22 @@ void MainWindow::rememberPosition()
 
 // --- Practice --------------------------------------------------------------
 
+// Each entry shows its set's name in the language in force and keeps the
+// stored name as its data.
 void MainWindow::fillSetChooser()
 {
     m_form->setChooser->clear();
-    m_form->setChooser->addItems(m_controller->setNames());
-    const int chosen =
-        m_form->setChooser->findText(m_controller->chosenSet(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    for (const QString &set : m_controller->setNames())
+        m_form->setChooser->addItem(ShownNames::set(set), set);
+    const int chosen = m_form->setChooser->findData(m_controller->chosenSet(), Qt::UserRole,
+                                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (chosen >= 0)
         m_form->setChooser->setCurrentIndex(chosen);
 }
 
-void MainWindow::chooseSet(const QString &set)
+void MainWindow::chooseSet(int index)
 {
-    m_controller->chooseSet(set);
+    m_controller->chooseSet(m_form->setChooser->itemData(index).toString());
 }
 
 void MainWindow::showLibrary()
@@ -409,11 +414,13 @@ void MainWindow::openMenu(const QPoint &where)
 {
     QVector<ContextMenu::LibraryEntry> entries;
     for (const LibraryCatalogue::Library &each : m_controller->catalogue().libraries())
-        entries.append({each.name, each.own});
+        entries.append({each.name, each.own, ShownNames::library(each.name, each.own)});
     const ContextMenu built = ContextMenu::build(this, m_controller->settings().skin, entries,
-                                                 m_controller->libraryName(), m_controller->settings().soundOn);
+                                                 m_controller->libraryName(), Language::current(),
+                                                 m_controller->settings().soundOn);
     connect(built.skins, &QActionGroup::triggered, this, &MainWindow::chooseSkin);
     connect(built.libraries, &QActionGroup::triggered, this, &MainWindow::chooseLibrary);
+    connect(built.languages, &QActionGroup::triggered, this, &MainWindow::chooseLanguage);
     connect(built.statistics, &QAction::triggered, this, &MainWindow::showStatistics);
     connect(built.radicalMap, &QAction::triggered, this, &MainWindow::showRadicalMap);
     connect(built.sound, &QAction::toggled, this, &MainWindow::switchSound);
@@ -427,7 +434,7 @@ void MainWindow::openMenu(const QPoint &where)
 
 void MainWindow::chooseSkin(QAction *entry)
 {
-    const QString skin = ContextMenu::skinOfEntry(entry->text());
+    const QString skin = ContextMenu::skinOfEntry(entry);
     m_controller->setSkin(skin);
     Skin::applySkin(skin);
 }
@@ -435,6 +442,26 @@ void MainWindow::chooseSkin(QAction *entry)
 void MainWindow::chooseLibrary(QAction *entry)
 {
     m_controller->chooseLibrary(entry->data().toString());
+}
+
+// Every open window retranslates at once, this one in changeEvent().
+void MainWindow::chooseLanguage(QAction *entry)
+{
+    const QString language = entry->data().toString();
+    m_controller->setLanguage(language);
+    Language::apply(language);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    FramelessDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_controller)
+        return;
+    m_form->retranslateUi(this);
+    if (!m_saveAcknowledgement.isActive())
+        m_form->saveButton->setText(tr("保存进度"));
+    fillSetChooser();
+    showItem();
 }
 
 void MainWindow::showSponsorRequest()

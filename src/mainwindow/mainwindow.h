@@ -61,14 +61,16 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
-    void chooseSet(const QString &set);
+    void chooseSet(int index);
     void switchHint(bool shown);
     void switchSound(bool on);
     void saveProgress();
     void chooseSkin(QAction *entry);
     void chooseLibrary(QAction *entry);
+    void chooseLanguage(QAction *entry);
     void showSponsorRequest();
     void showDownload();
     void showAbout();

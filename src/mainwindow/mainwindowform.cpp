@@ -15,17 +15,15 @@ namespace {
 
 QString tr(const char *source)
 {
-    return QCoreApplication::translate("revir", source);
+    return QCoreApplication::translate("MainWindowForm", source);
 }
 
 template<typename Widget>
-Widget *place(QWidget *parent, const char *objectName, const QRect &geometry, const QString &text = {})
+Widget *place(QWidget *parent, const char *objectName, const QRect &geometry)
 {
     auto *widget = new Widget(parent);
     widget->setObjectName(QLatin1String(objectName));
     widget->setGeometry(geometry);
-    if constexpr (!std::is_same_v<Widget, QComboBox>)
-        widget->setText(text);
     return widget;
 }
 
@@ -93,18 +91,32 @@ void MainWindowForm::setupUi(QDialog *window)
     large.setPointSize(15);
     typedCode->setFont(large);
     codeField = place<QLineEdit>(practiceBox, "lineEdit", {360, 160, 81, 28});
-    itemCount = place<QLabel>(practiceBox, "zglabel", {10, 220, 151, 28}, tr("字根数:"));
-    nextButton = place<QPushButton>(practiceBox, "pushButton", {470, 160, 75, 28}, tr("下一个"));
-    position = place<QLabel>(practiceBox, "dqlabel", {210, 220, 131, 28}, tr("当前字根:"));
-    shuffleButton = place<QPushButton>(practiceBox, "pushButton_2", {570, 160, 75, 28}, tr("乱序"));
+    itemCount = place<QLabel>(practiceBox, "zglabel", {10, 220, 151, 28});
+    nextButton = place<QPushButton>(practiceBox, "pushButton", {470, 160, 75, 28});
+    position = place<QLabel>(practiceBox, "dqlabel", {210, 220, 131, 28});
+    shuffleButton = place<QPushButton>(practiceBox, "pushButton_2", {570, 160, 75, 28});
     setChooser = place<QComboBox>(practiceBox, "comboBox", {80, 160, 111, 28});
-    setCaption = place<QLabel>(practiceBox, "label_2", {10, 160, 61, 28}, tr("练习内容:"));
-    progress = place<QLabel>(practiceBox, "jdlabel", {360, 220, 101, 28}, tr("进度:"));
-    saveButton = place<QPushButton>(practiceBox, "pushButton_3", {470, 220, 75, 28}, tr("保存进度"));
-    hintSwitch = place<QCheckBox>(practiceBox, "checkBox", {210, 160, 81, 28}, tr("编码提示:"));
+    setCaption = place<QLabel>(practiceBox, "label_2", {10, 160, 61, 28});
+    progress = place<QLabel>(practiceBox, "jdlabel", {360, 220, 101, 28});
+    saveButton = place<QPushButton>(practiceBox, "pushButton_3", {470, 220, 75, 28});
+    hintSwitch = place<QCheckBox>(practiceBox, "checkBox", {210, 160, 81, 28});
 
-    nameForScreenReaders(window);
+    retranslateUi(window);
     orderFocus();
+}
+
+void MainWindowForm::retranslateUi(QDialog *window)
+{
+    title.retranslate();
+    itemCount->setText(tr("字根数:"));
+    nextButton->setText(tr("下一个"));
+    position->setText(tr("当前字根:"));
+    shuffleButton->setText(tr("乱序"));
+    setCaption->setText(tr("练习内容:"));
+    progress->setText(tr("进度:"));
+    saveButton->setText(tr("保存进度"));
+    hintSwitch->setText(tr("编码提示:"));
+    nameForScreenReaders(window);
 }
 
 // Tab goes through the controls as the eye reads them, left to right, the

@@ -43,6 +43,9 @@ struct MainWindowForm
 
     // Builds the tree, its names for screen readers and its focus order.
     void setupUi(QDialog *window);
+    // Sets the fixed texts in the language in force; the counters are the
+    // window's to fill.
+    void retranslateUi(QDialog *window);
 
 private:
     void nameForScreenReaders(QDialog *window);

@@ -5,6 +5,7 @@
 #include "map/maptexts.h"
 #include "map/radicalmaplayout.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -46,6 +47,13 @@ KeyDetailsPanel::KeyDetailsPanel(QWidget *parent)
 
     setFixedHeight(kPictureSide + 64);
     showKey(RadicalMapLayout(), KeyMeasures(), -1);
+}
+
+void KeyDetailsPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        radicals->setAccessibleName(tr("所选键位的字根"));
 }
 
 QString KeyDetailsPanel::heading() const

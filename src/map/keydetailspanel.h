@@ -23,6 +23,10 @@ public:
     // One entry per radical, in the key's order: its picture and its text.
     QListWidget *list() const { return radicals; }
 
+protected:
+    // The window shows the key again; the list's name follows here.
+    void changeEvent(QEvent *event) override;
+
 private:
     QLabel *title = nullptr;
     QListWidget *radicals = nullptr;

@@ -38,7 +38,7 @@ constexpr qreal kHighlightWidth = 3;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RadicalMapWindow", text);
+    return QCoreApplication::translate("MapRenderer", text);
 }
 
 QFont pixelFont(const QPainter &painter, qreal pixels, bool bold = false)

@@ -16,7 +16,7 @@ namespace {
 // The chart's own translations: the figures read as the key panel shows them.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RadicalMapWindow", text);
+    return QCoreApplication::translate("MapTexts", text);
 }
 
 const QString kSeparator = QStringLiteral("，");

@@ -4,12 +4,14 @@
 #include "dialogs/frmmessagebox.h"
 #include "frame/iconhelper.h"
 #include "frame/placement.h"
+#include "library/shownnames.h"
 #include "map/keydetailspanel.h"
 #include "map/mapexport.h"
 #include "map/radicalmapview.h"
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,12 +24,10 @@
 
 namespace {
 
-QPushButton *toolButton(QWidget *parent, const char *objectName, const QString &text, const QString &accessibleName)
+QPushButton *toolButton(QWidget *parent, const char *objectName)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(objectName));
-    button->setAccessibleName(accessibleName);
-    button->setToolTip(accessibleName);
     button->setCursor(Qt::PointingHandCursor);
     // The keyboard, once the map has it, walks the chart of keys.
     button->setFocusPolicy(Qt::NoFocus);
@@ -62,12 +62,9 @@ struct RadicalMapWindowForm
 
         toolRow = new QHBoxLayout;
         toolRow->setSpacing(4);
-        btnGroups = toolButton(groupBox, "btnGroups", RadicalMapWindow::tr("按键位"),
-                               RadicalMapWindow::tr("按键位分组着色"));
-        btnErrorRate = toolButton(groupBox, "btnErrorRate", RadicalMapWindow::tr("错误率"),
-                                  RadicalMapWindow::tr("按错误率着色"));
-        btnReactionTime = toolButton(groupBox, "btnReactionTime", RadicalMapWindow::tr("反应时间"),
-                                     RadicalMapWindow::tr("按反应时间着色"));
+        btnGroups = toolButton(groupBox, "btnGroups");
+        btnErrorRate = toolButton(groupBox, "btnErrorRate");
+        btnReactionTime = toolButton(groupBox, "btnReactionTime");
         viewButtons = new QButtonGroup(window);
         viewButtons->setExclusive(true);
         int id = 0;
@@ -89,20 +86,44 @@ struct RadicalMapWindowForm
         labLibrary->setAlignment(Qt::AlignCenter);
         toolRow->addWidget(labLibrary, 1);
 
-        btnSaveImage = toolButton(groupBox, "btnSaveImage", RadicalMapWindow::tr("保存图片…"),
-                                  RadicalMapWindow::tr("把字根表保存为图片"));
-        btnPrint = toolButton(groupBox, "btnPrint", RadicalMapWindow::tr("打印…"), RadicalMapWindow::tr("打印字根表"));
+        btnSaveImage = toolButton(groupBox, "btnSaveImage");
+        btnPrint = toolButton(groupBox, "btnPrint");
         toolRow->addWidget(btnSaveImage);
         toolRow->addWidget(btnPrint);
         verticalLayout_3->addLayout(toolRow);
 
         mapView = new RadicalMapView(groupBox);
-        mapView->setAccessibleName(RadicalMapWindow::tr("字根表"));
-        mapView->setAccessibleDescription(RadicalMapWindow::tr("方向键在键位间移动，回车或空格列出键位的字根"));
         verticalLayout_3->addWidget(mapView, 1);
 
         details = new KeyDetailsPanel(groupBox);
         verticalLayout_3->addWidget(details);
+        retranslateUi(window);
+    }
+
+    void retranslateUi(QDialog *window)
+    {
+        frame.retranslate(window);
+        frame.title.btnMenu_Close->setAccessibleName(RadicalMapWindow::tr("关闭字根表"));
+        // What each button does is its tool tip too.
+        const struct
+        {
+            QPushButton *button;
+            QString text;
+            QString does;
+        } buttons[] = {
+            {btnGroups, RadicalMapWindow::tr("按键位"), RadicalMapWindow::tr("按键位分组着色")},
+            {btnErrorRate, RadicalMapWindow::tr("错误率"), RadicalMapWindow::tr("按错误率着色")},
+            {btnReactionTime, RadicalMapWindow::tr("反应时间"), RadicalMapWindow::tr("按反应时间着色")},
+            {btnSaveImage, RadicalMapWindow::tr("保存图片…"), RadicalMapWindow::tr("把字根表保存为图片")},
+            {btnPrint, RadicalMapWindow::tr("打印…"), RadicalMapWindow::tr("打印字根表")},
+        };
+        for (const auto &each : buttons) {
+            each.button->setText(each.text);
+            each.button->setAccessibleName(each.does);
+            each.button->setToolTip(each.does);
+        }
+        mapView->setAccessibleName(RadicalMapWindow::tr("字根表"));
+        mapView->setAccessibleDescription(RadicalMapWindow::tr("方向键在键位间移动，回车或空格列出键位的字根"));
     }
 };
 
@@ -122,7 +143,6 @@ RadicalMapWindow::RadicalMapWindow(QWidget *parent)
     const TitleBar &bar = form->frame.title;
     IconHelper::instance()->setGlyph(bar.lab_Ico, Glyph::Grid, 12);
     IconHelper::instance()->setGlyph(bar.btnMenu_Close, Glyph::Close, 10);
-    bar.btnMenu_Close->setAccessibleName(tr("关闭字根表"));
     connect(bar.btnMenu_Close, &QPushButton::clicked, this, &QWidget::close);
 
     connect(form->viewButtons, &QButtonGroup::idClicked, this,
@@ -134,10 +154,21 @@ RadicalMapWindow::RadicalMapWindow(QWidget *parent)
 
 RadicalMapWindow::~RadicalMapWindow() = default;
 
+void RadicalMapWindow::changeEvent(QEvent *event)
+{
+    FramelessDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    form->retranslateUi(this);
+    form->labLibrary->setText(ShownNames::library(libraryName));
+    form->mapView->update();
+    showKeyDetails(form->mapView->selectedKey());
+}
+
 void RadicalMapWindow::showLibrary(const QString &libraryRoot, const QString &name)
 {
     libraryName = name;
-    form->labLibrary->setText(name);
+    form->labLibrary->setText(ShownNames::library(name));
     form->mapView->setMap(RadicalMapLayout::build(libraryRoot, devicePixelRatioF()));
     form->mapView->setStatistics(lastStats);
     showKeyDetails(-1);

@@ -42,6 +42,9 @@ public:
     RadicalMapView *mapView() const;
     KeyDetailsPanel *detailsPanel() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void chooseImageFile();
     void choosePrinter();

@@ -270,6 +270,12 @@ void PracticeController::setSkin(const QString &skin)
     saveSettings();
 }
 
+void PracticeController::setLanguage(const QString &language)
+{
+    m_settings.language = language;
+    saveSettings();
+}
+
 void PracticeController::setWindowPosition(const QPoint &position)
 {
     m_settings.windowPosition = position;

@@ -80,6 +80,7 @@ public:
     void setHintShown(bool shown);
     void setSoundOn(bool on);
     void setSkin(const QString &skin);
+    void setLanguage(const QString &language);
     void setWindowPosition(const QPoint &position);
     void setCompanionPlace(const QString &window, const QPoint &place);
     // The window lost the keyboard: the time until it comes back is no

@@ -11,7 +11,7 @@ namespace PracticeTexts {
 namespace {
 QString tr(const char *source)
 {
-    return QCoreApplication::translate("revir", source);
+    return QCoreApplication::translate("PracticeTexts", source);
 }
 } // namespace
 

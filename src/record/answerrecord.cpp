@@ -4,6 +4,7 @@
 #include "record/recordwriter.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -133,8 +134,8 @@ QString AnswerRecord::problem() const
         return QString();
     const QString where = QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
     if (m_fromNewerRelease)
-        return QStringLiteral("练习记录来自更新版本的 Kerudo：%1，本次练习不会被记录。").arg(where);
-    return QStringLiteral("无法写入练习记录：%1，答题不会被记录。").arg(where);
+        return QCoreApplication::translate("AnswerRecord", "练习记录来自更新版本的 Kerudo：%1，本次练习不会被记录。").arg(where);
+    return QCoreApplication::translate("AnswerRecord", "无法写入练习记录：%1，答题不会被记录。").arg(where);
 }
 
 AnswerRecord::OpenResult AnswerRecord::open(const QString &path)

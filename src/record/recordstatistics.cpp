@@ -4,6 +4,7 @@
 #include "record/recordexport.h"
 #include "record/reactionhistogram.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -261,7 +262,7 @@ bool RecordStatistics::forEachAnswer(
         {library});
     if (!m_record.database().isOpen()) {
         if (error)
-            *error = QStringLiteral("练习记录无法读取。");
+            *error = QCoreApplication::translate("RecordStatistics", "练习记录无法读取。");
         return false;
     }
     Answer answer;

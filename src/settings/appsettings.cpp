@@ -206,6 +206,7 @@ Settings load()
     settings.progress = readProgress(file);
     settings.hintShown = file.value(QStringLiteral("Bm")).toBool();
     settings.library = file.value(QStringLiteral("Lib")).toString();
+    settings.language = file.value(QStringLiteral("Lang")).toString();
     file.endGroup();
     readOtherLibraries(file, settings);
     readCompanionPlaces(file, settings);
@@ -225,6 +226,11 @@ bool save(const Settings &settings, const QString &path)
     writeProgress(file, settings.progress);
     file.setValue(QStringLiteral("Bm"), settings.hintShown);
     file.setValue(QStringLiteral("Lib"), settings.library);
+    // Written only once chosen: a file that never had it follows the locale.
+    if (settings.language.isEmpty())
+        file.remove(QStringLiteral("Lang"));
+    else
+        file.setValue(QStringLiteral("Lang"), settings.language);
     file.endGroup();
     writeOtherLibraries(file, settings);
     writeCompanionPlaces(file, settings);

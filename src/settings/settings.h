@@ -42,6 +42,9 @@ struct Settings
     // Lib: the radical library in force. A file from a release without
     // libraries names none, and loads as empty.
     QString library = defaultLibrary;
+    // Lang: the language the learner chose, zh_CN, zh_TW or en; empty
+    // follows the system's locale. Releases before it ignore the key.
+    QString language;
     // The library in force's progress, stored in [AppConfig] as ever.
     LibraryProgress progress;
     // Every other library's, each under [Libraries]/<name>/.

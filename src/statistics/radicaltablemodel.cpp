@@ -143,3 +143,10 @@ QVariant RadicalTableModel::headerData(int section, Qt::Orientation orientation,
         return {};
     }
 }
+
+void RadicalTableModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}

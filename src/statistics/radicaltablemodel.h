@@ -37,6 +37,8 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The views ask again for the headers and the cells, in the language in force.
+    void retranslate();
 
 private:
     QVariant display(const RadicalStats &radical, int column) const;

@@ -15,7 +15,7 @@ namespace {
 
 QString tr(const char *source)
 {
-    return QCoreApplication::translate("StatisticsWindow", source);
+    return QCoreApplication::translate("StatisticsTexts", source);
 }
 
 const QString kDash = QStringLiteral("—");

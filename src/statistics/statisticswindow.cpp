@@ -2,6 +2,8 @@
 
 #include "dialogs/dialogform.h"
 #include "dialogs/frmmessagebox.h"
+#include "frame/captions.h"
+#include "library/shownnames.h"
 #include "record/answerrecord.h"
 #include "record/recordexportjob.h"
 #include "record/recordstatistics.h"
@@ -14,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,12 +50,11 @@ QLabel *plainLabel(QWidget *parent, const char *objectName, const QString &text 
     return label;
 }
 
-QPushButton *button(QWidget *parent, const char *objectName, const QString &text, const QString &accessibleName)
+QPushButton *button(QWidget *parent, const char *objectName)
 {
-    auto *pushButton = new QPushButton(text, parent);
+    auto *pushButton = new QPushButton(parent);
     pushButton->setObjectName(QLatin1String(objectName));
     pushButton->setCursor(Qt::PointingHandCursor);
-    pushButton->setAccessibleName(accessibleName);
     return pushButton;
 }
 
@@ -122,15 +124,13 @@ struct StatisticsForm
         layout->addLayout(totalsGrid(box));
 
         auto *chartRow = new QHBoxLayout;
-        chartRow->addWidget(plainLabel(box, "labChart", StatisticsWindow::tr("每日正确率与中位反应")));
+        chartRow->addWidget(plainLabel(box, "labChart"));
         chartRow->addStretch();
-        rbtnLast30 = new QRadioButton(StatisticsWindow::tr("近30天"), box);
+        rbtnLast30 = new QRadioButton(box);
         rbtnLast30->setObjectName(QStringLiteral("rbtnLast30"));
-        rbtnLast30->setAccessibleName(StatisticsWindow::tr("图表显示近30天"));
         rbtnLast30->setChecked(true);
-        rbtnAllDays = new QRadioButton(StatisticsWindow::tr("全部"), box);
+        rbtnAllDays = new QRadioButton(box);
         rbtnAllDays->setObjectName(QStringLiteral("rbtnAllDays"));
-        rbtnAllDays->setAccessibleName(StatisticsWindow::tr("图表显示全部日期"));
         auto *range = new QButtonGroup(box);
         range->addButton(rbtnLast30);
         range->addButton(rbtnAllDays);
@@ -140,16 +140,14 @@ struct StatisticsForm
 
         chart = new DailyChart(box);
         chart->setObjectName(QStringLiteral("dailyChart"));
-        chart->setAccessibleName(StatisticsWindow::tr("每日正确率与中位反应时间图"));
         layout->addWidget(chart, 2);
 
         auto *lists = new QGridLayout;
-        lists->addWidget(plainLabel(box, "labRadicals", StatisticsWindow::tr("各字根")), 0, 0);
-        lists->addWidget(plainLabel(box, "labConfusions", StatisticsWindow::tr("按错的键")), 0, 1);
+        lists->addWidget(plainLabel(box, "labRadicals"), 0, 0);
+        lists->addWidget(plainLabel(box, "labConfusions"), 0, 1);
         lists->addWidget(radicalTable(window, box), 1, 0);
         listConfusions = new ConfusionList(box);
         listConfusions->setObjectName(QStringLiteral("listConfusions"));
-        listConfusions->setAccessibleName(StatisticsWindow::tr("按错的键，最常见的在前"));
         lists->addWidget(listConfusions, 1, 1);
         lists->setColumnStretch(0, 5);
         lists->setColumnStretch(1, 3);
@@ -157,11 +155,46 @@ struct StatisticsForm
 
         auto *buttons = new QHBoxLayout;
         buttons->addStretch();
-        btnExport = button(box, "btnExport", StatisticsWindow::tr("导出…"), StatisticsWindow::tr("把练习记录导出为 CSV 文件"));
-        btnClear = button(box, "btnClear", StatisticsWindow::tr("清除记录"), StatisticsWindow::tr("清除本字根库的练习记录"));
+        btnExport = button(box, "btnExport");
+        btnClear = button(box, "btnClear");
         buttons->addWidget(btnExport);
         buttons->addWidget(btnClear);
         layout->addLayout(buttons);
+        retranslateUi(window);
+    }
+
+    void retranslateUi(StatisticsWindow *window)
+    {
+        frame.retranslate(window);
+        frame.title.btnMenu_Close->setAccessibleName(StatisticsWindow::tr("关闭练习统计"));
+        tableRadicals->horizontalHeader()->setAccessibleName(StatisticsWindow::tr("表头，点击按该列排序"));
+        Captions::apply(window, "StatisticsWindow", {
+            {"labChart", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "每日正确率与中位反应")},
+            {"rbtnLast30", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "近30天")},
+            {"rbtnLast30", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "图表显示近30天")},
+            {"rbtnAllDays", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "全部")},
+            {"rbtnAllDays", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "图表显示全部日期")},
+            {"dailyChart", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "每日正确率与中位反应时间图")},
+            {"labRadicals", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "各字根")},
+            {"labConfusions", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "按错的键")},
+            {"listConfusions", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "按错的键，最常见的在前")},
+            {"btnExport", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "导出…")},
+            {"btnExport", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "把练习记录导出为 CSV 文件")},
+            {"btnClear", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "清除记录")},
+            {"btnClear", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "清除本字根库的练习记录")},
+            {"labAnswersCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "答题")},
+            {"labAccuracyCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "正确率")},
+            {"labMedianCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "中位反应")},
+            {"labCharactersPerMinuteCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "字/分")},
+            {"labCharactersPerMinuteCaption", "toolTip",
+             QT_TRANSLATE_NOOP("StatisticsWindow", "每分钟打出的字数，按打完的字词计")},
+            {"labEntryAccuracyCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "整词正确率")},
+            {"labEntryAccuracyCaption", "toolTip",
+             QT_TRANSLATE_NOOP("StatisticsWindow", "没有按错一个键就打完的字词所占的比例")},
+            {"labTodayCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "今天")},
+            {"labAllTimeCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "全部")},
+            {"tableRadicals", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "各字根的统计，点击表头排序")},
+        });
     }
 
 private:
@@ -169,17 +202,15 @@ private:
     {
         auto *grid = new QGridLayout;
         grid->setHorizontalSpacing(24);
-        grid->addWidget(plainLabel(box, "labAnswersCaption", StatisticsWindow::tr("答题")), 0, 1, Qt::AlignRight);
-        grid->addWidget(plainLabel(box, "labAccuracyCaption", StatisticsWindow::tr("正确率")), 0, 2, Qt::AlignRight);
-        grid->addWidget(plainLabel(box, "labMedianCaption", StatisticsWindow::tr("中位反应")), 0, 3, Qt::AlignRight);
-        QLabel *perMinuteCaption = plainLabel(box, "labCharactersPerMinuteCaption", StatisticsWindow::tr("字/分"));
-        QLabel *entryAccuracyCaption = plainLabel(box, "labEntryAccuracyCaption", StatisticsWindow::tr("整词正确率"));
-        perMinuteCaption->setToolTip(StatisticsWindow::tr("每分钟打出的字数，按打完的字词计"));
-        entryAccuracyCaption->setToolTip(StatisticsWindow::tr("没有按错一个键就打完的字词所占的比例"));
+        grid->addWidget(plainLabel(box, "labAnswersCaption"), 0, 1, Qt::AlignRight);
+        grid->addWidget(plainLabel(box, "labAccuracyCaption"), 0, 2, Qt::AlignRight);
+        grid->addWidget(plainLabel(box, "labMedianCaption"), 0, 3, Qt::AlignRight);
+        QLabel *perMinuteCaption = plainLabel(box, "labCharactersPerMinuteCaption");
+        QLabel *entryAccuracyCaption = plainLabel(box, "labEntryAccuracyCaption");
         grid->addWidget(perMinuteCaption, 0, 4, Qt::AlignRight);
         grid->addWidget(entryAccuracyCaption, 0, 5, Qt::AlignRight);
-        grid->addWidget(plainLabel(box, "labTodayCaption", StatisticsWindow::tr("今天")), 1, 0);
-        grid->addWidget(plainLabel(box, "labAllTimeCaption", StatisticsWindow::tr("全部")), 2, 0);
+        grid->addWidget(plainLabel(box, "labTodayCaption"), 1, 0);
+        grid->addWidget(plainLabel(box, "labAllTimeCaption"), 2, 0);
         today = {plainLabel(box, "labTodayAnswers"), plainLabel(box, "labTodayAccuracy"),
                  plainLabel(box, "labTodayMedian"), plainLabel(box, "labTodayCharactersPerMinute"),
                  plainLabel(box, "labTodayEntryAccuracy")};
@@ -213,7 +244,6 @@ private:
         radicalSorter->setSortRole(RadicalTableModel::SortRole);
         tableRadicals = new QTableView(box);
         tableRadicals->setObjectName(QStringLiteral("tableRadicals"));
-        tableRadicals->setAccessibleName(StatisticsWindow::tr("各字根的统计，点击表头排序"));
         tableRadicals->setModel(radicalSorter);
         tableRadicals->setSortingEnabled(true);
         tableRadicals->sortByColumn(RadicalTableModel::AccuracyColumn, Qt::AscendingOrder);
@@ -223,7 +253,6 @@ private:
         // everywhere else; the arrow keys move inside the table.
         tableRadicals->setTabKeyNavigation(false);
         tableRadicals->verticalHeader()->hide();
-        tableRadicals->horizontalHeader()->setAccessibleName(StatisticsWindow::tr("表头，点击按该列排序"));
         tableRadicals->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         tableRadicals->horizontalHeader()->setStretchLastSection(true);
         return tableRadicals;
@@ -238,7 +267,6 @@ StatisticsWindow::StatisticsWindow(AnswerRecord *answerRecord, QWidget *parent)
 {
     form->setupUi(this);
     initDialogFrame(form->frame.title);
-    form->frame.title.btnMenu_Close->setAccessibleName(tr("关闭练习统计"));
     // A window of its own beside the practice, not a dialog over it.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setModal(false);
@@ -253,6 +281,16 @@ StatisticsWindow::StatisticsWindow(AnswerRecord *answerRecord, QWidget *parent)
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::changeEvent(QEvent *event)
+{
+    FramelessDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    form->retranslateUi(this);
+    form->radicalModel->retranslate();
+    refresh();
+}
 
 void StatisticsWindow::setLibrary(const QString &library)
 {
@@ -292,7 +330,7 @@ void StatisticsWindow::refresh()
         // The record's own sentence says why and that answers are lost.
         form->labNotRecording->setText(why.isEmpty() ? tr("答题不会被记录。") : why);
     }
-    form->labLibrary->setText(tr("字根库：%1").arg(currentLibrary));
+    form->labLibrary->setText(tr("字根库：%1").arg(ShownNames::library(currentLibrary)));
 
     const EntryTotals entriesAllTime = statistics.entriesAllTime(currentLibrary);
     form->today.show(statistics.today(currentLibrary, day), statistics.entriesToday(currentLibrary, day));

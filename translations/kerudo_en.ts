@@ -1,0 +1,892 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AnswerRecord</name>
+    <message>
+        <source>练习记录来自更新版本的 Kerudo：%1，本次练习不会被记录。</source>
+        <translation>The practice record comes from a newer Kerudo: %1. This session will not be recorded.</translation>
+    </message>
+    <message>
+        <source>无法写入练习记录：%1，答题不会被记录。</source>
+        <translation>Cannot write the practice record: %1. Answers will not be recorded.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSet</name>
+    <message>
+        <source>行太长</source>
+        <translation>line too long</translation>
+    </message>
+    <message>
+        <source>无法读取：%1</source>
+        <translation>cannot read: %1</translation>
+    </message>
+    <message>
+        <source>含有 NUL 字符</source>
+        <translation>contains a NUL character</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>缺少制表符</source>
+        <translation>no tab</translation>
+    </message>
+    <message>
+        <source>字词为空或含有 | 或 /</source>
+        <translation>entry empty or holding | or /</translation>
+    </message>
+    <message>
+        <source>重复的字词：%1</source>
+        <translation>entry repeated: %1</translation>
+    </message>
+    <message>
+        <source>编码为空</source>
+        <translation>code empty</translation>
+    </message>
+    <message>
+        <source>编码含有不能用键输入的字符：%1</source>
+        <translation>code holds a character no key types: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>	白色</source>
+        <translation>	White</translation>
+    </message>
+    <message>
+        <source>	银白色</source>
+        <translation>	Silver</translation>
+    </message>
+    <message>
+        <source>	黑色</source>
+        <translation>	Black</translation>
+    </message>
+    <message>
+        <source>	灰黑色</source>
+        <translation>	Charcoal</translation>
+    </message>
+    <message>
+        <source>	蓝色</source>
+        <translation>	Blue</translation>
+    </message>
+    <message>
+        <source>	淡蓝色</source>
+        <translation>	Light blue</translation>
+    </message>
+    <message>
+        <source>	灰色</source>
+        <translation>	Gray</translation>
+    </message>
+    <message>
+        <source>赞助作者</source>
+        <translation>Support the author</translation>
+    </message>
+    <message>
+        <source>下载地址</source>
+        <translation>Download page</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>风格样式	</source>
+        <translation>Skin	</translation>
+    </message>
+    <message>
+        <source>帮助	</source>
+        <translation>Help	</translation>
+    </message>
+    <message>
+        <source>（自己的）</source>
+        <translation> (own)</translation>
+    </message>
+    <message>
+        <source>字根库	</source>
+        <translation>Library	</translation>
+    </message>
+    <message>
+        <source>练习统计	</source>
+        <translation>Statistics	</translation>
+    </message>
+    <message>
+        <source>字根表	</source>
+        <translation>Radical chart	</translation>
+    </message>
+    <message>
+        <source>语言	</source>
+        <translation>Language	</translation>
+    </message>
+</context>
+<context>
+    <name>DailyChart</name>
+    <message>
+        <source>正确率 (%)</source>
+        <translation>Accuracy (%)</translation>
+    </message>
+    <message>
+        <source>中位反应 (ms)</source>
+        <translation>Median reaction (ms)</translation>
+    </message>
+    <message>
+        <source>这段时间没有练习</source>
+        <translation>No practice in this period</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>确定(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDetailsPanel</name>
+    <message>
+        <source>所选键位的字根</source>
+        <translation>Radicals of the chosen key</translation>
+    </message>
+    <message>
+        <source>点击键位
+查看字根</source>
+        <translation>Click a key
+for its radicals</translation>
+    </message>
+    <message>
+        <source>%1 键
+%2 个字根</source>
+        <translation>Key %1
+%2 radicals</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>保存进度</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>已输入的编码</source>
+        <translation>Code typed</translation>
+    </message>
+    <message>
+        <source>编码提示：%1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>编码提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>无法保存设置到 %1。
+错字收集和练习进度现在不会被保存。</source>
+        <translation>Cannot save the settings to %1.
+The wrong-answer collection and the progress will not be saved now.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowForm</name>
+    <message>
+        <source>调整窗口大小</source>
+        <translation>Resize window</translation>
+    </message>
+    <message>
+        <source>练习区</source>
+        <translation>Practice area</translation>
+    </message>
+    <message>
+        <source>练习</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>字根图片</source>
+        <translation>Radical picture</translation>
+    </message>
+    <message>
+        <source>编码提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>已输入的编码</source>
+        <translation>Code typed</translation>
+    </message>
+    <message>
+        <source>编码输入框</source>
+        <translation>Code field</translation>
+    </message>
+    <message>
+        <source>按下图中字根的编码键，每按一键立即判断</source>
+        <translation>Press the key of the radical shown; every key is judged at once</translation>
+    </message>
+    <message>
+        <source>练习内容</source>
+        <translation>Practice set</translation>
+    </message>
+    <message>
+        <source>显示这个字根应按的键</source>
+        <translation>Show the key for this radical</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>跳过这个字根，显示下一个</source>
+        <translation>Skip this radical and show the next</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>重新打乱顺序，从第一个字根开始</source>
+        <translation>Shuffle again and start from the first radical</translation>
+    </message>
+    <message>
+        <source>保存进度</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>记住顺序和位置，以后选择上次进度接着练习</source>
+        <translation>Remember the order and place; choose Saved place later to go on</translation>
+    </message>
+    <message>
+        <source>字根数:</source>
+        <translation>Radicals:</translation>
+    </message>
+    <message>
+        <source>当前字根:</source>
+        <translation>Current:</translation>
+    </message>
+    <message>
+        <source>练习内容:</source>
+        <translation>Set:</translation>
+    </message>
+    <message>
+        <source>进度:</source>
+        <translation>Done:</translation>
+    </message>
+    <message>
+        <source>编码提示:</source>
+        <translation>Hint:</translation>
+    </message>
+</context>
+<context>
+    <name>MapRenderer</name>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>未练习</source>
+        <translation>not practised</translation>
+    </message>
+    <message>
+        <source>正确率 %1%</source>
+        <translation>accuracy %1%</translation>
+    </message>
+    <message>
+        <source>中位反应 %1 ms</source>
+        <translation>median %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>MapTexts</name>
+    <message>
+        <source>未练习</source>
+        <translation>not practised</translation>
+    </message>
+    <message>
+        <source>正确率 %1%</source>
+        <translation>accuracy %1%</translation>
+    </message>
+    <message>
+        <source>中位反应 %1 ms</source>
+        <translation>median %1 ms</translation>
+    </message>
+    <message>
+        <source>图片过大</source>
+        <translation>picture too large</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>cannot read</translation>
+    </message>
+    <message>
+        <source>%1 键：%2</source>
+        <translation>Key %1: %2</translation>
+    </message>
+    <message>
+        <source>无字根</source>
+        <translation>no radicals</translation>
+    </message>
+    <message>
+        <source>第%1码</source>
+        <translation>code key %1</translation>
+    </message>
+    <message>
+        <source>第%1码 %2</source>
+        <translation>code key %1: %2</translation>
+    </message>
+    <message>
+        <source>编码 %1：%2</source>
+        <translation>Code %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>如果您认为本软件的质量不错，使用后收获很大，不妨小额赞助我一下，让我有动力继续写出高质量的软件。</source>
+        <translation>If you find this program good and it helps you, a small donation keeps me writing good software.</translation>
+    </message>
+    <message>
+        <source>%1%2 更新时间:%3
+一个帮助熟记输入法字根的练习小工具。
+基于 Qt %4 编写，标题栏图标来自 Font Awesome。</source>
+        <translation>%1%2, updated %3
+A small trainer for learning the radicals of an input method.
+Written with Qt %4; title bar icons from Font Awesome.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;从2016/03/27至今已经更新&lt;font color=&apos;red&apos;;&gt;&lt;b&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt; has been updated since 2016/03/27 for &lt;font color=&apos;red&apos;;&gt;&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;&lt;/font&gt;天</source>
+        <translation>&lt;/b&gt;&lt;/font&gt; days</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>字词数:%1个</source>
+        <translation>Entries: %1</translation>
+    </message>
+    <message>
+        <source>字根数:%1个</source>
+        <translation>Radicals: %1</translation>
+    </message>
+    <message>
+        <source>当前字词:第%1个</source>
+        <translation>Current: #%1</translation>
+    </message>
+    <message>
+        <source>当前字根:第%1个</source>
+        <translation>Current: #%1</translation>
+    </message>
+    <message>
+        <source>字根图片</source>
+        <translation>Radical picture</translation>
+    </message>
+    <message>
+        <source>答错了：按了 %1</source>
+        <translation>Wrong: pressed %1</translation>
+    </message>
+    <message>
+        <source>答错了</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>练习记录已损坏，已另存为 %1，
+新的练习记录已经开始。</source>
+        <translation>The practice record was damaged and has been kept as %1;
+a new practice record has begun.</translation>
+    </message>
+    <message>
+        <source>练习记录来自更新版本的 Kerudo，原样保留。
+本次练习不会被记录。</source>
+        <translation>The practice record comes from a newer Kerudo and is left as it is.
+This session will not be recorded.</translation>
+    </message>
+    <message>
+        <source>已输入 %1 键，共 %2 键：%3</source>
+        <translation>%1 of %2 keys typed: %3</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>没有字体能显示“%1”</source>
+        <translation>no font can show &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 中有 %2 行不能练习，已略过：</source>
+        <translation>%2 lines of %1 cannot be practised and were skipped:</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行</source>
+        <translation>…and %1 more lines</translation>
+    </message>
+    <message>
+        <source>字根数:</source>
+        <translation>Radicals:</translation>
+    </message>
+    <message>
+        <source>当前字根:</source>
+        <translation>Current:</translation>
+    </message>
+    <message>
+        <source>进度:</source>
+        <translation>Done:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>标题栏</source>
+        <translation>Title bar</translation>
+    </message>
+    <message>
+        <source>程序图标</source>
+        <translation>Program icon</translation>
+    </message>
+    <message>
+        <source>窗口按钮</source>
+        <translation>Window buttons</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>RadicalMapWindow</name>
+    <message>
+        <source>字根表</source>
+        <translation>Radical chart</translation>
+    </message>
+    <message>
+        <source>关闭字根表</source>
+        <translation>Close the radical chart</translation>
+    </message>
+    <message>
+        <source>按键位</source>
+        <translation>By key</translation>
+    </message>
+    <message>
+        <source>按键位分组着色</source>
+        <translation>Colour by key group</translation>
+    </message>
+    <message>
+        <source>错误率</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>按错误率着色</source>
+        <translation>Colour by error rate</translation>
+    </message>
+    <message>
+        <source>反应时间</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>按反应时间着色</source>
+        <translation>Colour by reaction time</translation>
+    </message>
+    <message>
+        <source>保存图片…</source>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <source>把字根表保存为图片</source>
+        <translation>Save the radical chart as a picture</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>打印字根表</source>
+        <translation>Print the radical chart</translation>
+    </message>
+    <message>
+        <source>方向键在键位间移动，回车或空格列出键位的字根</source>
+        <translation>The arrow keys move between keys; Enter or Space lists the key&apos;s radicals</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>图片保存失败: %1</source>
+        <translation>Could not save the picture: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RadicalTableModel</name>
+    <message>
+        <source>从未练习</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>字根</source>
+        <translation>Radical</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>正确率</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>中位反应</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>上次练习</source>
+        <translation>Last practised</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStatistics</name>
+    <message>
+        <source>练习记录无法读取。</source>
+        <translation>The practice record cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>全部字根</source>
+        <translation>All radicals</translation>
+    </message>
+    <message>
+        <source>薄弱字根</source>
+        <translation>Weak radicals</translation>
+    </message>
+    <message>
+        <source>薄弱字词</source>
+        <translation>Weak entries</translation>
+    </message>
+    <message>
+        <source>错字收集</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>上次进度</source>
+        <translation>Saved place</translation>
+    </message>
+    <message>
+        <source>五笔86</source>
+        <translation>Wubi 86</translation>
+    </message>
+    <message>
+        <source>仓颉</source>
+        <translation>Cangjie</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%1-%2-%3</translation>
+    </message>
+    <message>
+        <source>%1月%2日</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>（无字符）</source>
+        <translation>(no character)</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>%1 (%2) → %3: %4 次</source>
+        <translation>%1 (%2) → %3: %4 times</translation>
+    </message>
+    <message>
+        <source>%1：第%2键 %3 → %4：%5 次</source>
+        <translation>%1: key %2 %3 → %4: %5 times</translation>
+    </message>
+    <message>
+        <source>连续练习 %1 天</source>
+        <translation>%1 days in a row</translation>
+    </message>
+    <message>
+        <source>%1至%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1：这段时间没有练习</source>
+        <translation>%1: no practice in this period</translation>
+    </message>
+    <message>
+        <source>%1：练习 %2 天</source>
+        <translation>%1: practised on %2 days</translation>
+    </message>
+    <message>
+        <source>更早的 %1 天：正确率 %2，%3 次</source>
+        <translation>The %1 earlier days: accuracy %2, %3 answers</translation>
+    </message>
+    <message>
+        <source>%1：正确率 %2，中位反应 %3，%4 次</source>
+        <translation>%1: accuracy %2, median reaction %3, %4 answers</translation>
+    </message>
+    <message>
+        <source>练习记录-%1-%2.csv</source>
+        <translation>practice-record-%1-%2.csv</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>练习统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>关闭练习统计</source>
+        <translation>Close the statistics</translation>
+    </message>
+    <message>
+        <source>表头，点击按该列排序</source>
+        <translation>Header; click to sort by a column</translation>
+    </message>
+    <message>
+        <source>每日正确率与中位反应</source>
+        <translation>Daily accuracy and median reaction</translation>
+    </message>
+    <message>
+        <source>近30天</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>图表显示近30天</source>
+        <translation>Chart the last 30 days</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>图表显示全部日期</source>
+        <translation>Chart all days</translation>
+    </message>
+    <message>
+        <source>每日正确率与中位反应时间图</source>
+        <translation>Chart of daily accuracy and median reaction time</translation>
+    </message>
+    <message>
+        <source>各字根</source>
+        <translation>Radicals</translation>
+    </message>
+    <message>
+        <source>按错的键</source>
+        <translation>Keys pressed instead</translation>
+    </message>
+    <message>
+        <source>按错的键，最常见的在前</source>
+        <translation>Keys pressed instead, most frequent first</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>把练习记录导出为 CSV 文件</source>
+        <translation>Export the practice record as a CSV file</translation>
+    </message>
+    <message>
+        <source>清除记录</source>
+        <translation>Clear record</translation>
+    </message>
+    <message>
+        <source>清除本字根库的练习记录</source>
+        <translation>Clear the practice record of this library</translation>
+    </message>
+    <message>
+        <source>答题</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>正确率</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>中位反应</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>字/分</source>
+        <translation>Chars/min</translation>
+    </message>
+    <message>
+        <source>每分钟打出的字数，按打完的字词计</source>
+        <translation>Characters typed a minute, counting finished entries</translation>
+    </message>
+    <message>
+        <source>整词正确率</source>
+        <translation>Entry accuracy</translation>
+    </message>
+    <message>
+        <source>没有按错一个键就打完的字词所占的比例</source>
+        <translation>Share of entries typed without a wrong key</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>各字根的统计，点击表头排序</source>
+        <translation>Statistics of each radical; click a header to sort</translation>
+    </message>
+    <message>
+        <source>答题不会被记录。</source>
+        <translation>Answers will not be recorded.</translation>
+    </message>
+    <message>
+        <source>字根库：%1</source>
+        <translation>Library: %1</translation>
+    </message>
+    <message>
+        <source>导出练习记录</source>
+        <translation>Export the practice record</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>导出失败。</source>
+        <translation>Export failed.</translation>
+    </message>
+    <message>
+        <source>确定要清除本字根库的全部练习记录吗？</source>
+        <translation>Clear the whole practice record of this library?</translation>
+    </message>
+    <message>
+        <source>清除失败：练习记录无法写入。</source>
+        <translation>Clearing failed: the practice record cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMessageBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>提示图标</source>
+        <translation>Notice icon</translation>
+    </message>
+    <message>
+        <source>确定要删除吗?</source>
+        <translation>Delete it?</translation>
+    </message>
+    <message>
+        <source>按钮</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>询问图标</source>
+        <translation>Question icon</translation>
+    </message>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>错误图标</source>
+        <translation>Error icon</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>frmMessageBox2</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>赞助(&amp;O)</source>
+        <translation>D&amp;onate</translation>
+    </message>
+    <message>
+        <source>您的鼓励是作者最大的动力</source>
+        <translation>Your encouragement keeps the author going</translation>
+    </message>
+    <message>
+        <source>下载地址</source>
+        <translation>Download page</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>frmMessageBox3</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>赞助二维码</source>
+        <translation>Donation QR code</translation>
+    </message>
+    <message>
+        <source>扫描二维码完成赞助(感谢支持！)</source>
+        <translation>Scan the QR code to donate (thank you!)</translation>
+    </message>
+</context>
+</TS>

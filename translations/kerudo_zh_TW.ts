@@ -1,0 +1,892 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>AnswerRecord</name>
+    <message>
+        <source>练习记录来自更新版本的 Kerudo：%1，本次练习不会被记录。</source>
+        <translation>練習記錄來自更新版本的 Kerudo：%1，本次練習不會被記錄。</translation>
+    </message>
+    <message>
+        <source>无法写入练习记录：%1，答题不会被记录。</source>
+        <translation>無法寫入練習記錄：%1，答題不會被記錄。</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSet</name>
+    <message>
+        <source>行太长</source>
+        <translation>行太長</translation>
+    </message>
+    <message>
+        <source>无法读取：%1</source>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>含有 NUL 字符</source>
+        <translation>含有 NUL 字元</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本</source>
+        <translation>不是 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>缺少制表符</source>
+        <translation>缺少製表符</translation>
+    </message>
+    <message>
+        <source>字词为空或含有 | 或 /</source>
+        <translation>字詞為空或含有 | 或 /</translation>
+    </message>
+    <message>
+        <source>重复的字词：%1</source>
+        <translation>重複的字詞：%1</translation>
+    </message>
+    <message>
+        <source>编码为空</source>
+        <translation>編碼為空</translation>
+    </message>
+    <message>
+        <source>编码含有不能用键输入的字符：%1</source>
+        <translation>編碼含有不能用鍵輸入的字元：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>	白色</source>
+        <translation>	白色</translation>
+    </message>
+    <message>
+        <source>	银白色</source>
+        <translation>	銀白色</translation>
+    </message>
+    <message>
+        <source>	黑色</source>
+        <translation>	黑色</translation>
+    </message>
+    <message>
+        <source>	灰黑色</source>
+        <translation>	灰黑色</translation>
+    </message>
+    <message>
+        <source>	蓝色</source>
+        <translation>	藍色</translation>
+    </message>
+    <message>
+        <source>	淡蓝色</source>
+        <translation>	淡藍色</translation>
+    </message>
+    <message>
+        <source>	灰色</source>
+        <translation>	灰色</translation>
+    </message>
+    <message>
+        <source>赞助作者</source>
+        <translation>贊助作者</translation>
+    </message>
+    <message>
+        <source>下载地址</source>
+        <translation>下載地址</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>风格样式	</source>
+        <translation>風格樣式	</translation>
+    </message>
+    <message>
+        <source>帮助	</source>
+        <translation>說明	</translation>
+    </message>
+    <message>
+        <source>（自己的）</source>
+        <translation>（自己的）</translation>
+    </message>
+    <message>
+        <source>字根库	</source>
+        <translation>字根庫	</translation>
+    </message>
+    <message>
+        <source>练习统计	</source>
+        <translation>練習統計	</translation>
+    </message>
+    <message>
+        <source>字根表	</source>
+        <translation>字根表	</translation>
+    </message>
+    <message>
+        <source>语言	</source>
+        <translation>語言	</translation>
+    </message>
+</context>
+<context>
+    <name>DailyChart</name>
+    <message>
+        <source>正确率 (%)</source>
+        <translation>正確率 (%)</translation>
+    </message>
+    <message>
+        <source>中位反应 (ms)</source>
+        <translation>中位反應 (ms)</translation>
+    </message>
+    <message>
+        <source>这段时间没有练习</source>
+        <translation>這段時間沒有練習</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>内容</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>确定(&amp;O)</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>取消(&amp;C)</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDetailsPanel</name>
+    <message>
+        <source>所选键位的字根</source>
+        <translation>所選鍵位的字根</translation>
+    </message>
+    <message>
+        <source>点击键位
+查看字根</source>
+        <translation>點選鍵位
+查看字根</translation>
+    </message>
+    <message>
+        <source>%1 键
+%2 个字根</source>
+        <translation>%1 鍵
+%2 個字根</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>保存进度</source>
+        <translation>儲存進度</translation>
+    </message>
+    <message>
+        <source>已输入的编码</source>
+        <translation>已輸入的編碼</translation>
+    </message>
+    <message>
+        <source>编码提示：%1</source>
+        <translation>編碼提示：%1</translation>
+    </message>
+    <message>
+        <source>编码提示</source>
+        <translation>編碼提示</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>儲存成功</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>无法保存设置到 %1。
+错字收集和练习进度现在不会被保存。</source>
+        <translation>無法儲存設定到 %1。
+錯字收集和練習進度現在不會被儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowForm</name>
+    <message>
+        <source>调整窗口大小</source>
+        <translation>調整視窗大小</translation>
+    </message>
+    <message>
+        <source>练习区</source>
+        <translation>練習區</translation>
+    </message>
+    <message>
+        <source>练习</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>字根图片</source>
+        <translation>字根圖片</translation>
+    </message>
+    <message>
+        <source>编码提示</source>
+        <translation>編碼提示</translation>
+    </message>
+    <message>
+        <source>已输入的编码</source>
+        <translation>已輸入的編碼</translation>
+    </message>
+    <message>
+        <source>编码输入框</source>
+        <translation>編碼輸入框</translation>
+    </message>
+    <message>
+        <source>按下图中字根的编码键，每按一键立即判断</source>
+        <translation>按下圖中字根的編碼鍵，每按一鍵立即判斷</translation>
+    </message>
+    <message>
+        <source>练习内容</source>
+        <translation>練習內容</translation>
+    </message>
+    <message>
+        <source>显示这个字根应按的键</source>
+        <translation>顯示這個字根應按的鍵</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>跳过这个字根，显示下一个</source>
+        <translation>跳過這個字根，顯示下一個</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>亂序</translation>
+    </message>
+    <message>
+        <source>重新打乱顺序，从第一个字根开始</source>
+        <translation>重新打亂順序，從第一個字根開始</translation>
+    </message>
+    <message>
+        <source>保存进度</source>
+        <translation>儲存進度</translation>
+    </message>
+    <message>
+        <source>记住顺序和位置，以后选择上次进度接着练习</source>
+        <translation>記住順序和位置，以後選擇上次進度接著練習</translation>
+    </message>
+    <message>
+        <source>字根数:</source>
+        <translation>字根數:</translation>
+    </message>
+    <message>
+        <source>当前字根:</source>
+        <translation>目前字根:</translation>
+    </message>
+    <message>
+        <source>练习内容:</source>
+        <translation>練習內容:</translation>
+    </message>
+    <message>
+        <source>进度:</source>
+        <translation>進度:</translation>
+    </message>
+    <message>
+        <source>编码提示:</source>
+        <translation>編碼提示:</translation>
+    </message>
+</context>
+<context>
+    <name>MapRenderer</name>
+    <message>
+        <source>其他</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>未练习</source>
+        <translation>未練習</translation>
+    </message>
+    <message>
+        <source>正确率 %1%</source>
+        <translation>正確率 %1%</translation>
+    </message>
+    <message>
+        <source>中位反应 %1 ms</source>
+        <translation>中位反應 %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>MapTexts</name>
+    <message>
+        <source>未练习</source>
+        <translation>未練習</translation>
+    </message>
+    <message>
+        <source>正确率 %1%</source>
+        <translation>正確率 %1%</translation>
+    </message>
+    <message>
+        <source>中位反应 %1 ms</source>
+        <translation>中位反應 %1 ms</translation>
+    </message>
+    <message>
+        <source>图片过大</source>
+        <translation>圖片過大</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>無法讀取</translation>
+    </message>
+    <message>
+        <source>%1 键：%2</source>
+        <translation>%1 鍵：%2</translation>
+    </message>
+    <message>
+        <source>无字根</source>
+        <translation>無字根</translation>
+    </message>
+    <message>
+        <source>第%1码</source>
+        <translation>第%1碼</translation>
+    </message>
+    <message>
+        <source>第%1码 %2</source>
+        <translation>第%1碼 %2</translation>
+    </message>
+    <message>
+        <source>编码 %1：%2</source>
+        <translation>編碼 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>如果您认为本软件的质量不错，使用后收获很大，不妨小额赞助我一下，让我有动力继续写出高质量的软件。</source>
+        <translation>如果您認為本軟體的品質不錯，使用後收穫很大，不妨小額贊助我一下，讓我有動力繼續寫出高品質的軟體。</translation>
+    </message>
+    <message>
+        <source>%1%2 更新时间:%3
+一个帮助熟记输入法字根的练习小工具。
+基于 Qt %4 编写，标题栏图标来自 Font Awesome。</source>
+        <translation>%1%2 更新時間:%3
+一個幫助熟記輸入法字根的練習小工具。
+以 Qt %4 編寫，標題列圖示來自 Font Awesome。</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;从2016/03/27至今已经更新&lt;font color=&apos;red&apos;;&gt;&lt;b&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;從2016/03/27至今已經更新&lt;font color=&apos;red&apos;;&gt;&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;&lt;/font&gt;天</source>
+        <translation>&lt;/b&gt;&lt;/font&gt;天</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>字词数:%1个</source>
+        <translation>字詞數:%1個</translation>
+    </message>
+    <message>
+        <source>字根数:%1个</source>
+        <translation>字根數:%1個</translation>
+    </message>
+    <message>
+        <source>当前字词:第%1个</source>
+        <translation>目前字詞:第%1個</translation>
+    </message>
+    <message>
+        <source>当前字根:第%1个</source>
+        <translation>目前字根:第%1個</translation>
+    </message>
+    <message>
+        <source>字根图片</source>
+        <translation>字根圖片</translation>
+    </message>
+    <message>
+        <source>答错了：按了 %1</source>
+        <translation>答錯了：按了 %1</translation>
+    </message>
+    <message>
+        <source>答错了</source>
+        <translation>答錯了</translation>
+    </message>
+    <message>
+        <source>练习记录已损坏，已另存为 %1，
+新的练习记录已经开始。</source>
+        <translation>練習記錄已損壞，已另存為 %1，
+新的練習記錄已經開始。</translation>
+    </message>
+    <message>
+        <source>练习记录来自更新版本的 Kerudo，原样保留。
+本次练习不会被记录。</source>
+        <translation>練習記錄來自更新版本的 Kerudo，原樣保留。
+本次練習不會被記錄。</translation>
+    </message>
+    <message>
+        <source>已输入 %1 键，共 %2 键：%3</source>
+        <translation>已輸入 %1 鍵，共 %2 鍵：%3</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>没有字体能显示“%1”</source>
+        <translation>沒有字型能顯示「%1」</translation>
+    </message>
+    <message>
+        <source>%1 中有 %2 行不能练习，已略过：</source>
+        <translation>%1 中有 %2 行不能練習，已略過：</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行</source>
+        <translation>……另有 %1 行</translation>
+    </message>
+    <message>
+        <source>字根数:</source>
+        <translation>字根數:</translation>
+    </message>
+    <message>
+        <source>当前字根:</source>
+        <translation>目前字根:</translation>
+    </message>
+    <message>
+        <source>进度:</source>
+        <translation>進度:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>标题栏</source>
+        <translation>標題列</translation>
+    </message>
+    <message>
+        <source>程序图标</source>
+        <translation>程式圖示</translation>
+    </message>
+    <message>
+        <source>窗口按钮</source>
+        <translation>視窗按鈕</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>RadicalMapWindow</name>
+    <message>
+        <source>字根表</source>
+        <translation>字根表</translation>
+    </message>
+    <message>
+        <source>关闭字根表</source>
+        <translation>關閉字根表</translation>
+    </message>
+    <message>
+        <source>按键位</source>
+        <translation>按鍵位</translation>
+    </message>
+    <message>
+        <source>按键位分组着色</source>
+        <translation>按鍵位分組著色</translation>
+    </message>
+    <message>
+        <source>错误率</source>
+        <translation>錯誤率</translation>
+    </message>
+    <message>
+        <source>按错误率着色</source>
+        <translation>按錯誤率著色</translation>
+    </message>
+    <message>
+        <source>反应时间</source>
+        <translation>反應時間</translation>
+    </message>
+    <message>
+        <source>按反应时间着色</source>
+        <translation>按反應時間著色</translation>
+    </message>
+    <message>
+        <source>保存图片…</source>
+        <translation>儲存圖片…</translation>
+    </message>
+    <message>
+        <source>把字根表保存为图片</source>
+        <translation>把字根表儲存為圖片</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>列印…</translation>
+    </message>
+    <message>
+        <source>打印字根表</source>
+        <translation>列印字根表</translation>
+    </message>
+    <message>
+        <source>方向键在键位间移动，回车或空格列出键位的字根</source>
+        <translation>方向鍵在鍵位間移動，Enter 或空白鍵列出鍵位的字根</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>儲存圖片</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG 圖片 (*.png)</translation>
+    </message>
+    <message>
+        <source>图片保存失败: %1</source>
+        <translation>圖片儲存失敗: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RadicalTableModel</name>
+    <message>
+        <source>从未练习</source>
+        <translation>從未練習</translation>
+    </message>
+    <message>
+        <source>字根</source>
+        <translation>字根</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>編碼</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>次數</translation>
+    </message>
+    <message>
+        <source>正确率</source>
+        <translation>正確率</translation>
+    </message>
+    <message>
+        <source>中位反应</source>
+        <translation>中位反應</translation>
+    </message>
+    <message>
+        <source>上次练习</source>
+        <translation>上次練習</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStatistics</name>
+    <message>
+        <source>练习记录无法读取。</source>
+        <translation>練習記錄無法讀取。</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>全部字根</source>
+        <translation>全部字根</translation>
+    </message>
+    <message>
+        <source>薄弱字根</source>
+        <translation>薄弱字根</translation>
+    </message>
+    <message>
+        <source>薄弱字词</source>
+        <translation>薄弱字詞</translation>
+    </message>
+    <message>
+        <source>错字收集</source>
+        <translation>錯字收集</translation>
+    </message>
+    <message>
+        <source>上次进度</source>
+        <translation>上次進度</translation>
+    </message>
+    <message>
+        <source>五笔86</source>
+        <translation>五筆86</translation>
+    </message>
+    <message>
+        <source>仓颉</source>
+        <translation>倉頡</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation>%1年%2月%3日</translation>
+    </message>
+    <message>
+        <source>%1月%2日</source>
+        <translation>%1月%2日</translation>
+    </message>
+    <message>
+        <source>（无字符）</source>
+        <translation>（無字元）</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>空白鍵</translation>
+    </message>
+    <message>
+        <source>%1 (%2) → %3: %4 次</source>
+        <translation>%1 (%2) → %3: %4 次</translation>
+    </message>
+    <message>
+        <source>%1：第%2键 %3 → %4：%5 次</source>
+        <translation>%1：第%2鍵 %3 → %4：%5 次</translation>
+    </message>
+    <message>
+        <source>连续练习 %1 天</source>
+        <translation>連續練習 %1 天</translation>
+    </message>
+    <message>
+        <source>%1至%2</source>
+        <translation>%1至%2</translation>
+    </message>
+    <message>
+        <source>%1：这段时间没有练习</source>
+        <translation>%1：這段時間沒有練習</translation>
+    </message>
+    <message>
+        <source>%1：练习 %2 天</source>
+        <translation>%1：練習 %2 天</translation>
+    </message>
+    <message>
+        <source>更早的 %1 天：正确率 %2，%3 次</source>
+        <translation>更早的 %1 天：正確率 %2，%3 次</translation>
+    </message>
+    <message>
+        <source>%1：正确率 %2，中位反应 %3，%4 次</source>
+        <translation>%1：正確率 %2，中位反應 %3，%4 次</translation>
+    </message>
+    <message>
+        <source>练习记录-%1-%2.csv</source>
+        <translation>練習記錄-%1-%2.csv</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>练习统计</source>
+        <translation>練習統計</translation>
+    </message>
+    <message>
+        <source>关闭练习统计</source>
+        <translation>關閉練習統計</translation>
+    </message>
+    <message>
+        <source>表头，点击按该列排序</source>
+        <translation>表頭，點選按該列排序</translation>
+    </message>
+    <message>
+        <source>每日正确率与中位反应</source>
+        <translation>每日正確率與中位反應</translation>
+    </message>
+    <message>
+        <source>近30天</source>
+        <translation>近30天</translation>
+    </message>
+    <message>
+        <source>图表显示近30天</source>
+        <translation>圖表顯示近30天</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>图表显示全部日期</source>
+        <translation>圖表顯示全部日期</translation>
+    </message>
+    <message>
+        <source>每日正确率与中位反应时间图</source>
+        <translation>每日正確率與中位反應時間圖</translation>
+    </message>
+    <message>
+        <source>各字根</source>
+        <translation>各字根</translation>
+    </message>
+    <message>
+        <source>按错的键</source>
+        <translation>按錯的鍵</translation>
+    </message>
+    <message>
+        <source>按错的键，最常见的在前</source>
+        <translation>按錯的鍵，最常見的在前</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>匯出…</translation>
+    </message>
+    <message>
+        <source>把练习记录导出为 CSV 文件</source>
+        <translation>把練習記錄匯出為 CSV 檔案</translation>
+    </message>
+    <message>
+        <source>清除记录</source>
+        <translation>清除記錄</translation>
+    </message>
+    <message>
+        <source>清除本字根库的练习记录</source>
+        <translation>清除本字根庫的練習記錄</translation>
+    </message>
+    <message>
+        <source>答题</source>
+        <translation>答題</translation>
+    </message>
+    <message>
+        <source>正确率</source>
+        <translation>正確率</translation>
+    </message>
+    <message>
+        <source>中位反应</source>
+        <translation>中位反應</translation>
+    </message>
+    <message>
+        <source>字/分</source>
+        <translation>字/分</translation>
+    </message>
+    <message>
+        <source>每分钟打出的字数，按打完的字词计</source>
+        <translation>每分鐘打出的字數，按打完的字詞計</translation>
+    </message>
+    <message>
+        <source>整词正确率</source>
+        <translation>整詞正確率</translation>
+    </message>
+    <message>
+        <source>没有按错一个键就打完的字词所占的比例</source>
+        <translation>沒有按錯一個鍵就打完的字詞所佔的比例</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>各字根的统计，点击表头排序</source>
+        <translation>各字根的統計，點選表頭排序</translation>
+    </message>
+    <message>
+        <source>答题不会被记录。</source>
+        <translation>答題不會被記錄。</translation>
+    </message>
+    <message>
+        <source>字根库：%1</source>
+        <translation>字根庫：%1</translation>
+    </message>
+    <message>
+        <source>导出练习记录</source>
+        <translation>匯出練習記錄</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>导出失败。</source>
+        <translation>匯出失敗。</translation>
+    </message>
+    <message>
+        <source>确定要清除本字根库的全部练习记录吗？</source>
+        <translation>確定要清除本字根庫的全部練習記錄嗎？</translation>
+    </message>
+    <message>
+        <source>清除失败：练习记录无法写入。</source>
+        <translation>清除失敗：練習記錄無法寫入。</translation>
+    </message>
+</context>
+<context>
+    <name>frmMessageBox</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>提示图标</source>
+        <translation>提示圖示</translation>
+    </message>
+    <message>
+        <source>确定要删除吗?</source>
+        <translation>確定要刪除嗎?</translation>
+    </message>
+    <message>
+        <source>按钮</source>
+        <translation>按鈕</translation>
+    </message>
+    <message>
+        <source>询问图标</source>
+        <translation>詢問圖示</translation>
+    </message>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>错误图标</source>
+        <translation>錯誤圖示</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>frmMessageBox2</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>赞助(&amp;O)</source>
+        <translation>贊助(&amp;O)</translation>
+    </message>
+    <message>
+        <source>您的鼓励是作者最大的动力</source>
+        <translation>您的鼓勵是作者最大的動力</translation>
+    </message>
+    <message>
+        <source>下载地址</source>
+        <translation>下載地址</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+</context>
+<context>
+    <name>frmMessageBox3</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>赞助二维码</source>
+        <translation>贊助 QR 碼</translation>
+    </message>
+    <message>
+        <source>扫描二维码完成赞助(感谢支持！)</source>
+        <translation>掃描 QR 碼完成贊助(感謝支持！)</translation>
+    </message>
+</context>
+</TS>
