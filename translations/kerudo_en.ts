@@ -121,6 +121,10 @@
         <source>语言	</source>
         <translation>Language	</translation>
     </message>
+    <message>
+        <source>声音	</source>
+        <translation>Sound	</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -150,6 +154,29 @@
     <message>
         <source>取消(&amp;C)</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressDialog</name>
+    <message>
+        <source>导出练习记录</source>
+        <translation>Export the practice record</translation>
+    </message>
+    <message>
+        <source>正在导出到 %1</source>
+        <translation>Exporting to %1</translation>
+    </message>
+    <message>
+        <source>导出进度</source>
+        <translation>Export progress</translation>
+    </message>
+    <message>
+        <source>取消导出</source>
+        <translation>Cancel the export</translation>
+    </message>
+    <message>
+        <source>%1 / %2 条</source>
+        <translation>%1 / %2 rows</translation>
     </message>
 </context>
 <context>
@@ -621,6 +648,10 @@ This session will not be recorded.</translation>
         <source>仓颉</source>
         <translation>Cangjie</translation>
     </message>
+    <message>
+        <source>今日复习</source>
+        <translation>Review</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsTexts</name>
@@ -675,6 +706,10 @@ This session will not be recorded.</translation>
     <message>
         <source>练习记录-%1-%2.csv</source>
         <translation>practice-record-%1-%2.csv</translation>
+    </message>
+    <message>
+        <source>今日待复习 %1 个</source>
+        <translation>Due for review today: %1</translation>
     </message>
 </context>
 <context>
@@ -806,6 +841,14 @@ This session will not be recorded.</translation>
     <message>
         <source>清除失败：练习记录无法写入。</source>
         <translation>Clearing failed: the practice record cannot be written.</translation>
+    </message>
+    <message>
+        <source>选“今日复习”练习它们</source>
+        <translation>Choose “Review” to practise them</translation>
+    </message>
+    <message>
+        <source>导出已取消，没有写入任何文件。</source>
+        <translation>Export cancelled: no file was written.</translation>
     </message>
 </context>
 <context>

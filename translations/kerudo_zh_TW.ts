@@ -121,6 +121,10 @@
         <source>语言	</source>
         <translation>語言	</translation>
     </message>
+    <message>
+        <source>声音	</source>
+        <translation>聲音	</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -150,6 +154,29 @@
     <message>
         <source>取消(&amp;C)</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgressDialog</name>
+    <message>
+        <source>导出练习记录</source>
+        <translation>匯出練習記錄</translation>
+    </message>
+    <message>
+        <source>正在导出到 %1</source>
+        <translation>正在匯出到 %1</translation>
+    </message>
+    <message>
+        <source>导出进度</source>
+        <translation>匯出進度</translation>
+    </message>
+    <message>
+        <source>取消导出</source>
+        <translation>取消匯出</translation>
+    </message>
+    <message>
+        <source>%1 / %2 条</source>
+        <translation>%1 / %2 筆</translation>
     </message>
 </context>
 <context>
@@ -621,6 +648,10 @@
         <source>仓颉</source>
         <translation>倉頡</translation>
     </message>
+    <message>
+        <source>今日复习</source>
+        <translation>今日複習</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsTexts</name>
@@ -675,6 +706,10 @@
     <message>
         <source>练习记录-%1-%2.csv</source>
         <translation>練習記錄-%1-%2.csv</translation>
+    </message>
+    <message>
+        <source>今日待复习 %1 个</source>
+        <translation>今日待複習 %1 個</translation>
     </message>
 </context>
 <context>
@@ -806,6 +841,14 @@
     <message>
         <source>清除失败：练习记录无法写入。</source>
         <translation>清除失敗：練習記錄無法寫入。</translation>
+    </message>
+    <message>
+        <source>选“今日复习”练习它们</source>
+        <translation>選「今日複習」練習它們</translation>
+    </message>
+    <message>
+        <source>导出已取消，没有写入任何文件。</source>
+        <translation>匯出已取消，沒有寫入任何檔案。</translation>
     </message>
 </context>
 <context>

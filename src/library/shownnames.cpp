@@ -24,6 +24,7 @@ QString set(const QString &storedName)
 {
     const Known known[] = {
         {RadicalLibrary::allRadicals, QT_TRANSLATE_NOOP("ShownNames", "全部字根")},
+        {ProgramSets::review, QT_TRANSLATE_NOOP("ShownNames", "今日复习")},
         {ProgramSets::weakRadicals, QT_TRANSLATE_NOOP("ShownNames", "薄弱字根")},
         {ProgramSets::weakEntries, QT_TRANSLATE_NOOP("ShownNames", "薄弱字词")},
         {ProgramSets::wrongCollection, QT_TRANSLATE_NOOP("ShownNames", "错字收集")},
