@@ -132,7 +132,7 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     ModalDriver driver({[&](QWidget *popup) {
                            const QList<QAction *> top = popup->actions();
                            topTexts = textsOf(top);
-                           QVERIFY(top.size() == 6 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu());
+                           QVERIFY(top.size() == 7 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu());
                            const QList<QAction *> skins = top.at(0)->menu()->actions();
                            skinTexts = textsOf(skins);
                            for (QAction *skin : skins) {

@@ -3,6 +3,7 @@
 
 #include "frame/language.h"
 #include "settings/appsettings.h"
+#include "settings/settingswriter.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -48,6 +49,13 @@ QMap<QString, QString> textsOf(const QList<QWidget *> &windows)
         }
     }
     return texts;
+}
+
+// The settings file once the writer's thread has written what it was handed.
+Settings savedSettings()
+{
+    SettingsWriter::instance().flush();
+    return AppSettings::load();
 }
 
 QStringList shownSets(const QComboBox *sets)
@@ -134,7 +142,7 @@ void tst_Languages::choiceIsRemembered()
     Settings settings;
     settings.language = chosen;
     QVERIFY(AppSettings::save(settings));
-    QCOMPARE(AppSettings::load().language, chosen);
+    QCOMPARE(savedSettings().language, chosen);
     // Under its own key, beside today's; a file without it follows the locale.
     QSettings file(fixture.settingsPath(), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("AppConfig/Lang")).toString(), chosen);
@@ -220,7 +228,7 @@ void tst_Languages::storedNamesStay()
     // Choosing a set by its shown entry stores its own name.
     practice.choose(QStringLiteral("错字收集"));
     QCOMPARE(practice.sets->currentText(), QStringLiteral("Mistakes"));
-    QCOMPARE(AppSettings::load().progress.practisedSet, QStringLiteral("错字收集"));
+    QCOMPARE(savedSettings().progress.practisedSet, QStringLiteral("错字收集"));
     // The choice survives the next change of language.
     Language::apply(Language::traditional);
     QCOMPARE(practice.sets->currentText(), QStringLiteral("錯字收集"));
@@ -256,7 +264,7 @@ void tst_Languages::menuChoosesAndRemembers()
     QCOMPARE(checked, Language::simplified);
     QCOMPARE(Language::current(), Language::english);
     QCOMPARE(windows.practice->next->text(), QStringLiteral("Next"));
-    QCOMPARE(AppSettings::load().language, Language::english);
+    QCOMPARE(savedSettings().language, Language::english);
 }
 
 QTEST_MAIN(tst_Languages)

@@ -193,6 +193,7 @@ struct StatisticsForm
              QT_TRANSLATE_NOOP("StatisticsWindow", "没有按错一个键就打完的字词所占的比例")},
             {"labTodayCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "今天")},
             {"labAllTimeCaption", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "全部")},
+            {"labDue", "toolTip", QT_TRANSLATE_NOOP("StatisticsWindow", "选“今日复习”练习它们")},
             {"tableRadicals", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "各字根的统计，点击表头排序")},
         });
     }
@@ -229,7 +230,6 @@ private:
         labStreak = plainLabel(box, "labStreak");
         grid->addWidget(labStreak, 1, 7, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
         labDue = plainLabel(box, "labDue");
-        labDue->setToolTip(StatisticsWindow::tr("选“今日复习”练习它们"));
         grid->addWidget(labDue, 0, 7, Qt::AlignLeft);
         grid->setColumnMinimumWidth(6, 24);
         grid->setColumnStretch(8, 1);
