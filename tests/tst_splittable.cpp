@@ -106,6 +106,38 @@ private slots:
         QVERIFY(!table.of(QStringLiteral("首")).isKnown());
     }
 
+    void wordsTakeTheirCodeFromTheirCharacters_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("split"); // radical key character…; empty when unknown
+
+        QTest::newRow("one character") << QStringLiteral("首") << QStringLiteral("丷u0 丆t0 目h0");
+        QTest::newRow("two: first two of each") << QStringLiteral("汉首") << QStringLiteral("氵i0 又c0 丷u1 丆t1");
+        QTest::newRow("three: one, one, two") << QStringLiteral("汉首王")
+                                              << QStringLiteral("氵i0 丷u1 王g2 王g2");
+        QTest::newRow("four: first of three and the last") << QStringLiteral("王汉首王")
+                                                           << QStringLiteral("王g0 氵i1 丷u2 王g3");
+        QTest::newRow("five") << QStringLiteral("王汉首王汉") << QStringLiteral("王g0 氵i1 丷u2 氵i4");
+        QTest::newRow("a character without a split") << QStringLiteral("汉字") << QString();
+        QTest::newRow("the rule would take an identification key") << QStringLiteral("汉乙") << QString();
+        QTest::newRow("the middle of a long word needs no split") << QStringLiteral("王汉首字王")
+                                                                 << QStringLiteral("王g0 氵i1 丷u2 王g4");
+    }
+
+    void wordsTakeTheirCodeFromTheirCharacters()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, split);
+
+        const SplitTable table = readText(SplitTable::formatLine
+                                          + QStringLiteral("\n首\t丷:u 丆:t 目:h\tf\n汉\t氵:i 又:c\ty\n"
+                                                           "王\t王:g 王:g 王:g 王:g\t\n乙\t乙:n\tn\n"));
+        QStringList parts;
+        for (const Split::Part &part : table.ofWord(word).parts)
+            parts << part.radical + part.key + QString::number(part.character);
+        QCOMPARE(parts.join(QLatin1Char(' ')), split);
+    }
+
     void positionsOfTheCode()
     {
         const SplitTable table = readText(SplitTable::formatLine + QStringLiteral("\n首\t丷:u 丆:t 目:h\tf\n"));

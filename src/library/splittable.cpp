@@ -89,3 +89,34 @@ Split SplitTable::of(const QString &character) const
 {
     return m_splits.value(character);
 }
+
+Split SplitTable::ofWord(const QString &word) const
+{
+    QStringList characters;
+    for (int i = 0; i < word.size(); ++i) {
+        const int length = word.at(i).isHighSurrogate() && i + 1 < word.size() ? 2 : 1;
+        characters << word.mid(i, length);
+        i += length - 1;
+    }
+    if (characters.size() == 1)
+        return of(word);
+
+    // (character, key position) pairs that spell the word's code.
+    QVector<QPair<int, int>> picks;
+    const int last = int(characters.size()) - 1;
+    if (characters.size() == 2)
+        picks = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    else if (characters.size() == 3)
+        picks = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
+    else
+        picks = {{0, 0}, {1, 0}, {2, 0}, {last, 0}};
+
+    Split split;
+    for (const auto &[character, position] : picks) {
+        const Split::Part *part = of(characters.at(character)).partAt(position);
+        if (!part)
+            return {};
+        split.parts.append({part->radical, part->key, character});
+    }
+    return split;
+}

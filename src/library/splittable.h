@@ -14,6 +14,7 @@ struct Split
     {
         QString radical; // named as in the library's radical table
         QChar key;       // the lower-case key the radical is typed with
+        int character = 0; // of a word's split: which of its characters the radical is from
     };
 
     QVector<Part> parts;      // one a key, in the order they are typed
@@ -44,6 +45,13 @@ public:
 
     // An unknown split when the table has none for character.
     Split of(const QString &character) const;
+    // The radicals that give a Wubi 86 word's code: the first two keys of
+    // each character of a two-character word; the first key of the first
+    // two and the first two of the third in a word of three; the first key
+    // of the first three characters and of the last in a longer one. A
+    // single character is its own split. Unknown when a character's split
+    // is, or when the rule would take an identification key.
+    Split ofWord(const QString &word) const;
 
     int size() const { return m_splits.size(); }
     bool isEmpty() const { return m_splits.isEmpty(); }
