@@ -70,6 +70,10 @@ void tst_SplitRules::derives_data()
         << QByteArray() << QByteArray() << "五" << QStringList{"gghg", "gg"} << "五\t五:g 一:g 丨:h 一:g\t";
     QTest::newRow("成字字根 of two strokes") << QByteArray() << QByteArray() << "二" << QStringList{"fgg", "fg"}
                                           << "二\t二:f 一:g 一:g\t";
+    QTest::newRow("成字字根 as Rime writes its strokes, which Wubi does not")
+        << QByteArray() << QByteArray() << "力" << QStringList{"ltn", "lt"} << "";
+    QTest::newRow("成字字根 with the supplement's strokes as Wubi counts them")
+        << QByteArray() << QByteArray("力\tstrokes pz\n") << "力" << QStringList{"ltn", "lt"} << "力\t力:l 丿:t 乙:n\t";
     QTest::newRow("辶 written last, 末笔 of the part it goes round")
         << QByteArray("边\t⿺ 辶 力\n") << QByteArray() << "边" << QStringList{"lpv", "lp"} << "边\t力:l 辶:p\tv";
     QTest::newRow("末笔 of the last radical, not the last stroke written")

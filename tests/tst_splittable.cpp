@@ -201,6 +201,7 @@ void tst_SplitTable::holds_data()
     QTest::newRow("four radicals: 照") << "照" << "日:j 刀:v 口:k 灬:o\t";
     QTest::newRow("more than four radicals: 器") << "器" << "口:k 口:k 犬:d 口:k\t";
     QTest::newRow("辶 last: 边") << "边" << "力:l 辶:p\tv";
+    QTest::newRow("a form Wubi types as another radical: 首") << "首" << "丷:u 丿:t 目:h\tf";
 }
 
 void tst_SplitTable::holds()
