@@ -127,7 +127,8 @@ void Decompositions::add(const QString &character, const Layout &layout)
         return;
     QVector<Layout> &known = layouts[character];
     const auto same = [&layout](const Layout &other) {
-        return other.operation == layout.operation && other.part == layout.part && other.parts.size() == layout.parts.size()
+        return other.operation == layout.operation && other.part == layout.part
+            && other.parts.size() == layout.parts.size()
             && std::equal(other.parts.cbegin(), other.parts.cend(), layout.parts.cbegin(),
                 [](const Layout &a, const Layout &b) { return a.part == b.part && a.operation == b.operation; });
     };

@@ -109,7 +109,8 @@ int run(const QStringList &arguments)
     const QCommandLineOption explainOption(QStringLiteral("explain"),
         QStringLiteral("Print every candidate split of these characters and the table's full codes."),
         QStringLiteral("characters"));
-    parser.addOptions({explainOption, radicalsOption, idsOption, cjkDecompOption, supplementOption, strokesOption, equivalentsOption,
+    parser.addOptions({explainOption, radicalsOption, idsOption, cjkDecompOption, supplementOption, strokesOption,
+        equivalentsOption,
         outputOption, commentOption, coverageOption});
 
     int exitCode = Done;
@@ -160,7 +161,9 @@ int run(const QStringList &arguments)
     const Splitter splitter(std::move(data));
     for (const uint c : parser.value(explainOption).toUcs4()) {
         const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
-        print(stdout, character + QStringLiteral(" full codes: ") + Splitter::fullCodes(codes.find(character) ? codes.find(character)->codes : QStringList()).join(QLatin1Char(' ')));
+        const CharacterSets::CodedEntry *entry = codes.find(character);
+        const QStringList full = Splitter::fullCodes(entry ? entry->codes : QStringList());
+        print(stdout, character + QStringLiteral(" full codes: ") + full.join(QLatin1Char(' ')));
         for (const Split &candidate : splitter.candidates(character))
             print(stdout, QStringLiteral("  ") + candidate.code() + QStringLiteral("  ") + candidate.line());
     }
