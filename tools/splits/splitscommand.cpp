@@ -110,8 +110,7 @@ int run(const QStringList &arguments)
         QStringLiteral("Print every candidate split of these characters and the table's full codes."),
         QStringLiteral("characters"));
     parser.addOptions({explainOption, radicalsOption, idsOption, cjkDecompOption, supplementOption, strokesOption,
-        equivalentsOption,
-        outputOption, commentOption, coverageOption});
+        equivalentsOption, outputOption, commentOption, coverageOption});
 
     int exitCode = Done;
     const std::optional<QString> tablePath = readTableArgument(&parser, arguments, &exitCode);
