@@ -9,7 +9,7 @@ add_dependencies(tst_charsettool kerudo-charset)
 # against a second table of each method (read at test time only:
 # ibus-table-wubi and rime-data-cangjie5).
 kerudo_add_test(tst_charactertables tst_charactertables.cpp)
-target_link_libraries(tst_charactertables PRIVATE Qt::Sql)
+target_link_libraries(tst_charactertables PRIVATE kerudo_charactersets_lib Qt::Sql)
 target_compile_definitions(tst_charactertables PRIVATE
   KERUDO_TEST_LIBRARY="$<TARGET_FILE_DIR:kerudo>/字根库")
 add_dependencies(tst_charactertables kerudo_character_sets)

@@ -1,3 +1,5 @@
+#include "charactersets/gb2312.h"
+
 #include <QtSql>
 #include <QtTest>
 
@@ -147,6 +149,8 @@ class tst_CharacterTables : public QObject
 private slots:
     void wellFormed_data();
     void wellFormed();
+    void wubiSimplifiedOnly_data();
+    void wubiSimplifiedOnly();
     void wubiFirstLevelShortCodes();
     void wubiKeyNames();
     void wubiSecondLevelShortCodes();
@@ -202,6 +206,30 @@ void tst_CharacterTables::wellFormed()
         seen.insert(entry.text);
         QVERIFY2(characterCount(entry.text) == length, qUtf8Printable(entry.text));
     }
+}
+
+void tst_CharacterTables::wubiSimplifiedOnly_data()
+{
+    QTest::addColumn<QString>("set");
+    for (const char *set : {"一级简码", "二级简码", "键名字", "成字字根", "常用字500", "常用字1500", "常用字3500", "常用词"})
+        QTest::newRow(set) << QString::fromUtf8(set);
+}
+
+// A learner of Wubi 86 types the simplified characters of GB 2312; the
+// table's frequencies rank traditional and Japanese forms (時 見 円) among
+// the most common, and no set of the library may hold them.
+void tst_CharacterTables::wubiSimplifiedOnly()
+{
+    QFETCH(QString, set);
+    const SetFile file = readSet(setPath(QStringLiteral("五笔86"), set));
+    QVERIFY2(file.problems.isEmpty(), qUtf8Printable(file.problems.join(QLatin1Char('\n'))));
+    QVERIFY(!file.entries.isEmpty());
+    QStringList outside;
+    for (const SetEntry &entry : file.entries) {
+        if (!CharacterSets::isGb2312Text(entry.text))
+            outside << entry.text;
+    }
+    QVERIFY2(outside.isEmpty(), qUtf8Printable(outside.join(QLatin1Char(' '))));
 }
 
 void tst_CharacterTables::wubiFirstLevelShortCodes()

@@ -1,4 +1,5 @@
 #include "charactersets/frequencylist.h"
+#include "charactersets/gb2312.h"
 #include "charactersets/selection.h"
 #include "charactersets/tablereader.h"
 #include "toolrun.h"
@@ -64,6 +65,8 @@ private slots:
     void chooses_data();
     void chooses();
     void ranksByFrequencyList();
+    void knowsGb2312_data();
+    void knowsGb2312();
     void writesTheSet_data();
     void writesTheSet();
     void badTableWritesNothing();
@@ -252,6 +255,22 @@ void tst_CharsetTool::chooses_data()
     QTest::newRow("only these, in their order")
         << wubi << only << lines({"在 dhfd", "工 aaaa a", "国 lgyi lg"}) << lines({"了不起"});
 
+    // 時 and 為 outweigh 时 in the table; the simplified standard keeps 时
+    // and ranks it among the characters left.
+    const QByteArray mixed("時\tjffy\t90\n为\tylyi\t80\n為\tyloo\t70\n时\tjfy\t60\n县\tegcu\t50\n"
+                           "中國\tkhlg\t95\n中国\tkhlg\t40\n");
+    Selection simplified;
+    simplified.gb2312Only = true;
+    simplified.kind = Selection::Kind::Characters;
+    simplified.top = 2;
+    QTest::newRow("GB 2312 only, the top counted among those")
+        << mixed << simplified << lines({"为 ylyi", "时 jfy"}) << QStringList();
+    Selection simplifiedWords;
+    simplifiedWords.gb2312Only = true;
+    simplifiedWords.kind = Selection::Kind::Words;
+    QTest::newRow("GB 2312 only, every character of a word")
+        << mixed << simplifiedWords << lines({"中国 khlg"}) << QStringList();
+
     Selection tableOrder;
     tableOrder.longestCodeFirst = false;
     QTest::newRow("codes in the table's order")
@@ -290,6 +309,36 @@ void tst_CharsetTool::ranksByFrequencyList()
     Selection top;
     top.top = 3;
     QCOMPARE(described(choose(read.table, top, &frequencies).entries), lines({"國 wirm", "人 o", "的 hapi"}));
+}
+
+void tst_CharsetTool::knowsGb2312_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inGb2312");
+
+    QTest::newRow("common simplified") << QStringLiteral("的") << true;
+    QTest::newRow("simplified 时") << QStringLiteral("时") << true;
+    QTest::newRow("simplified 齐") << QStringLiteral("齐") << true;
+    QTest::newRow("rare but in the standard 亍") << QStringLiteral("亍") << true;
+    QTest::newRow("full-width comma") << QStringLiteral("，") << true;
+    QTest::newRow("simplified word") << QStringLiteral("中国") << true;
+    QTest::newRow("traditional 時") << QStringLiteral("時") << false;
+    QTest::newRow("traditional 見") << QStringLiteral("見") << false;
+    QTest::newRow("traditional 為") << QStringLiteral("為") << false;
+    QTest::newRow("Japanese 円") << QStringLiteral("円") << false;
+    QTest::newRow("Japanese 県") << QStringLiteral("県") << false;
+    QTest::newRow("rare outside the standard 齰") << QStringLiteral("齰") << false;
+    QTest::newRow("extension B 𠀀") << QStringLiteral("𠀀") << false;
+    QTest::newRow("ASCII, one byte") << QStringLiteral("a") << false;
+    QTest::newRow("a word with a traditional character") << QStringLiteral("中國") << false;
+    QTest::newRow("nothing") << QString() << false;
+}
+
+void tst_CharsetTool::knowsGb2312()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inGb2312);
+    QCOMPARE(isGb2312Text(text), inGb2312);
 }
 
 void tst_CharsetTool::writesTheSet_data()

@@ -6,6 +6,7 @@ add_library(kerudo_charactersets_lib STATIC
   charactersets/charsetcommand.cpp
   charactersets/codetable.cpp
   charactersets/frequencylist.cpp
+  charactersets/gb2312.cpp
   charactersets/selection.cpp
   charactersets/setfile.cpp
   charactersets/tablereader.cpp
@@ -40,8 +41,11 @@ set(charset $<TARGET_FILE:kerudo-charset>)
 # ---- 五笔86: codes and weights from Rime's Wubi 86 dictionary ----
 set(wubi_folder ${KERUDO_RADICAL_LIBRARY}/五笔86)
 # No Wubi code starts with z, the learning key; Rime's table gives its
-# symbols such codes.
-set(wubi ${charset} --format rime --output ${wubi_folder} --drop-codes z
+# symbols such codes. Wubi 86 types the simplified characters of GB 2312:
+# the table's frequencies also rank traditional and Japanese forms (時 見
+# 為 県), which a learner of Wubi 86 never types, so every set keeps only
+# characters of GB 2312, ranked as the table ranks them among those.
+set(wubi ${charset} --format rime --output ${wubi_folder} --drop-codes z --gb2312
   --source "wubi86.dict.yaml (Debian package rime-data-wubi)"
   --licence "LGPL-3.0, by GONG Chen and Yu Yuwei after the public-domain table of 王永民")
 # Each typed by four presses of its key, in the order of the keyboard zones.

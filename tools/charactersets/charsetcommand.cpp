@@ -105,7 +105,7 @@ namespace {
         {
             describeTableTool(&parser, kDescription, QStringLiteral("The input method's table."));
             parser.addOptions({output, library, set, format, top, chars, words, length, shortCodes, only, except,
-                codeOrder, dropCodes, frequencies, source, licence});
+                codeOrder, dropCodes, gb2312, frequencies, source, licence});
         }
 
         // Nothing when the program is done already (help, version, a mistake);
@@ -189,6 +189,7 @@ namespace {
             if (order != QLatin1String("longest") && order != QLatin1String("table"))
                 return QStringLiteral("--code-order is longest or table");
             selection->longestCodeFirst = order == QLatin1String("longest");
+            selection->gb2312Only = parser.isSet(gb2312);
             return {};
         }
 
@@ -233,6 +234,10 @@ namespace {
             QStringLiteral("Leave out the codes that start with these (separated by blanks or commas), such as "
                            "z, Wubi's learning key, which Rime's table also uses for symbols."),
             QStringLiteral("prefixes")};
+        const QCommandLineOption gb2312{QStringLiteral("gb2312"),
+            QStringLiteral("Only entries whose characters are all in GB 2312, the simplified standard "
+                           "(for Wubi 86, whose tables also type traditional and Japanese forms); "
+                           "--top then counts among those.")};
         const QCommandLineOption frequencies{QStringLiteral("frequencies"),
             QStringLiteral("Rank by this list of \"text<TAB>count\" lines (such as Rime's essay.txt) "
                            "instead of the table's weights; a character counts in every word that holds it."),
@@ -328,6 +333,8 @@ int run(const QStringList &arguments)
     Choice choice = choose(*table, options->selection, frequencies ? &*frequencies : nullptr);
     if (!choice.missing.isEmpty())
         printError(QStringLiteral("not in %1, left out: %2").arg(options->tablePath, choice.missing.join(QLatin1Char(' '))));
+    if (!choice.outsideGb2312.isEmpty())
+        printError(QStringLiteral("not in GB 2312, left out: ") + choice.outsideGb2312.join(QLatin1Char(' ')));
     leaveOutComments(&choice);
     if (choice.entries.isEmpty()) {
         printError(QStringLiteral("%1 has no entries of that choice").arg(options->tablePath));

@@ -1,6 +1,7 @@
 #include "charactersets/selection.h"
 
 #include "charactersets/frequencylist.h"
+#include "charactersets/gb2312.h"
 
 #include <QHash>
 #include <QMap>
@@ -25,13 +26,19 @@ namespace {
         return false;
     }
 
-    QVector<const CodedEntry *> candidates(const CodeTable &table, const Selection &selection, QStringList *missing)
+    QVector<const CodedEntry *> candidates(const CodeTable &table, const Selection &selection, Choice *choice)
     {
         const QSet<QString> except(selection.except.cbegin(), selection.except.cend());
         QVector<const CodedEntry *> found;
         const auto consider = [&](const CodedEntry &entry) {
-            if (hasKind(entry, selection) && !except.contains(entry.text))
-                found.append(&entry);
+            if (!hasKind(entry, selection) || except.contains(entry.text))
+                return;
+            if (selection.gb2312Only && !isGb2312Text(entry.text)) {
+                if (!selection.only.isEmpty())
+                    choice->outsideGb2312.append(entry.text);
+                return;
+            }
+            found.append(&entry);
         };
         if (selection.only.isEmpty()) {
             for (const CodedEntry &entry : table.entries())
@@ -42,7 +49,7 @@ namespace {
             if (const CodedEntry *entry = table.find(text))
                 consider(*entry);
             else
-                missing->append(text);
+                choice->missing.append(text);
         }
         return found;
     }
@@ -110,7 +117,7 @@ namespace {
 Choice choose(const CodeTable &table, const Selection &selection, const FrequencyList *frequencies)
 {
     Choice choice;
-    QVector<const CodedEntry *> entries = candidates(table, selection, &choice.missing);
+    QVector<const CodedEntry *> entries = candidates(table, selection, &choice);
     if (selection.shortCodeLength > 0)
         entries = withShortCodes(entries, selection.shortCodeLength);
 

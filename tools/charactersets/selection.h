@@ -31,6 +31,10 @@ struct Selection
     // shorter codes that are accepted as well. Otherwise the table's own
     // order, for methods whose codes of different lengths are alternatives.
     bool longestCodeFirst = true;
+    // Only entries all of whose characters are in GB 2312: the simplified
+    // standard, for methods such as Wubi 86 whose tables also type
+    // traditional and Japanese forms.
+    bool gb2312Only = false;
 };
 
 struct ChosenEntry
@@ -45,6 +49,8 @@ struct Choice
     QVector<ChosenEntry> entries;
     // Entries of Selection::only that the table does not have.
     QStringList missing;
+    // Entries of Selection::only left out as they are not in GB 2312.
+    QStringList outsideGb2312;
 };
 
 // Most frequent first when the selection takes the top ones, else in the

@@ -1,0 +1,216 @@
+#include "radicalmaker/radicaltable.h"
+
+#include <QtTest>
+
+namespace {
+
+// The committed table, read the way its header describes it.
+struct TableLine
+{
+    int number = 0;
+    QString text;
+};
+
+QVector<TableLine> readLines(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return {};
+    }
+    QVector<TableLine> lines;
+    int number = 0;
+    while (!file.atEnd()) {
+        QByteArray bytes = file.readLine();
+        ++number;
+        if (!bytes.endsWith('\n')) {
+            *error = QStringLiteral("line %1 does not end in a line feed").arg(number);
+            return {};
+        }
+        bytes.chop(1);
+        lines.append({number, QString::fromUtf8(bytes)});
+    }
+    return lines;
+}
+
+// Every code Rime's Wubi 86 dictionary lists for each character, without
+// those of the learning key z.
+QHash<QString, QStringList> readDictionary(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: install the Debian package rime-data-wubi").arg(path);
+        return {};
+    }
+    QHash<QString, QStringList> codes;
+    bool body = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!body) {
+            body = line == QLatin1String("...");
+            continue;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() >= 2 && !line.startsWith(QLatin1Char('#')) && !fields.at(1).startsWith(QLatin1Char('z')))
+            codes[fields.at(0)].append(fields.at(1));
+    }
+    return codes;
+}
+
+// A full code is what a learner types when no short code serves: three
+// keys or more, and no prefix of another code of the character.
+bool isFullCode(const QString &code, const QStringList &codes)
+{
+    return code.size() >= 3 && codes.contains(code)
+        && std::none_of(codes.cbegin(), codes.cend(),
+            [&code](const QString &other) { return other.size() > code.size() && other.startsWith(code); });
+}
+
+} // namespace
+
+class tst_CommittedSplits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void namesItsVersionAndSources();
+    void everyLineAgreesWithTheTables();
+    void holds_data();
+    void holds();
+
+private:
+    QVector<TableLine> lines;
+    QHash<QString, QString> splitOf;
+};
+
+void tst_CommittedSplits::initTestCase()
+{
+    QString error;
+    lines = readLines(QStringLiteral(KERUDO_TEST_SPLIT_TABLE), &error);
+    QVERIFY2(error.isEmpty(), qUtf8Printable(error));
+    for (const TableLine &line : std::as_const(lines)) {
+        if (!line.text.startsWith(QLatin1Char('#')))
+            splitOf.insert(line.text.section(QLatin1Char('\t'), 0, 0), line.text.section(QLatin1Char('\t'), 1));
+    }
+}
+
+// Whoever passes the table on must see where it came from, and a reader
+// must know its format.
+void tst_CommittedSplits::namesItsVersionAndSources()
+{
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first().text, QStringLiteral("# kerudo-splits 1"));
+    QString header;
+    for (const TableLine &line : std::as_const(lines)) {
+        if (!line.text.startsWith(QLatin1Char('#')))
+            break;
+        header += line.text + QLatin1Char('\n');
+    }
+    for (const char *needed : {"BabelStone", "cjk-decomp", "EquivalentUnifiedIdeograph.txt", "wubi86.dict.yaml",
+             "stroke.dict.yaml", "LGPL-3.0", "MIT", "Unicode", "kerudo-splits", "update-splits.sh"})
+        QVERIFY2(header.contains(QString::fromUtf8(needed)), needed);
+}
+
+// Every line: its format, every radical on its key in wubi86.txt, and the
+// code it spells a full code Rime's dictionary lists for the character.
+void tst_CommittedSplits::everyLineAgreesWithTheTables()
+{
+    QFile radicalFile(QStringLiteral(KERUDO_TEST_WUBI_TABLE));
+    QVERIFY(radicalFile.open(QFile::ReadOnly));
+    const RadicalMaker::RadicalTable radicals = RadicalMaker::RadicalTable::parse(radicalFile.readAll());
+    QVERIFY(radicals.problems.isEmpty());
+    QSet<QString> radicalOnKey;
+    for (const RadicalMaker::TableEntry &entry : radicals.entries)
+        radicalOnKey.insert(entry.radical + QLatin1Char(':') + entry.key);
+
+    QString error;
+    const QHash<QString, QStringList> codes =
+        readDictionary(QStringLiteral("/usr/share/rime-data/wubi86.dict.yaml"), &error);
+    QVERIFY2(error.isEmpty(), qUtf8Printable(error));
+
+    static const QRegularExpression kRadical(QStringLiteral("^(.+):([a-y])$"));
+    QStringList problems;
+    QVector<uint> previous;
+    int splits = 0;
+    for (const TableLine &line : std::as_const(lines)) {
+        if (line.text.startsWith(QLatin1Char('#')))
+            continue;
+        ++splits;
+        const QString where = QStringLiteral("line %1 \"%2\": ").arg(line.number).arg(line.text);
+        const QStringList fields = line.text.split(QLatin1Char('\t'));
+        if (fields.size() != 3) {
+            problems << where + QStringLiteral("not character<TAB>radicals<TAB>识别码");
+            continue;
+        }
+        const QString &character = fields.at(0);
+        const QVector<uint> codePoint = character.toUcs4();
+        if (codePoint.size() != 1)
+            problems << where + QStringLiteral("not one character");
+        else if (!previous.isEmpty() && codePoint <= previous)
+            problems << where + QStringLiteral("not after the line before it by code point");
+        previous = codePoint;
+
+        QString code;
+        const QStringList parts = fields.at(1).split(QLatin1Char(' '));
+        for (const QString &part : parts) {
+            const QRegularExpressionMatch match = kRadical.match(part);
+            if (!match.hasMatch())
+                problems << where + QStringLiteral("\"%1\" is not radical:key").arg(part);
+            else if (!radicalOnKey.contains(part))
+                problems << where + QStringLiteral("wubi86.txt has no %1 on key %2").arg(match.captured(1), match.captured(2));
+            code += match.captured(2);
+        }
+        const QString &identification = fields.at(2);
+        if (!identification.isEmpty() && !QRegularExpression(QStringLiteral("^[a-y]$")).match(identification).hasMatch())
+            problems << where + QStringLiteral("the 识别码 is not one key");
+        // Four radicals need no 识别码; fewer need one, except a 成字字根 of
+        // two strokes (二: key, first and second stroke).
+        if (parts.size() > 4 || (parts.size() == 4 && !identification.isEmpty()) || parts.size() < 2
+            || (parts.size() == 2 && identification.isEmpty()))
+            problems << where + QStringLiteral("%1 radicals and %2 识别码").arg(parts.size()).arg(identification.size());
+        code += identification;
+        if (!isFullCode(code, codes.value(character)))
+            problems << where
+                    + QStringLiteral("spells %1, not a full code of the dictionary's %2")
+                          .arg(code, codes.value(character).join(QLatin1Char(' ')));
+    }
+    QVERIFY2(splits > 0, "the table holds no split");
+    QVERIFY2(problems.isEmpty(), qUtf8Printable(problems.join(QLatin1Char('\n'))));
+}
+
+void tst_CommittedSplits::holds_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("split");
+
+    // Every key-name character: its radical four times.
+    const QString keys = QStringLiteral("gfdsahjklmtrewqyuiopnbvcx");
+    const QString names = QStringLiteral("王土大木工目日口田山禾白月人金言立水火之已子女又纟");
+    for (int i = 0; i < names.size(); ++i) {
+        const QString radical = names.mid(i, 1) + QLatin1Char(':') + keys.at(i);
+        QTest::addRow("key name %s", qUtf8Printable(names.mid(i, 1)))
+            << names.mid(i, 1) << QStringList{radical, radical, radical, radical}.join(QLatin1Char(' ')) + QLatin1Char('\t');
+    }
+    // Splits as Wubi 86 teaches them, middle radicals included, which the
+    // dictionary's codes alone do not pin down.
+    QTest::newRow("成字字根 五") << "五" << "五:g 一:g 丨:h 一:g\t";
+    QTest::newRow("two radicals and 识别码: 汉") << "汉" << "氵:i 又:c\ty";
+    QTest::newRow("an atom from the supplement: 很") << "很" << "彳:t 彐:v 𧘇:e\ty";
+    QTest::newRow("末笔 of the inner part: 国") << "国" << "囗:l 王:g 丶:y\ti";
+    QTest::newRow("four radicals: 照") << "照" << "日:j 刀:v 口:k 灬:o\t";
+    QTest::newRow("more than four radicals: 器") << "器" << "口:k 口:k 犬:d 口:k\t";
+    QTest::newRow("辶 last: 边") << "边" << "力:l 辶:p\tv";
+    QTest::newRow("a form Wubi types as another radical: 首") << "首" << "丷:u 丿:t 目:h\tf";
+}
+
+void tst_CommittedSplits::holds()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, split);
+    QVERIFY2(splitOf.contains(character), qUtf8Printable(character + QStringLiteral(" has no split")));
+    QCOMPARE(splitOf.value(character), split);
+}
+
+QTEST_GUILESS_MAIN(tst_CommittedSplits)
+#include "tst_committedsplits.moc"
