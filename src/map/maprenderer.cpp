@@ -35,6 +35,8 @@ const QColor kHatch(0xA8, 0xA8, 0xA8);
 // The colour the practice window gives the expected key.
 const QColor kHighlight(0xE0, 0x20, 0x20);
 constexpr qreal kHighlightWidth = 3;
+// The identification key of a split, apart from the radicals' red.
+const QColor kIdentification(0x70, 0x30, 0xA0);
 
 QString tr(const char *text)
 {
@@ -111,24 +113,50 @@ void drawName(QPainter &painter, const MapRadical &radical, const QRectF &cell)
 // Where the key comes in the highlighted code, "1" or "3 4", white on the
 // highlight's red at the right end of the letter strip: the keys are always
 // light, so it reads on every skin. Returns the left edge it takes.
-qreal drawCodeBadge(QPainter &painter, const QRectF &strip, const QVector<int> &positions)
+QString numbersText(const QVector<int> &positions)
 {
     QStringList numbers;
     for (int position : positions)
         numbers << QString::number(position);
-    const QString text = numbers.join(QLatin1Char(' '));
-    const qreal height = std::max(8.0, strip.height() - 4);
+    return numbers.join(QLatin1Char(' '));
+}
+
+qreal drawBadge(QPainter &painter, qreal right, qreal centreY, qreal height, const QString &text,
+                const QColor &colour)
+{
     const QFont font = pixelFont(painter, height * 0.8, true);
     const qreal width = std::max(height, QFontMetricsF(font).horizontalAdvance(text) + height * 0.6);
-    const QRectF badge(strip.right() - width, strip.center().y() - height / 2, width, height);
+    const QRectF badge(right - width, centreY - height / 2, width, height);
     // A ring of the key's face keeps it apart from keys the record colours red.
     painter.setPen(QPen(kKeyFace, 1));
-    painter.setBrush(kHighlight);
+    painter.setBrush(colour);
     painter.drawRoundedRect(badge, height / 2, height / 2);
     painter.setPen(Qt::white);
     painter.setFont(font);
     painter.drawText(badge, Qt::AlignCenter, text);
     return badge.left();
+}
+
+qreal drawCodeBadge(QPainter &painter, const QRectF &strip, const QVector<int> &positions)
+{
+    const qreal height = std::max(8.0, strip.height() - 4);
+    return drawBadge(painter, strip.right(), strip.center().y(), height, numbersText(positions), kHighlight);
+}
+
+// A radical of the split: framed within its key, its place in the code at
+// its top left corner.
+void drawSplitMark(QPainter &painter, const QRectF &cell, const QVector<int> &numbers)
+{
+    if (cell.isEmpty())
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kHighlight, 2));
+    painter.drawRect(cell.adjusted(1, 1, -1, -1));
+    const qreal height = std::clamp(cell.height() * 0.36, 9.0, 16.0);
+    const QString text = numbersText(numbers);
+    const QFont font = pixelFont(painter, height * 0.8, true);
+    const qreal width = std::max(height, QFontMetricsF(font).horizontalAdvance(text) + height * 0.6);
+    drawBadge(painter, cell.left() + 1 + width, cell.top() + 1 + height / 2, height, text, kHighlight);
 }
 
 void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geometry, int index,
@@ -162,6 +190,12 @@ void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geomet
     const QVector<int> positions = scene.code.positionsOf(index);
     if (!positions.isEmpty())
         valueStrip.setRight(drawCodeBadge(painter, strip, positions) - 3);
+    if (index == scene.split.identificationKey()) {
+        const qreal height = std::max(8.0, strip.height() - 4);
+        valueStrip.setRight(drawBadge(painter, valueStrip.right(), strip.center().y(), height,
+                                      tr("识别码"), kIdentification)
+                            - 3);
+    }
     painter.setPen(kKeyText);
     painter.setFont(pixelFont(painter, strip.height() * 0.8, true));
     const QString letter = key.key.toUpper();
@@ -226,6 +260,19 @@ void drawHighlight(QPainter &painter, const MapScene &scene, const MapGeometry &
         // A key the code repeats is framed once.
         if (codeKeys.at(n) >= 0 && codeKeys.indexOf(codeKeys.at(n)) == n)
             frameKey(codeKeys.at(n));
+    }
+    if (scene.split.identificationKey() >= 0) {
+        const QRectF rect = geometry.keys.at(scene.split.identificationKey()).adjusted(2, 2, -2, -2);
+        const qreal radius = std::min(6.0, rect.height() / 10);
+        painter.setPen(QPen(kIdentification, 2, Qt::DashLine));
+        painter.drawRoundedRect(rect, radius, radius);
+    }
+    QVector<int> marked;
+    for (const SplitHighlight::Mark &mark : scene.split.marks()) {
+        if (mark.radical >= 0 && !marked.contains(mark.radical)) {
+            marked.append(mark.radical);
+            drawSplitMark(painter, geometry.radicals.at(mark.radical), scene.split.numbersOf(mark.radical));
+        }
     }
     if (scene.highlightedRadical >= 0) {
         const QRectF cell = geometry.radicals.at(scene.highlightedRadical);

@@ -2,6 +2,7 @@
 
 #include "map/codehighlight.h"
 #include "map/keymeasures.h"
+#include "map/splithighlight.h"
 
 #include <QColor>
 #include <QRectF>
@@ -37,6 +38,9 @@ struct MapScene
     // The keys of a code, framed like the highlighted key and numbered
     // where they come in the code.
     CodeHighlight code;
+    // The radicals of a split, marked and numbered within their keys, and
+    // its identification key, marked apart.
+    SplitHighlight split;
     int selectedKey = -1;
     // Marked as the key the keyboard is on; -1 while the chart has no focus.
     int focusedKey = -1;
