@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -28,7 +29,8 @@ QString plainText(const QString &richText)
 {
     QTextDocument document;
     document.setHtml(richText);
-    return document.toPlainText();
+    // The separators keep their room with non-breaking spaces.
+    return document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')).replace(QRegularExpression(" +"), " ");
 }
 
 Split splitOf(const QString &character)

@@ -94,6 +94,9 @@ void MainWindowForm::setupUi(QDialog *window)
     split = place<QLabel>(practiceBox, "splitLabel", splitArea);
     split->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     split->setTextFormat(Qt::RichText);
+    QFont readable = split->font();
+    readable.setPointSize(12);
+    split->setFont(readable);
     codeField = place<QLineEdit>(practiceBox, "lineEdit", {360, 160, 81, 28});
     itemCount = place<QLabel>(practiceBox, "zglabel", {10, 220, 151, 28});
     nextButton = place<QPushButton>(practiceBox, "pushButton", {470, 160, 75, 28});

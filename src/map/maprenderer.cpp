@@ -143,20 +143,21 @@ qreal drawCodeBadge(QPainter &painter, const QRectF &strip, const QVector<int> &
     return drawBadge(painter, strip.right(), strip.center().y(), height, numbersText(positions), kHighlight);
 }
 
-// A radical of the split: framed within its key, its place in the code at
-// its top left corner.
+// A radical of the split: framed within its key, its place in the code in
+// a badge on the frame's top left corner, clear of the radical itself.
 void drawSplitMark(QPainter &painter, const QRectF &cell, const QVector<int> &numbers)
 {
     if (cell.isEmpty())
         return;
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kHighlight, 2));
-    painter.drawRect(cell.adjusted(1, 1, -1, -1));
-    const qreal height = std::clamp(cell.height() * 0.36, 9.0, 16.0);
+    const QRectF frame = cell.adjusted(1, 1, -1, -1);
+    painter.drawRect(frame);
+    const qreal height = splitBadgeHeight(cell);
     const QString text = numbersText(numbers);
     const QFont font = pixelFont(painter, height * 0.8, true);
     const qreal width = std::max(height, QFontMetricsF(font).horizontalAdvance(text) + height * 0.6);
-    drawBadge(painter, cell.left() + 1 + width, cell.top() + 1 + height / 2, height, text, kHighlight);
+    drawBadge(painter, frame.left() + width / 2, frame.top(), height, text, kHighlight);
 }
 
 void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geometry, int index,
@@ -341,6 +342,22 @@ QRectF keyPaintRect(const MapGeometry &geometry, int key)
         return {};
     const qreal grow = kHighlightWidth;
     return geometry.keys.at(key).adjusted(-grow, -grow, grow, grow);
+}
+
+qreal splitBadgeHeight(const QRectF &cell)
+{
+    return std::clamp(cell.height() * 0.4, 10.0, 14.0);
+}
+
+QRectF splitMarkPaintRect(const MapGeometry &geometry, int radical)
+{
+    if (radical < 0 || radical >= geometry.radicals.size())
+        return {};
+    const QRectF cell = geometry.radicals.at(radical);
+    // The badge reaches out over the corner by half its size, and its
+    // numbers may run to the right.
+    const qreal reach = splitBadgeHeight(cell);
+    return cell.adjusted(-reach, -reach, reach, 1);
 }
 
 QRectF radicalPaintRect(const MapGeometry &geometry, int radical)

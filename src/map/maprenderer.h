@@ -63,6 +63,9 @@ void paintFitted(QPainter &painter, const MapScene &scene, const QRectF &target)
 // highlight. The numbers of a code stay inside the key.
 QRectF keyPaintRect(const MapGeometry &geometry, int key);
 QRectF radicalPaintRect(const MapGeometry &geometry, int radical);
+// The same for the mark of a split's radical, whose badge sits on its corner.
+QRectF splitMarkPaintRect(const MapGeometry &geometry, int radical);
+qreal splitBadgeHeight(const QRectF &cell);
 
 // "正确率 87%", "中位反应 850 ms" or "未练习", one per line.
 QString statsText(const RadicalStats &stats);

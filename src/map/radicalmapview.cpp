@@ -96,8 +96,10 @@ void RadicalMapView::setHighlightedSplit(const Split &split)
     for (const SplitHighlight *each : {&before, static_cast<const SplitHighlight *>(&scene.split)}) {
         for (int key : each->keys())
             updateSpot(key, -1);
-        for (const SplitHighlight::Mark &mark : each->marks())
-            updateSpot(-1, mark.radical);
+        for (const SplitHighlight::Mark &mark : each->marks()) {
+            if (mark.radical >= 0)
+                update(MapRenderer::splitMarkPaintRect(mapGeometry, mark.radical).toAlignedRect());
+        }
     }
 }
 

@@ -14,7 +14,7 @@ QString tr(const char *source)
 
 // The red of the hint, for the radicals that give a word's code.
 const QString kCodeColour = QStringLiteral("#e02020");
-const QString kSeparator = QStringLiteral(" · ");
+const QString kSeparator = QStringLiteral("&nbsp; · &nbsp;");
 
 QString key(QChar key)
 {
