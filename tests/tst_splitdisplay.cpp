@@ -188,14 +188,18 @@ private slots:
         QVERIFY(!split->text().isEmpty());
     }
 
-    // Radicals are no entries: they have no split, hint or not.
+    // Radicals are no entries: they have no split, hint or not, and
+    // practising them never reads the table.
     void radicalsShowNoSplit()
     {
         Fixture fixture;
         makeLibrary(fixture, "国\tlgyi\n");
-        PracticeWindow practice(fixture.libraryRoot(), withHint(true));
-        practice.choose(RadicalLibrary::allRadicals);
+        Settings settings = withHint(true);
+        settings.progress.practisedSet = RadicalLibrary::allRadicals;
+        PracticeWindow practice(fixture.libraryRoot(), settings);
+        practice.window.showRadicalMap();
         practice.type(QStringLiteral("xx"));
+        QVERIFY(!practice.controller.library().splits().isRead());
         QVERIFY(!practice.controller.splitShown());
         QVERIFY(practice.window.findChild<QLabel *>(QStringLiteral("splitLabel"))->text().isEmpty());
     }

@@ -4,6 +4,7 @@
 # BINDIR, APPDIR and DATADIR are relative to PREFIX. LIBRARIES names the
 # bundled radical libraries with the number of picture sets each must hold
 # and, after "+", of character sets (<set>.txt files), as "五笔86=6+8,仓颉=6+3".
+# Each library must also hold its split table, 拆分.splits.
 set -euo pipefail
 
 prefix=$1 bindir=$2 appdir=$3 datadir=$4 appid=$5 libraries=$6
