@@ -1,13 +1,16 @@
 // Shows a character set of a bundled library beside the radical map, the
 // keys of the entry's code numbered, and saves what the screen shows:
-//   bench_charactershot LIBRARY-FOLDER LIBRARY SET OUTPUT.png
+//   bench_charactershot LIBRARY-FOLDER LIBRARY SET OUTPUT.png [ENTRY KEYS]
 // Run it on a real X server (scripts/lib/xvfb.sh) for the screen's own
-// pixels. The README's picture of character practice is made with it.
+// pixels. The README's picture of character practice is made with it, and
+// that of a split (ENTRY 国, KEYS 1: the hint on, 国 with its split, the map
+// marking its radicals).
 
 #include "app/startup.h"
 #include "frame/skin.h"
 #include "mainwindow/mainwindow.h"
 #include "map/radicalmapwindow.h"
+#include "library/itemname.h"
 #include "practice/practicecontroller.h"
 
 #include <QApplication>
@@ -24,8 +27,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 5) {
-        std::fprintf(stderr, "usage: bench_charactershot LIBRARY-FOLDER LIBRARY SET OUTPUT.png\n");
+    if (args.size() != 5 && args.size() != 7) {
+        std::fprintf(stderr, "usage: bench_charactershot LIBRARY-FOLDER LIBRARY SET OUTPUT.png [ENTRY KEYS]\n");
         return 2;
     }
     // The settings and the record of this picture stay out of the user's.
@@ -47,11 +50,20 @@ int main(int argc, char *argv[])
         return 1;
     }
     map->move(window.frameGeometry().left(), window.frameGeometry().bottom() + 12);
+    // The entry asked for, skipping those before it.
+    PracticeController &controller = window.controller();
+    if (args.size() == 7) {
+        for (int skipped = 0; skipped < controller.session().count()
+             && ItemName::radicalOf(controller.session().item()) != args.at(5);
+             ++skipped)
+            controller.skip();
+    }
     QTest::qWait(300);
-    // Two keys of the code typed, so the picture shows the typing too.
+    // Keys of the code typed (two unless asked), so the picture shows the typing too.
     auto *field = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-    const QString code = window.controller().session().code();
-    for (int key = 0; key < 2 && key < code.size() - 1; ++key)
+    const QString code = controller.session().code();
+    const int keys = args.size() == 7 ? args.at(6).toInt() : 2;
+    for (int key = 0; key < keys && key < code.size() - 1; ++key)
         QTest::keyClicks(field, code.mid(key, 1));
     QTest::qWait(300);
 

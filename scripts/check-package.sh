@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package that cpack built: its control fields, the
 # ownership and modes of its files, and the installed layout (the program with
-# its radical library, the launcher, the desktop entry, the icons and the
-# AppStream metadata).
+# its radical libraries, their character sets and split tables, the launcher,
+# the desktop entry, the icons and the AppStream metadata).
 #   scripts/check-package.sh [PACKAGE.deb]    (default: the one in build/)
 set -euo pipefail
 

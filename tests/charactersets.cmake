@@ -11,5 +11,6 @@ add_dependencies(tst_charsettool kerudo-charset)
 kerudo_add_test(tst_charactertables tst_charactertables.cpp)
 target_link_libraries(tst_charactertables PRIVATE kerudo_charactersets_lib Qt::Sql)
 target_compile_definitions(tst_charactertables PRIVATE
-  KERUDO_TEST_LIBRARY="$<TARGET_FILE_DIR:kerudo>/字根库")
-add_dependencies(tst_charactertables kerudo_character_sets)
+  KERUDO_TEST_LIBRARY="$<TARGET_FILE_DIR:kerudo>/字根库"
+  KERUDO_TEST_WUBI_SPLITS="${PROJECT_SOURCE_DIR}/resources/splits/wubi86-splits.txt")
+add_dependencies(tst_charactertables kerudo_character_sets kerudo_split_tables)

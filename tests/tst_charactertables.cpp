@@ -1,4 +1,5 @@
 #include "charactersets/gb2312.h"
+#include "library/splittable.h"
 
 #include <QtSql>
 #include <QtTest>
@@ -158,6 +159,9 @@ private slots:
     void commonCharactersGrow();
     void agreeWithASecondTable_data();
     void agreeWithASecondTable();
+    void splitsSpellTheSetsCodes_data();
+    void splitsSpellTheSetsCodes();
+    void theCommittedWubiSplitsAreCopied();
 };
 
 void tst_CharacterTables::wellFormed_data()
@@ -366,6 +370,61 @@ void tst_CharacterTables::agreeWithASecondTable()
     }
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qUtf8Printable(problems.join(QLatin1Char('\n'))));
+}
+
+
+void tst_CharacterTables::splitsSpellTheSetsCodes_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<bool>("everyCharacter"); // else only where a split is verified
+
+    for (const char *set : {"常用字500", "常用字3500", "键名字", "成字字根"})
+        QTest::newRow(qPrintable(QStringLiteral("五笔86 ") + QString::fromUtf8(set))) << QStringLiteral("五笔86")
+                                                                                     << QString::fromUtf8(set) << false;
+    for (const char *set : {"常用字500", "常用字3500"})
+        QTest::newRow(qPrintable(QStringLiteral("仓颉 ") + QString::fromUtf8(set))) << QStringLiteral("仓颉")
+                                                                                   << QString::fromUtf8(set) << true;
+}
+
+// The split table the build put into each library is read whole, and a
+// split never contradicts the code the hint shows for a character: Wubi's
+// is the full code, which its sets list first; Cangjie's the first code.
+void tst_CharacterTables::splitsSpellTheSetsCodes()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, set);
+    QFETCH(bool, everyCharacter);
+
+    const SplitTable splits = SplitTable::read(QStringLiteral(KERUDO_TEST_LIBRARY "/%1/拆分.splits").arg(library));
+    QVERIFY(splits.isReadable());
+    QCOMPARE(splits.badLines(), 0);
+    const SetFile file = readSet(setPath(library, set));
+    QVERIFY2(file.problems.isEmpty(), qPrintable(file.problems.join(QLatin1Char('\n'))));
+    QStringList wrong;
+    int known = 0;
+    for (const SetEntry &entry : file.entries) {
+        const Split split = splits.of(entry.text);
+        if (!split.isKnown()) {
+            if (everyCharacter)
+                wrong << entry.text + QStringLiteral(": no split");
+            continue;
+        }
+        ++known;
+        if (split.code() != entry.codes.first())
+            wrong << entry.text + QLatin1Char(' ') + split.code() + QStringLiteral(" != ") + entry.codes.first();
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(QLatin1Char('\n'))));
+    QVERIFY(known > 0);
+}
+
+void tst_CharacterTables::theCommittedWubiSplitsAreCopied()
+{
+    QFile committed(QStringLiteral(KERUDO_TEST_WUBI_SPLITS));
+    QFile copied(QStringLiteral(KERUDO_TEST_LIBRARY "/五笔86/拆分.splits"));
+    QVERIFY(committed.open(QIODevice::ReadOnly));
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), committed.readAll());
 }
 
 QTEST_GUILESS_MAIN(tst_CharacterTables)

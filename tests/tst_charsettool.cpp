@@ -2,6 +2,7 @@
 #include "charactersets/gb2312.h"
 #include "charactersets/selection.h"
 #include "charactersets/tablereader.h"
+#include "library/splittable.h"
 #include "toolrun.h"
 
 #include <QtTest>
@@ -70,6 +71,8 @@ private slots:
     void writesTheSet_data();
     void writesTheSet();
     void badTableWritesNothing();
+    void writesSplitsFromKeyRadicals_data();
+    void writesSplitsFromKeyRadicals();
     void refusesBadCommandLines_data();
     void refusesBadCommandLines();
 };
@@ -382,6 +385,56 @@ void tst_CharsetTool::writesTheSet()
     QVERIFY(!comments.isEmpty() && fileLines.first().startsWith(QLatin1Char('#')));
     QVERIFY(comments.join(QLatin1Char('\n')).contains(QStringLiteral("Source: wubi86.dict.yaml")));
     QVERIFY(comments.join(QLatin1Char('\n')).contains(QStringLiteral("Licence: ")));
+}
+
+void tst_CharsetTool::writesSplitsFromKeyRadicals_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QStringList>("splitLines");
+
+    QTest::newRow("each key its radical") << QByteArray("照\tarf\n") << lines({"照\t日:a 口:r 火:f\t"});
+    QTest::newRow("the first code of the table") << QByteArray("重\thjwg\n重\txhjwg\n")
+                                                 << lines({"重\t竹:h 十:j 田:w 土:g\t"});
+    QTest::newRow("難 stands for x") << QByteArray("腦\txbvvw\n") << lines({"腦\t難:x 月:b 女:v 女:v 田:w\t"});
+    QTest::newRow("a key naming no radical is left out") << QByteArray("照\tarf\n㐀\tzxab\n")
+                                                          << lines({"照\t日:a 口:r 火:f\t"});
+    QTest::newRow("in the table's order") << QByteArray("日\ta\n月\tb\n")
+                                          << lines({"日\t日:a\t", "月\t月:b\t"});
+}
+
+// 仓颉's splits: a code spelled out with the key radicals, never an
+// auxiliary shape, which stands for its key only inside characters.
+void tst_CharsetTool::writesSplitsFromKeyRadicals()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, splitLines);
+
+    ToolRun tool;
+    tool.addFile(QStringLiteral("cangjie5.txt"), table);
+    tool.addFile(QStringLiteral("radicals.txt"),
+                 "# comment\na 曰 @辅助字形\na 日\nb 月\nf 火\nf 灬 @辅助字形\ng 土\nh 竹\nj 十\nr 口\n"
+                 "v 女\nw 田\nx 難\nd 羊 = ⺶ keep 0 24 100 100\n");
+    QVERIFY(tool.run({QStringLiteral("--format"), QStringLiteral("plain"), QStringLiteral("--output"),
+                      QStringLiteral("lib"), QStringLiteral("--chars"), QStringLiteral("--code-order"),
+                      QStringLiteral("table"), QStringLiteral("--splits"), QStringLiteral("radicals.txt"),
+                      QStringLiteral("cangjie5.txt")}));
+    QVERIFY2(tool.exitCode == 0, qUtf8Printable(tool.err));
+    const QStringList fileLines =
+        QString::fromUtf8(tool.read(QStringLiteral("lib/拆分.splits"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!fileLines.isEmpty());
+    QCOMPARE(fileLines.first(), SplitTable::formatLine);
+    QStringList splits;
+    for (const QString &line : fileLines) {
+        if (!line.startsWith(QLatin1Char('#')))
+            splits << line;
+    }
+    QCOMPARE(splits, splitLines);
+    // No set was written beside it, and the program reads every line.
+    QCOMPARE(QDir(tool.path(QStringLiteral("lib"))).entryList(QDir::Files), QStringList{QStringLiteral("拆分.splits")});
+    const SplitTable read = SplitTable::read(tool.path(QStringLiteral("lib/拆分.splits")));
+    QVERIFY(read.isReadable());
+    QCOMPARE(read.badLines(), 0);
+    QCOMPARE(read.size(), int(splitLines.size()));
 }
 
 // A bad line stops the tool before it writes: a set already there stays as it was.

@@ -9,6 +9,7 @@ add_library(kerudo_charactersets_lib STATIC
   charactersets/gb2312.cpp
   charactersets/selection.cpp
   charactersets/setfile.cpp
+  charactersets/splitfile.cpp
   charactersets/tablereader.cpp
 )
 target_include_directories(kerudo_charactersets_lib
@@ -125,3 +126,25 @@ add_dependencies(kerudo_character_sets kerudo_radical_library)
 add_dependencies(kerudo kerudo_character_sets)
 # install(DIRECTORY) of the radical library in radicalmaker.cmake takes the
 # sets along, in the package as in cmake --install.
+
+# ---- The split tables, 拆分.splits in each library folder. 五笔86's is
+# committed (resources/splits), derived from decomposition data and checked
+# against the input method's table; 仓颉's spells each character's code with
+# the key radicals, for all of libcangjie's Big5 characters, so that a
+# learner's own sets are covered too. ----
+set(KERUDO_WUBI_SPLITS ${PROJECT_SOURCE_DIR}/resources/splits/wubi86-splits.txt)
+set(wubi_splits ${wubi_folder}/拆分.splits)
+set(cangjie_splits ${cangjie_folder}/拆分.splits)
+add_custom_command(OUTPUT ${wubi_splits} ${cangjie_splits}
+  COMMAND ${CMAKE_COMMAND} -E copy ${KERUDO_WUBI_SPLITS} ${wubi_splits}
+  COMMAND ${charset} --format plain --output ${cangjie_folder} --chars --code-order table
+    --splits ${KERUDO_CANGJIE_TABLE}
+    --source "cangjie.db of libcangjie (Debian package libcangjie2-data), Cangjie 5 codes"
+    --licence "public domain (libcangjie's table)"
+    ${cangjie_table}
+  DEPENDS kerudo-charset ${KERUDO_WUBI_SPLITS} ${KERUDO_CANGJIE_TABLE} ${cangjie_table} ${radical_stamp}
+  COMMENT "Making the split tables of 五笔86 and 仓颉"
+  VERBATIM)
+add_custom_target(kerudo_split_tables DEPENDS ${wubi_splits} ${cangjie_splits})
+add_dependencies(kerudo_split_tables kerudo_radical_library)
+add_dependencies(kerudo kerudo_split_tables)

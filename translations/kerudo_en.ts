@@ -230,6 +230,10 @@ for its radicals</translation>
         <translation>Cannot save the settings to %1.
 The wrong-answer collection and the progress will not be saved now.</translation>
     </message>
+    <message>
+        <source>拆分</source>
+        <translation>Split</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowForm</name>
@@ -317,6 +321,10 @@ The wrong-answer collection and the progress will not be saved now.</translation
         <source>编码提示:</source>
         <translation>Hint:</translation>
     </message>
+    <message>
+        <source>拆分</source>
+        <translation>Split</translation>
+    </message>
 </context>
 <context>
     <name>MapRenderer</name>
@@ -335,6 +343,10 @@ The wrong-answer collection and the progress will not be saved now.</translation
     <message>
         <source>中位反应 %1 ms</source>
         <translation>median %1 ms</translation>
+    </message>
+    <message>
+        <source>识别码</source>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -651,6 +663,37 @@ This session will not be recorded.</translation>
     <message>
         <source>今日复习</source>
         <translation>Review</translation>
+    </message>
+</context>
+<context>
+    <name>SplitTexts</name>
+    <message>
+        <source>识别码</source>
+        <translation>ID key</translation>
+    </message>
+    <message>
+        <source>识别码 %1</source>
+        <translation>ID key %1</translation>
+    </message>
+    <message>
+        <source>这个词还没有核对过的拆分</source>
+        <translation>No checked split for this word yet</translation>
+    </message>
+    <message>
+        <source>这个字还没有核对过的拆分</source>
+        <translation>No checked split for this character yet</translation>
+    </message>
+    <message>
+        <source>这个编码不按拆分取码</source>
+        <translation>This code is not taken from a split</translation>
+    </message>
+    <message>
+        <source>未核对</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>%1的编码取自：%2</source>
+        <translation>The code of %1 is taken from: %2</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,10 @@
         <translation>無法儲存設定到 %1。
 錯字收集和練習進度現在不會被儲存。</translation>
     </message>
+    <message>
+        <source>拆分</source>
+        <translation>拆分</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowForm</name>
@@ -317,6 +321,10 @@
         <source>编码提示:</source>
         <translation>編碼提示:</translation>
     </message>
+    <message>
+        <source>拆分</source>
+        <translation>拆分</translation>
+    </message>
 </context>
 <context>
     <name>MapRenderer</name>
@@ -335,6 +343,10 @@
     <message>
         <source>中位反应 %1 ms</source>
         <translation>中位反應 %1 ms</translation>
+    </message>
+    <message>
+        <source>识别码</source>
+        <translation>識別碼</translation>
     </message>
 </context>
 <context>
@@ -651,6 +663,37 @@
     <message>
         <source>今日复习</source>
         <translation>今日複習</translation>
+    </message>
+</context>
+<context>
+    <name>SplitTexts</name>
+    <message>
+        <source>识别码</source>
+        <translation>識別碼</translation>
+    </message>
+    <message>
+        <source>识别码 %1</source>
+        <translation>識別碼 %1</translation>
+    </message>
+    <message>
+        <source>这个词还没有核对过的拆分</source>
+        <translation>這個詞還沒有核對過的拆分</translation>
+    </message>
+    <message>
+        <source>这个字还没有核对过的拆分</source>
+        <translation>這個字還沒有核對過的拆分</translation>
+    </message>
+    <message>
+        <source>这个编码不按拆分取码</source>
+        <translation>這個編碼不按拆分取碼</translation>
+    </message>
+    <message>
+        <source>未核对</source>
+        <translation>未核對</translation>
+    </message>
+    <message>
+        <source>%1的编码取自：%2</source>
+        <translation>%1的編碼取自：%2</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 # BINDIR, APPDIR and DATADIR are relative to PREFIX. LIBRARIES names the
 # bundled radical libraries with the number of picture sets each must hold
 # and, after "+", of character sets (<set>.txt files), as "五笔86=6+8,仓颉=6+3".
+# Each library must also hold its split table, 拆分.splits.
 set -euo pipefail
 
 prefix=$1 bindir=$2 appdir=$3 datadir=$4 appid=$5 libraries=$6
@@ -76,6 +77,21 @@ if [[ -d $root ]]; then
         fail "$name/$charset holds $entries entries or a line that is not entry<TAB>codes"
       fi
     done
+    # The split table: its format line, then character<TAB>radical:key …<TAB>
+    # identification key lines.
+    splits=$library/拆分.splits
+    if [[ ! -f $splits ]]; then
+      fail "$name: no split table 拆分.splits"
+    elif [[ $(head -n 1 -- "$splits") != '# kerudo-splits 1' ]]; then
+      fail "$name/拆分.splits does not start with its format line"
+    else
+      count=$(grep -cv '^#' -- "$splits" || true)
+      if (( count > 0 )) && ! grep -v '^#' -- "$splits" | grep -qvP '^[^\t]+\t[^\t :]+:[a-z]( [^\t :]+:[a-z])*\t[a-z]?$'; then
+        ok "$name/拆分.splits: $count splits"
+      else
+        fail "$name/拆分.splits holds $count splits or a line that is not a split"
+      fi
+    fi
     for set in "${sets[@]}"; do
       pictures=$(find "$library/$set" -maxdepth 1 -type f -name '*.png' ! -name '*@2x.png' | wc -l)
       twins=$(find "$library/$set" -maxdepth 1 -type f -name '*@2x.png' | wc -l)

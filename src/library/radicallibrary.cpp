@@ -30,6 +30,7 @@ constexpr QChar kSeparator = QLatin1Char('|');
 
 RadicalLibrary::RadicalLibrary(QString root)
     : libraryRoot(std::move(root))
+    , splitTable(std::make_shared<LibrarySplits>(libraryRoot))
 {
 }
 
@@ -67,6 +68,8 @@ QStringList RadicalLibrary::setNames() const
     names.reserve(entries.size());
     bool characterSets = false;
     for (const QString &entry : entries) {
+        if (entry.endsWith(LibrarySplits::suffix))
+            continue;
         if (!entry.endsWith(CharacterSet::suffix)) {
             names.append(entry);
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/characterset.h"
+#include "library/librarysplits.h"
 
 #include <QHash>
 #include <QString>
@@ -11,6 +12,7 @@
 // A library folder: each entry is a practice set. A folder of pictures holds
 // radicals, each picture's file name starting with its code; a file
 // "<set>.txt" holds characters and words with their codes (CharacterSet).
+// The file 拆分.splits beside them is the library's split table, no set.
 class RadicalLibrary final
 {
 public:
@@ -58,10 +60,14 @@ public:
 
     static bool isPlainName(const QString &name);
 
+    // The library's split table, read on first use; copies share it.
+    const LibrarySplits &splits() const { return *splitTable; }
+
 private:
     QString characterSetPath(const QString &setName) const;
 
     QString libraryRoot;
     // Character sets as last read, by name; copies of a library share them.
     std::shared_ptr<QHash<QString, CharacterSet>> characterSets = std::make_shared<QHash<QString, CharacterSet>>();
+    std::shared_ptr<LibrarySplits> splitTable;
 };

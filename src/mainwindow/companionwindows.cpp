@@ -49,6 +49,7 @@ void MainWindow::highlightOnMap()
         m_mapWindow->setHighlightedItem(m_controller->highlightedItem());
     else
         m_mapWindow->setHighlightedCode(code);
+    m_mapWindow->setHighlightedSplit(m_controller->highlightedSplit());
 }
 
 void MainWindow::showRadicalMap()

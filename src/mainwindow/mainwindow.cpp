@@ -16,6 +16,7 @@
 #include "practice/keyanswer.h"
 #include "practice/practicecontroller.h"
 #include "practice/practicetexts.h"
+#include "practice/splittexts.h"
 #include "practice/wrongkeymark.h"
 #include "settings/appinfo.h"
 #include "sound/soundeffects.h"
@@ -211,6 +212,7 @@ void MainWindow::showItem()
     m_form->picture->setAccessibleName(PracticeTexts::pictureName(session.item()));
     forgetWrongAnswer();
     showHint();
+    showSplit();
     showTypedCode();
     const bool entries = ItemName::isEntry(session.item());
     m_form->itemCount->setText(PracticeTexts::itemCount(session.count(), entries));
@@ -227,6 +229,7 @@ void MainWindow::showEmptyState()
     m_form->picture->clear();
     m_form->picture->setAccessibleName(PracticeTexts::pictureName(QString()));
     forgetWrongAnswer();
+    showSplit();
     showTypedCode();
 }
 
@@ -280,10 +283,28 @@ void MainWindow::showHint()
     }
 }
 
+void MainWindow::showSplit()
+{
+    QLabel *label = m_form->split;
+    if (!m_controller->splitShown()) {
+        label->clear();
+        if (label->accessibleName() != tr("拆分"))
+            label->setAccessibleName(tr("拆分"));
+        return;
+    }
+    const EntrySplit split = m_controller->entrySplit();
+    label->setText(SplitTexts::shown(split));
+    // Said when it appears or changes, not again at every wrong key.
+    const QString name = SplitTexts::spoken(split);
+    if (label->accessibleName() != name)
+        label->setAccessibleName(name);
+}
+
 void MainWindow::switchHint(bool shown)
 {
     m_controller->setHintShown(shown);
     showHint();
+    showSplit();
     highlightOnMap();
 }
 
@@ -292,6 +313,9 @@ void MainWindow::showWrongAnswer(const QString &typed)
     // The radical stays; a screen reader tells which key was wrong, also
     // when it is the same key again: the setter tells it every time.
     m_form->picture->setAccessibleDescription(PracticeTexts::wrongAnswerDescription(typed));
+    // A learner stuck on an entry is shown its split.
+    showSplit();
+    highlightOnMap();
     if (m_controller->settings().soundOn)
         sounds().play(SoundPlayer::Sound::WrongKey);
 }

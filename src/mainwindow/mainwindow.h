@@ -97,6 +97,8 @@ private:
     void showTypedCode();
     void forgetWrongAnswer();
     void showHint();
+    // The split of the entry while it shows: with the hint, or once stuck.
+    void showSplit();
     void openMenu(const QPoint &where);
     // The map and the statistics follow the library, the item and the record.
     void showLibraryInCompanions();

@@ -40,6 +40,7 @@ void MainWindowForm::nameForScreenReaders(QDialog *window)
     picture->setAccessibleName(tr("字根图片"));
     hint->setAccessibleName(tr("编码提示"));
     typedCode->setAccessibleName(tr("已输入的编码"));
+    split->setAccessibleName(tr("拆分"));
     codeField->setAccessibleName(tr("编码输入框"));
     codeField->setAccessibleDescription(tr("按下图中字根的编码键，每按一键立即判断"));
     // On Linux a combo box is named by its current entry and labelled by
@@ -83,13 +84,19 @@ void MainWindowForm::setupUi(QDialog *window)
     hint = place<QLabel>(practiceBox, "bmlabel", {290, 160, 61, 28});
     picture = place<QLabel>(practiceBox, "label", radicalArea);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    typedCode = place<QLabel>(practiceBox, "typedCode", {entryArea.left(), 122, entryArea.width(), 30});
+    typedCode = place<QLabel>(practiceBox, "typedCode", typedCodeArea);
     typedCode->setAlignment(Qt::AlignCenter);
     // Large enough to read the keys at a glance while typing; a font rather
     // than a style sheet of its own, which would cost every start-up.
     QFont large = typedCode->font();
     large.setPointSize(15);
     typedCode->setFont(large);
+    split = place<QLabel>(practiceBox, "splitLabel", splitArea);
+    split->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    split->setTextFormat(Qt::RichText);
+    QFont readable = split->font();
+    readable.setPointSize(12);
+    split->setFont(readable);
     codeField = place<QLineEdit>(practiceBox, "lineEdit", {360, 160, 81, 28});
     itemCount = place<QLabel>(practiceBox, "zglabel", {10, 220, 151, 28});
     nextButton = place<QPushButton>(practiceBox, "pushButton", {470, 160, 75, 28});

@@ -35,11 +35,15 @@ struct MainWindowForm
     QPushButton *saveButton = nullptr; // pushButton_3
     QCheckBox *hintSwitch = nullptr;   // checkBox
     QLabel *typedCode = nullptr;       // typedCode: the keys of an entry's code typed so far
+    QLabel *split = nullptr;           // splitLabel: the radicals of the entry's code
 
     // Where the picture of a radical goes, and the wider place an entry of
-    // a character set is drawn in, both centred on the same point.
+    // a character set is drawn in, above the keys typed and the split.
     static constexpr QRect radicalArea{300, 20, 100, 100};
-    static constexpr QRect entryArea{220, 16, 260, 104};
+    static constexpr QRect entryArea{220, 6, 260, 92};
+    static constexpr QRect typedCodeArea{entryArea.left(), 98, entryArea.width(), 26};
+    // Across the form, for a word's split takes a line a character.
+    static constexpr QRect splitArea{10, 124, 691, 35};
 
     // Builds the tree, its names for screen readers and its focus order.
     void setupUi(QDialog *window);

@@ -35,6 +35,8 @@ const QColor kHatch(0xA8, 0xA8, 0xA8);
 // The colour the practice window gives the expected key.
 const QColor kHighlight(0xE0, 0x20, 0x20);
 constexpr qreal kHighlightWidth = 3;
+// The identification key of a split, apart from the radicals' red.
+const QColor kIdentification(0x70, 0x30, 0xA0);
 
 QString tr(const char *text)
 {
@@ -111,24 +113,51 @@ void drawName(QPainter &painter, const MapRadical &radical, const QRectF &cell)
 // Where the key comes in the highlighted code, "1" or "3 4", white on the
 // highlight's red at the right end of the letter strip: the keys are always
 // light, so it reads on every skin. Returns the left edge it takes.
-qreal drawCodeBadge(QPainter &painter, const QRectF &strip, const QVector<int> &positions)
+QString numbersText(const QVector<int> &positions)
 {
     QStringList numbers;
     for (int position : positions)
         numbers << QString::number(position);
-    const QString text = numbers.join(QLatin1Char(' '));
-    const qreal height = std::max(8.0, strip.height() - 4);
+    return numbers.join(QLatin1Char(' '));
+}
+
+qreal drawBadge(QPainter &painter, qreal right, qreal centreY, qreal height, const QString &text,
+                const QColor &colour)
+{
     const QFont font = pixelFont(painter, height * 0.8, true);
     const qreal width = std::max(height, QFontMetricsF(font).horizontalAdvance(text) + height * 0.6);
-    const QRectF badge(strip.right() - width, strip.center().y() - height / 2, width, height);
+    const QRectF badge(right - width, centreY - height / 2, width, height);
     // A ring of the key's face keeps it apart from keys the record colours red.
     painter.setPen(QPen(kKeyFace, 1));
-    painter.setBrush(kHighlight);
+    painter.setBrush(colour);
     painter.drawRoundedRect(badge, height / 2, height / 2);
     painter.setPen(Qt::white);
     painter.setFont(font);
     painter.drawText(badge, Qt::AlignCenter, text);
     return badge.left();
+}
+
+qreal drawCodeBadge(QPainter &painter, const QRectF &strip, const QVector<int> &positions)
+{
+    const qreal height = std::max(8.0, strip.height() - 4);
+    return drawBadge(painter, strip.right(), strip.center().y(), height, numbersText(positions), kHighlight);
+}
+
+// A radical of the split: framed within its key, its place in the code in
+// a badge on the frame's top left corner, clear of the radical itself.
+void drawSplitMark(QPainter &painter, const QRectF &cell, const QVector<int> &numbers)
+{
+    if (cell.isEmpty())
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kHighlight, 2));
+    const QRectF frame = cell.adjusted(1, 1, -1, -1);
+    painter.drawRect(frame);
+    const qreal height = splitBadgeHeight(cell);
+    const QString text = numbersText(numbers);
+    const QFont font = pixelFont(painter, height * 0.8, true);
+    const qreal width = std::max(height, QFontMetricsF(font).horizontalAdvance(text) + height * 0.6);
+    drawBadge(painter, frame.left() + width / 2, frame.top(), height, text, kHighlight);
 }
 
 void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geometry, int index,
@@ -162,6 +191,12 @@ void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geomet
     const QVector<int> positions = scene.code.positionsOf(index);
     if (!positions.isEmpty())
         valueStrip.setRight(drawCodeBadge(painter, strip, positions) - 3);
+    if (index == scene.split.identificationKey()) {
+        const qreal height = std::max(8.0, strip.height() - 4);
+        valueStrip.setRight(drawBadge(painter, valueStrip.right(), strip.center().y(), height,
+                                      tr("识别码"), kIdentification)
+                            - 3);
+    }
     painter.setPen(kKeyText);
     painter.setFont(pixelFont(painter, strip.height() * 0.8, true));
     const QString letter = key.key.toUpper();
@@ -226,6 +261,19 @@ void drawHighlight(QPainter &painter, const MapScene &scene, const MapGeometry &
         // A key the code repeats is framed once.
         if (codeKeys.at(n) >= 0 && codeKeys.indexOf(codeKeys.at(n)) == n)
             frameKey(codeKeys.at(n));
+    }
+    if (scene.split.identificationKey() >= 0) {
+        const QRectF rect = geometry.keys.at(scene.split.identificationKey()).adjusted(2, 2, -2, -2);
+        const qreal radius = std::min(6.0, rect.height() / 10);
+        painter.setPen(QPen(kIdentification, 2, Qt::DashLine));
+        painter.drawRoundedRect(rect, radius, radius);
+    }
+    QVector<int> marked;
+    for (const SplitHighlight::Mark &mark : scene.split.marks()) {
+        if (mark.radical >= 0 && !marked.contains(mark.radical)) {
+            marked.append(mark.radical);
+            drawSplitMark(painter, geometry.radicals.at(mark.radical), scene.split.numbersOf(mark.radical));
+        }
     }
     if (scene.highlightedRadical >= 0) {
         const QRectF cell = geometry.radicals.at(scene.highlightedRadical);
@@ -294,6 +342,22 @@ QRectF keyPaintRect(const MapGeometry &geometry, int key)
         return {};
     const qreal grow = kHighlightWidth;
     return geometry.keys.at(key).adjusted(-grow, -grow, grow, grow);
+}
+
+qreal splitBadgeHeight(const QRectF &cell)
+{
+    return std::clamp(cell.height() * 0.4, 10.0, 14.0);
+}
+
+QRectF splitMarkPaintRect(const MapGeometry &geometry, int radical)
+{
+    if (radical < 0 || radical >= geometry.radicals.size())
+        return {};
+    const QRectF cell = geometry.radicals.at(radical);
+    // The badge reaches out over the corner by half its size, and its
+    // numbers may run to the right.
+    const qreal reach = splitBadgeHeight(cell);
+    return cell.adjusted(-reach, -reach, reach, 1);
 }
 
 QRectF radicalPaintRect(const MapGeometry &geometry, int radical)

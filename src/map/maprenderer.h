@@ -2,6 +2,7 @@
 
 #include "map/codehighlight.h"
 #include "map/keymeasures.h"
+#include "map/splithighlight.h"
 
 #include <QColor>
 #include <QRectF>
@@ -37,6 +38,9 @@ struct MapScene
     // The keys of a code, framed like the highlighted key and numbered
     // where they come in the code.
     CodeHighlight code;
+    // The radicals of a split, marked and numbered within their keys, and
+    // its identification key, marked apart.
+    SplitHighlight split;
     int selectedKey = -1;
     // Marked as the key the keyboard is on; -1 while the chart has no focus.
     int focusedKey = -1;
@@ -59,6 +63,9 @@ void paintFitted(QPainter &painter, const MapScene &scene, const QRectF &target)
 // highlight. The numbers of a code stay inside the key.
 QRectF keyPaintRect(const MapGeometry &geometry, int key);
 QRectF radicalPaintRect(const MapGeometry &geometry, int radical);
+// The same for the mark of a split's radical, whose badge sits on its corner.
+QRectF splitMarkPaintRect(const MapGeometry &geometry, int radical);
+qreal splitBadgeHeight(const QRectF &cell);
 
 // "正确率 87%", "中位反应 850 ms" or "未练习", one per line.
 QString statsText(const RadicalStats &stats);

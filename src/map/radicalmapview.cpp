@@ -1,5 +1,6 @@
 #include "map/radicalmapview.h"
 
+#include "library/splittable.h"
 #include "map/keynavigation.h"
 #include "map/mapaccessible.h"
 #include "map/maptexts.h"
@@ -46,6 +47,7 @@ void RadicalMapView::setMap(RadicalMapLayout newLayout)
     keyMeasures = KeyMeasures(layout, {});
     scene.highlightedKey = scene.highlightedRadical = scene.selectedKey = scene.focusedKey = -1;
     scene.code = {};
+    scene.split = {};
     keyboardKey = -1;
     pictures.clear(int(layout.radicals().size()));
     relayout();
@@ -83,6 +85,24 @@ void RadicalMapView::setHighlightedCode(const QString &code)
     highlightCode(CodeHighlight(layout, code));
 }
 
+void RadicalMapView::setHighlightedSplit(const Split &split)
+{
+    SplitHighlight highlight(layout, split);
+    if (highlight == scene.split)
+        return;
+    const SplitHighlight before = std::exchange(scene.split, std::move(highlight));
+    // Only the keys of both splits repaint; a radical of the row of others
+    // lies outside every key.
+    for (const SplitHighlight *each : {&before, static_cast<const SplitHighlight *>(&scene.split)}) {
+        for (int key : each->keys())
+            updateSpot(key, -1);
+        for (const SplitHighlight::Mark &mark : each->marks()) {
+            if (mark.radical >= 0)
+                update(MapRenderer::splitMarkPaintRect(mapGeometry, mark.radical).toAlignedRect());
+        }
+    }
+}
+
 void RadicalMapView::selectKey(int key)
 {
     if (key < -1 || key >= layout.keys().size() || key == scene.selectedKey)
@@ -107,6 +127,7 @@ MapScene RadicalMapView::paperScene() const
     paper.colours = MapColours::paper();
     paper.highlightedKey = paper.highlightedRadical = paper.selectedKey = paper.focusedKey = -1;
     paper.code = {};
+    paper.split = {};
     return paper;
 }
 

@@ -29,6 +29,8 @@ public:
     void setHighlightedItem(const QString &item);
     // The keys of code, numbered in its order; empty highlights nothing.
     void setHighlightedCode(const QString &code);
+    // The radicals of split marked within their keys; an unknown split marks nothing.
+    void setHighlightedSplit(const Split &split);
     void selectKey(int key);
     // The key the keyboard is on, marked while the chart has the focus.
     void setCurrentKey(int key);
@@ -40,6 +42,7 @@ public:
     int highlightedKey() const { return scene.highlightedKey; }
     int highlightedRadical() const { return scene.highlightedRadical; }
     const CodeHighlight &highlightedCode() const { return scene.code; }
+    const SplitHighlight &highlightedSplit() const { return scene.split; }
     int selectedKey() const { return scene.selectedKey; }
     // -1 until the keyboard or a click has been on a key of this map.
     int currentKey() const { return keyboardKey; }

@@ -186,6 +186,11 @@ void RadicalMapWindow::setHighlightedItem(const QString &item)
     form->mapView->setHighlightedItem(item);
 }
 
+void RadicalMapWindow::setHighlightedSplit(const Split &split)
+{
+    form->mapView->setHighlightedSplit(split);
+}
+
 void RadicalMapWindow::setHighlightedCode(const QString &code)
 {
     form->mapView->setHighlightedCode(code);

@@ -10,6 +10,7 @@
 class KeyDetailsPanel;
 class QPrinter;
 class RadicalMapView;
+struct Split;
 struct RadicalMapWindowForm;
 
 // "字根表": the radicals of the library on the keyboard, tinted by the
@@ -34,6 +35,9 @@ public:
     // The keys of code, each numbered where it comes in the code ("rqyy"
     // puts 1 on R, 2 on Q, 3 4 on Y); empty text highlights nothing.
     void setHighlightedCode(const QString &code);
+    // The radicals of split marked within their keys and numbered in its
+    // order, the identification key apart; an unknown split marks nothing.
+    void setHighlightedSplit(const Split &split);
 
     // The chart as a PNG of print resolution; false when it cannot be written.
     bool saveImage(const QString &path) const;

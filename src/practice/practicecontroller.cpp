@@ -55,6 +55,26 @@ QString PracticeController::highlightedCode() const
     return m_settings.hintShown && !m_session.isEmpty() && m_session.hasLongCode() ? m_session.code() : QString();
 }
 
+bool PracticeController::splitShown() const
+{
+    return !m_session.isEmpty() && ItemName::isEntry(m_session.item())
+        && (m_settings.hintShown || m_entryWrongKeys >= wrongKeysBeforeSplit);
+}
+
+EntrySplit PracticeController::entrySplit() const
+{
+    if (m_session.isEmpty() || !ItemName::isEntry(m_session.item()))
+        return {};
+    return m_library.splits().entry(ItemName::radicalOf(m_session.item()), m_session.code());
+}
+
+Split PracticeController::highlightedSplit() const
+{
+    if (!splitShown())
+        return {};
+    return entrySplit().code;
+}
+
 void PracticeController::setClocks(WallClock wall, ReactionClock::Milliseconds steady)
 {
     m_now = std::move(wall);
@@ -183,6 +203,7 @@ void PracticeController::showNext()
     m_session.showNext();
     m_reactionClock.start();
     m_entryClean = true;
+    m_entryWrongKeys = 0;
     m_entryMs = 0;
     emit itemShown();
 }
@@ -222,6 +243,7 @@ PracticeSession::Verdict PracticeController::answer(const QString &typed)
         break;
     case PracticeSession::Verdict::Wrong:
         m_entryClean = false;
+        ++m_entryWrongKeys;
         recordAnswer(typed, Answer::Kind::Wrong);
         if (ProgressKeeper::addWrongItem(m_settings.progress, m_session.item()))
             saveSettings();

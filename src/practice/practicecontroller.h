@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/entrysplit.h"
 #include "library/librarycatalogue.h"
 #include "library/radicallibrary.h"
 #include "practice/practicesession.h"
@@ -48,6 +49,18 @@ public:
     // screen, or the code of the entry on screen; empty when the hint is off.
     QString highlightedItem() const;
     QString highlightedCode() const;
+
+    // With the hint off, the split of an entry shows from this wrong key on.
+    static constexpr int wrongKeysBeforeSplit = 2;
+    // Whether the split of the entry on screen shows: always with the hint
+    // on; with it off from the second wrong key on the same entry until the
+    // entry is answered, so only a learner who is stuck is given it.
+    bool splitShown() const;
+    // The split of the entry on screen for the code the hint shows, whether
+    // it shows or not; the library's table is read the first time.
+    EntrySplit entrySplit() const;
+    // The radicals the map marks: those of the split while it shows and is known.
+    Split highlightedSplit() const;
     // Every radical of the library in force, for the statistics.
     QStringList allItems() const;
     // The code the hint shows for an item of the library in force.
@@ -146,6 +159,7 @@ private:
     UndrawableCheck m_undrawable;
     // The entry on screen: no wrong key yet, and its typing time so far.
     bool m_entryClean = true;
+    int m_entryWrongKeys = 0;
     int m_entryMs = 0;
     // Character sets whose problems were told, as "library/set".
     QSet<QString> m_toldSets;

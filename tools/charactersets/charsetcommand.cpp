@@ -3,6 +3,7 @@
 #include "charactersets/frequencylist.h"
 #include "charactersets/selection.h"
 #include "charactersets/setfile.h"
+#include "charactersets/splitfile.h"
 #include "charactersets/tablereader.h"
 #include "common/namerules.h"
 #include "common/toolcommandline.h"
@@ -42,6 +43,10 @@ namespace {
         "than ASCII, invalid UTF-8, a NUL) is reported as file:line: reason, and\n"
         "then nothing is written.\n"
         "\n"
+        "With --splits it writes the library's split table 拆分.splits instead of a\n"
+        "set, for a method whose every key names one radical (Cangjie): each\n"
+        "character's first code spelled out with the radicals of its keys.\n"
+        "\n"
         "Examples:\n"
         "  kerudo-charset --library 五笔86 --set 常用字500 --chars --top 500 \\\n"
         "      /usr/share/rime-data/wubi86.dict.yaml\n"
@@ -63,6 +68,7 @@ namespace {
         QString sourceName;
         QString licence;
         QStringList droppedCodes;
+        QString radicalTablePath;
     };
 
     std::optional<int> positiveNumber(const QString &text)
@@ -105,7 +111,7 @@ namespace {
         {
             describeTableTool(&parser, kDescription, QStringLiteral("The input method's table."));
             parser.addOptions({output, library, set, format, top, chars, words, length, shortCodes, only, except,
-                codeOrder, dropCodes, gb2312, frequencies, source, licence});
+                codeOrder, dropCodes, gb2312, frequencies, source, licence, splits});
         }
 
         // Nothing when the program is done already (help, version, a mistake);
@@ -132,6 +138,9 @@ namespace {
                 parser.isSet(source) ? parser.value(source) : QFileInfo(options.tablePath).fileName();
             options.licence = parser.value(licence);
             options.droppedCodes = entryList(parser.value(dropCodes));
+            options.radicalTablePath = parser.value(splits);
+            if (!options.radicalTablePath.isEmpty())
+                options.setFile = QFileInfo(options.setFile).path() + QStringLiteral("/拆分.splits");
             return options;
         }
 
@@ -245,6 +254,11 @@ namespace {
         const QCommandLineOption source{QStringLiteral("source"),
             QStringLiteral("How the set's comment names its source (default: the table's file name)."),
             QStringLiteral("text")};
+        const QCommandLineOption splits{QStringLiteral("splits"),
+            QStringLiteral("Write the library's split table 拆分.splits instead of a set, spelling each "
+                           "character's first code with the key radicals of this radical table (the first "
+                           "line of each key without a tag), as for Cangjie."),
+            QStringLiteral("radical table")};
         const QCommandLineOption licence{QStringLiteral("licence"),
             QStringLiteral("The source's licence for the set's comment (default: what the table's "
                            "header says)."),
@@ -310,6 +324,34 @@ namespace {
             printError(QStringLiteral("left out, as a set line starting with # is a comment: ") + left.join(QLatin1Char(' ')));
     }
 
+    int writeSplits(const Options &options, const SetSource &source, const Choice &choice)
+    {
+        QFile radicalTable(options.radicalTablePath);
+        if (!radicalTable.open(QIODevice::ReadOnly)) {
+            printError(QStringLiteral("cannot read the radical table %1: %2")
+                           .arg(options.radicalTablePath, radicalTable.errorString()));
+            return FileProblem;
+        }
+        const QHash<QChar, QString> radicals = keyRadicals(QString::fromUtf8(radicalTable.readAll()));
+        if (radicals.isEmpty()) {
+            printError(QStringLiteral("%1 names no key radical").arg(options.radicalTablePath));
+            return BadTable;
+        }
+        int leftOut = 0;
+        const QByteArray text = splitFileText(source, QFileInfo(options.radicalTablePath).fileName(), choice.entries,
+                                              radicals, &leftOut);
+        QString problem;
+        if (!writeSetFile(options.setFile, text, &problem)) {
+            printError(problem);
+            return FileProblem;
+        }
+        print(stdout, QStringLiteral("%1: %2 splits, %3 entries left out")
+                          .arg(QDir::toNativeSeparators(options.setFile))
+                          .arg(choice.entries.size() - leftOut)
+                          .arg(leftOut));
+        return Done;
+    }
+
 } // namespace
 
 int run(const QStringList &arguments)
@@ -344,6 +386,8 @@ int run(const QStringList &arguments)
     const SetSource source{options->sourceName, options->licence.isEmpty() ? table->licence : options->licence,
         frequencies ? QFileInfo(options->frequenciesPath).fileName() : QString()};
     QString problem;
+    if (!options->radicalTablePath.isEmpty())
+        return writeSplits(*options, source, choice);
     if (!writeSetFile(options->setFile, setFileText(source, choice.entries), &problem)) {
         printError(problem);
         return FileProblem;
