@@ -194,8 +194,6 @@ bool RecordWriter::insert(const Answer &answer)
     return right || exec(m_countConfusion, {radical, position, expected, typed, blamedRow, blamedCharacter});
 }
 
-// A radical's row counts its answers. An entry's counts whole entries, so only
-// the key that completes it changes the row, and the day's entries with it.
 bool RecordWriter::countRadical(const Place &place, int right, int timedRight)
 {
     const qint64 interval = nextInterval(place, right != 0);
@@ -204,6 +202,8 @@ bool RecordWriter::countRadical(const Place &place, int right, int timedRight)
                                  interval, place.radical});
 }
 
+// A radical's row counts its answers. An entry's counts whole entries, so only
+// the key that completes it changes the row, and the day's entries with it.
 bool RecordWriter::countItem(const Answer &answer, const Place &place, int ms)
 {
     if (!isEntryItem(answer.item)) {
