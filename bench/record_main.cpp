@@ -1,6 +1,7 @@
 // The learning record's benchmarks:
 //   bench_record [add] [large]
-// add: one add() per judged key press, on an empty record and on a large one.
+// add: one add() per judged key press, on an empty record and on a large
+// one, and wrong keys inside entries with and without a radical blamed.
 // large: a year of heavy practice (KERUDO_BENCH_ANSWERS answers, 1,000,000 by
 // default), then its size on disk, everything the statistics window asks at
 // once, the sets "薄弱字根" and "今日复习", and opening the file.
@@ -94,6 +95,41 @@ void add()
     AnswerRecord record;
     record.open(folder.filePath(QStringLiteral("record.sqlite")));
     benchAdd(record, QStringLiteral("add(), empty record"), 3000);
+}
+
+// Wrong keys inside entries of a character set, with and without the radical
+// they stood for: blaming one also counts an answer in the radical's row.
+void addInsideEntries()
+{
+    QTemporaryDir folder;
+    AnswerRecord record;
+    record.open(folder.filePath(QStringLiteral("record.sqlite")));
+    const QStringList radicals = radicalItems();
+    QRandomGenerator random(11);
+    QDateTime when = QDateTime::currentDateTimeUtc();
+    for (const bool blamed : {false, true, false, true}) {
+        Samples samples(blamed ? QStringLiteral("add(), a wrong key inside an entry, its radical blamed")
+                               : QStringLiteral("add(), a wrong key inside an entry, nothing blamed"));
+        QElapsedTimer timer;
+        for (int i = 0; i < 3000; ++i) {
+            Answer answer;
+            answer.when = when = when.addSecs(1);
+            answer.library = library;
+            answer.set = QStringLiteral("常用字3500");
+            answer.item = QStringLiteral("常用字3500/") + QChar(0x4e00 + random.bounded(3500));
+            answer.position = random.bounded(4);
+            answer.expected = radicals.at(random.bounded(int(radicals.size()))).left(1);
+            answer.typed = QString(QChar(u'a' + random.bounded(25)));
+            answer.kind = Answer::Kind::Wrong;
+            answer.reactionMs = 300 + random.bounded(2000);
+            if (blamed)
+                answer.blamed = radicals.at(random.bounded(int(radicals.size())));
+            timer.start();
+            record.add(answer);
+            samples.add(timer.nsecsElapsed());
+        }
+        samples.print();
+    }
 }
 
 qint64 fileSize(const QString &path)
@@ -222,6 +258,7 @@ int main(int argc, char *argv[])
     if (wanted("add")) {
         std::printf("== record: add() with synchronous=NORMAL in WAL\n");
         add();
+        addInsideEntries();
     }
     if (wanted("large")) {
         std::printf("== record: a year of practice\n");

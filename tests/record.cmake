@@ -4,6 +4,10 @@
 kerudo_add_test(tst_recordfile tst_recordfile.cpp)
 # A record written by the release before character sets, to migrate.
 target_compile_definitions(tst_recordfile PRIVATE RECORD_V1_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/data/record-v1.sqlite")
+# A record of version 3, written by the release before splits: radicals and
+# character-set entries with wrong keys inside them (首 at its second and
+# fourth key), a clean entry and a skip.
+target_compile_definitions(tst_recordfile PRIVATE RECORD_V3_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/data/record-v3.sqlite")
 kerudo_add_test(tst_recordstatistics tst_recordstatistics.cpp)
 # Local days differ from UTC days by eight hours here.
 set_property(TEST tst_recordstatistics APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shanghai")
@@ -27,3 +31,6 @@ endif()
 kerudo_add_test(tst_recordexport tst_recordexport.cpp)
 target_compile_definitions(tst_recordexport PRIVATE RECORD_EXPORT_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/data/export-before.csv")
 set_property(TEST tst_recordexport APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shanghai")
+# A wrong key inside an entry blamed on its radical: the radical's row,
+# 薄弱字根 and the map's colours.
+kerudo_add_test(tst_blamedradicals tst_blamedradicals.cpp)

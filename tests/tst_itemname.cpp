@@ -12,6 +12,8 @@ private slots:
     void keyAndRadical();
     void twiceSizeTwin_data();
     void twiceSizeTwin();
+    void identificationKey_data();
+    void identificationKey();
 };
 
 void tst_ItemName::keyAndRadical_data()
@@ -61,6 +63,31 @@ void tst_ItemName::twiceSizeTwin()
     QFETCH(QString, path);
     QTEST(ItemName::twiceSizeOf(path), "twin");
     QTEST(ItemName::isTwiceSize(path), "isTwin");
+}
+
+// The record's item for a wrong identification key (识别码) is told apart
+// from every picture and entry.
+void tst_ItemName::identificationKey_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("isIdentification");
+
+    QTest::newRow("made for F") << ItemName::identificationItem(QLatin1Char('f')) << true;
+    QTest::newRow("a picture of that name") << "f识别码.png" << false;
+    QTest::newRow("an entry of that name") << "集/f识别码" << false;
+    QTest::newRow("no key") << "识别码" << false;
+    QTest::newRow("two keys") << "ff识别码" << false;
+    QTest::newRow("a radical") << "f土.png" << false;
+}
+
+void tst_ItemName::identificationKey()
+{
+    QFETCH(QString, item);
+    QTEST(ItemName::isIdentification(item), "isIdentification");
+    if (ItemName::isIdentification(item)) {
+        QCOMPARE(ItemName::codeOf(item), QStringLiteral("f"));
+        QCOMPARE(ItemName::radicalOf(item), QStringLiteral("识别码"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ItemName)

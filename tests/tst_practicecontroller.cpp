@@ -2,6 +2,7 @@
 #include "library/programsets.h"
 #include "practice/practicecontroller.h"
 #include "record/answerrecord.h"
+#include "record/recordstatistics.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -34,6 +35,9 @@ private slots:
     void theMapShowsAnEntrysCodeOnlyWithTheHint();
     void weakEntriesComeFromPractisedEntries();
     void reviewBringsItemsBackWhenDue();
+    void aWrongKeyCountsAgainstTheRadicalItStoodFor_data();
+    void aWrongKeyCountsAgainstTheRadicalItStoodFor();
+    void anotherLibraryBlamesByItsOwnSplits();
 };
 
 namespace {
@@ -483,6 +487,101 @@ void tst_PracticeController::reviewBringsItemsBackWhenDue()
     now = now.addSecs(15 * 60);
     controller->chooseSet(ProgramSets::review);
     QCOMPARE(controller->session().items(), radicals.mid(0, 1));
+}
+
+namespace {
+
+// Radicals of Wubi 86 by their pictures, and the splits of a few entries in
+// the library's own table. 丶 has no picture here; 工's split spells a code
+// the set does not list; 一 has no split.
+const QStringList kSplitRadicals{"u丷.png", "t丿.png", "h目.png", "r白.png", "q勹.png",
+                                 "k口.png", "h丨.png", "l囗.png", "g王.png", "a工.png"};
+const QByteArray kSplits = "# kerudo-splits 1\n"
+                           "首\t丷:u 丿:t 目:h\tf\n"
+                           "的\t白:r 勹:q 丶:y 丶:y\t\n"
+                           "中\t口:k 丨:h\tk\n"
+                           "国\t囗:l 王:g 丶:y\ti\n"
+                           "工\t工:a 工:a\ta\n";
+
+// "item@character" for each wrong key, in order; "-" where nothing was blamed.
+QStringList blamesOfWrongKeys(AnswerRecord &record, const QString &library)
+{
+    QStringList blames;
+    for (const Answer &answer : RecordStatistics(record).answers(library)) {
+        if (answer.kind == Answer::Kind::Wrong)
+            blames << (answer.blamed.isEmpty() ? QStringLiteral("-")
+                                               : answer.blamed + QLatin1Char('@') + QString::number(answer.blamedCharacter));
+    }
+    return blames;
+}
+
+} // namespace
+
+void tst_PracticeController::aWrongKeyCountsAgainstTheRadicalItStoodFor_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("blamed");
+
+    QTest::newRow("first radical") << QByteArray("首\tuthf") << "x" << QStringList{"u丷.png@0"};
+    QTest::newRow("middle radical") << QByteArray("首\tuthf") << "ur" << QStringList{"t丿.png@0"};
+    QTest::newRow("last radical") << QByteArray("首\tuthf") << "utj" << QStringList{"h目.png@0"};
+    QTest::newRow("identification key") << QByteArray("首\tuthf") << "uthd" << QStringList{"f识别码@0"};
+    QTest::newRow("each wrong key at its own place") << QByteArray("首\tuthf") << "xuxthx"
+                                                     << QStringList{"u丷.png@0", "t丿.png@0", "f识别码@0"};
+    QTest::newRow("a word, its first character") << QByteArray("中国\tkhlg") << "kx" << QStringList{"h丨.png@0"};
+    QTest::newRow("a word, its second character") << QByteArray("中国\tkhlg") << "khlx" << QStringList{"g王.png@1"};
+    QTest::newRow("unknown split") << QByteArray("一\tggll") << "gx" << QStringList{"-"};
+    QTest::newRow("split of another code") << QByteArray("工\taaaa") << "ax" << QStringList{"-"};
+    QTest::newRow("a short code is being typed") << QByteArray("首\tuth uthf") << "ux" << QStringList{"-"};
+    QTest::newRow("the full code shown, a short one accepted") << QByteArray("首\tuthf uth") << "utx"
+                                                               << QStringList{"h目.png@0"};
+    QTest::newRow("a radical the library has no picture of") << QByteArray("的\trqyy") << "rqx"
+                                                             << QStringList{"-"};
+}
+
+void tst_PracticeController::aWrongKeyCountsAgainstTheRadicalItStoodFor()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, keys);
+    Fixture fixture;
+    fixture.addSet(kAll, kSplitRadicals);
+    addCharacterSet(fixture, line + '\n');
+    fixture.addFile(QStringLiteral("字根/") + PracticeController::splitTableName, kSplits);
+    std::unique_ptr<PracticeController> controller(practising(fixture));
+
+    for (const QChar key : keys)
+        controller->answer(QString(key));
+
+    QTEST(blamesOfWrongKeys(*controller->record(), controller->libraryName()), "blamed");
+}
+
+// Each library is judged by its own table, read anew when it comes into force.
+void tst_PracticeController::anotherLibraryBlamesByItsOwnSplits()
+{
+    Fixture fixture;
+    const QString wubi = QStringLiteral("字根库/五笔86/");
+    const QString cangjie = QStringLiteral("字根库/仓颉/");
+    for (const QString &item : kSplitRadicals)
+        fixture.addFile(wubi + kAll + QLatin1Char('/') + item);
+    fixture.addFile(wubi + QStringLiteral("常用字.txt"), "首\tuthf\n");
+    fixture.addFile(wubi + PracticeController::splitTableName, kSplits);
+    fixture.addFile(cangjie + kAll + QStringLiteral("/t廿.png"));
+    fixture.addFile(cangjie + QStringLiteral("常用字.txt"), "首\ttbu\n");
+    fixture.addFile(cangjie + PracticeController::splitTableName, "# kerudo-splits 1\n首\t廿:t 月:b 山:u\t\n");
+    Settings settings;
+    settings.library = QStringLiteral("五笔86");
+    settings.progress.practisedSet = kWords;
+    PracticeController controller(LibraryCatalogue(fixture.path() + QStringLiteral("/字根库"), QString(), QString()),
+                                  settings, noShuffle);
+
+    controller.answer(QStringLiteral("x"));
+    controller.chooseLibrary(QStringLiteral("仓颉"));
+    controller.chooseSet(kWords);
+    controller.answer(QStringLiteral("x"));
+
+    QCOMPARE(blamesOfWrongKeys(*controller.record(), QStringLiteral("五笔86")), QStringList{"u丷.png@0"});
+    QCOMPARE(blamesOfWrongKeys(*controller.record(), QStringLiteral("仓颉")), QStringList{"t廿.png@0"});
 }
 
 QTEST_GUILESS_MAIN(tst_PracticeController)

@@ -19,6 +19,8 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Answer::Kind)
@@ -76,6 +78,8 @@ void compareAnswers(const QVector<Answer> &stored, const QVector<Answer> &added)
         QCOMPARE(stored[i].kind, added[i].kind);
         QCOMPARE(stored[i].reactionMs, added[i].reactionMs);
         QCOMPARE(stored[i].position, added[i].position);
+        QCOMPARE(stored[i].blamed, added[i].blamed);
+        QCOMPARE(stored[i].blamedCharacter, added[i].blamedCharacter);
     }
 }
 
@@ -168,6 +172,7 @@ void compareStatistics(const AnswerRecord &record, const AnswerRecord &expected,
         QCOMPARE(confusions[i].typed, wantConfusions[i].typed);
         QCOMPARE(confusions[i].count, wantConfusions[i].count);
         QCOMPARE(confusions[i].position, wantConfusions[i].position);
+        QCOMPARE(confusions[i].blamed, wantConfusions[i].blamed);
     }
 
     const EntryTotals entries = got.entriesAllTime(library);
@@ -192,6 +197,8 @@ private slots:
     void aForeignFileIsMovedAside();
     void aSecondMoveKeepsTheFirst();
     void aFirstVersionRecordIsBroughtUpToDate();
+    void anOlderRecordKeepsEveryRowAndBlamesNothing_data();
+    void anOlderRecordKeepsEveryRowAndBlamesNothing();
     void aNewerReleasesRecordIsLeftAlone_data();
     void aNewerReleasesRecordIsLeftAlone();
     void anUnwritablePlaceIsReported_data();
@@ -462,6 +469,93 @@ void tst_RecordFile::aFirstVersionRecordIsBroughtUpToDate()
     QCOMPARE(again.open(path), AnswerRecord::OpenResult::Opened);
     QCOMPARE(pragma(again, QStringLiteral("user_version")), RecordSchema::currentVersion);
     QCOMPARE(RecordStatistics(again).answers(entry.library).size(), 9);
+}
+
+void tst_RecordFile::anOlderRecordKeepsEveryRowAndBlamesNothing_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("mixUps");
+
+    QTest::newRow("version 1") << QStringLiteral(RECORD_V1_FIXTURE) << 1 << 2;
+    QTest::newRow("version 3") << QStringLiteral(RECORD_V3_FIXTURE) << 3 << 3;
+}
+
+// Every row of every table reads as before, column by column; the answers
+// and mix-ups recorded before splits were known blame no radical, and a
+// wrong key blamed now counts as in a new record.
+void tst_RecordFile::anOlderRecordKeepsEveryRowAndBlamesNothing()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, mixUps);
+    RecordFixture files;
+    const QString path = files.path();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(QFile::copy(fixture, path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+
+    // Each table as "SELECT <its columns then> FROM <table>", with its rows.
+    QStringList queries;
+    QStringList before;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery version(db);
+        QVERIFY(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
+        QTEST(version.value(0).toInt(), "version");
+        for (const QString &table : db.tables()) {
+            QStringList columns;
+            const QSqlRecord fields = db.record(table);
+            for (int i = 0; i < fields.count(); ++i)
+                columns << fields.fieldName(i);
+            queries << QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(columns.join(QLatin1Char(',')), table);
+        }
+        for (const QString &query : queries)
+            before << query << rows(db, query);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    QVERIFY(queries.size() >= 7);
+
+    AnswerRecord record;
+    QCOMPARE(record.open(path), AnswerRecord::OpenResult::Opened);
+    QCOMPARE(pragma(record, QStringLiteral("user_version")), RecordSchema::currentVersion);
+    QStringList after;
+    for (const QString &query : queries)
+        after << query << rows(record.database(), query);
+    QCOMPARE(after, before);
+    QCOMPARE(rows(record.database(), QStringLiteral("SELECT count(*) FROM answer WHERE blamed IS NOT NULL"
+                                                    " OR blamed_character <> 0")),
+             QStringList{"0"});
+    QCOMPARE(rows(record.database(), QStringLiteral("SELECT count(*) FROM confusion WHERE blamed IS NOT NULL"
+                                                    " OR blamed_character <> 0")),
+             QStringList{"0"});
+    QCOMPARE(rows(record.database(), QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    const RecordStatistics statistics(record);
+    const QVector<Confusion> confusions = statistics.confusions(QStringLiteral("五笔86"));
+    QCOMPARE(confusions.size(), mixUps);
+    for (const Confusion &confusion : confusions)
+        QVERIFY2(confusion.blamed.isEmpty(), qPrintable(confusion.item));
+
+    // 首's second key, wrong again now that its split is known.
+    const QVector<RadicalStats> radicalsBefore = statistics.radicals(QStringLiteral("五笔86"));
+    Answer key = RecordFixture::answer(QStringLiteral("常用字500/首"), Answer::Kind::Wrong, 700, someTime.addYears(2),
+                                       QStringLiteral("r"));
+    key.expected = QStringLiteral("t");
+    key.position = 1;
+    key.blamed = QStringLiteral("d丆.png");
+    QVERIFY(record.add(key));
+    const QVector<RadicalStats> radicalsAfter = statistics.radicals(QStringLiteral("五笔86"));
+    const auto rowOf = [](const QVector<RadicalStats> &rows, const QString &item) {
+        const auto found = std::find_if(rows.cbegin(), rows.cend(), [&](const RadicalStats &row) { return row.item == item; });
+        return found == rows.cend() ? RadicalStats() : *found;
+    };
+    const RadicalStats was = rowOf(radicalsBefore, QStringLiteral("d丆.png"));
+    const RadicalStats is = rowOf(radicalsAfter, QStringLiteral("d丆.png"));
+    QCOMPARE(is.attempts, was.attempts + 1);
+    QCOMPARE(is.right, was.right);
+    QCOMPARE(statistics.answers(QStringLiteral("五笔86")).last().blamed, QStringLiteral("d丆.png"));
 }
 
 void tst_RecordFile::aNewerReleasesRecordIsLeftAlone_data()

@@ -122,17 +122,36 @@ void tst_StatisticsParts::confusionLine_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("code"); // what the code lookup gives
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("blamed"); // the radical the key stood for
+    QTest::addColumn<int>("character");  // of a word: the blamed radical's character
 
-    QTest::newRow("letter") << "g王.png" << 0 << "g" << "f" << 7 << "" << "王 (G) → F: 7 次";
-    QTest::newRow("nothing typed") << "g王.png" << 0 << "g" << "" << 1 << "" << "王 (G) → （无字符）: 1 次";
+    QTest::newRow("letter") << "g王.png" << 0 << "g" << "f" << 7 << "" << "王 (G) → F: 7 次" << QString() << 0;
+    QTest::newRow("nothing typed") << "g王.png" << 0 << "g" << "" << 1 << "" << "王 (G) → （无字符）: 1 次" << QString() << 0;
     // Names holding markers of QString::arg stay as they are.
-    QTest::newRow("arg markers") << "g%2.png" << 0 << "g" << "%1" << 12 << "" << "%2 (G) → %1: 12 次";
-    QTest::newRow("a radical's line keeps its key") << "g王.png" << 0 << "g" << "f" << 7 << "ggll" << "王 (G) → F: 7 次";
-    QTest::newRow("an entry's key") << "常用字500/的" << 1 << "q" << "w" << 3 << "rqyy" << "的 rqyy：第2键 q → w：3 次";
+    QTest::newRow("arg markers") << "g%2.png" << 0 << "g" << "%1" << 12 << "" << "%2 (G) → %1: 12 次" << QString() << 0;
+    QTest::newRow("a radical's line keeps its key") << "g王.png" << 0 << "g" << "f" << 7 << "ggll" << "王 (G) → F: 7 次"
+        << QString() << 0;
+    QTest::newRow("an entry's key") << "常用字500/的" << 1 << "q" << "w" << 3 << "rqyy" << "的 rqyy：第2键 q → w：3 次"
+        << QString() << 0;
     QTest::newRow("an entry's key that typed nothing")
-        << "常用词/中国" << 0 << "k" << "" << 1 << "khlg" << "中国 khlg：第1键 k → （无字符）：1 次";
-    QTest::newRow("an entry's code unknown") << "常用字500/的" << 3 << "y" << " " << 2 << "" << "的：第4键 y → 空格：2 次";
-    QTest::newRow("arg markers in an entry") << "集/%1%2" << 0 << "a" << "%3" << 1 << "%4" << "%1%2 %4：第1键 a → %3：1 次";
+        << "常用词/中国" << 0 << "k" << "" << 1 << "khlg" << "中国 khlg：第1键 k → （无字符）：1 次" << QString() << 0;
+    QTest::newRow("an entry's code unknown") << "常用字500/的" << 3 << "y" << " " << 2 << "" << "的：第4键 y → 空格：2 次"
+        << QString() << 0;
+    QTest::newRow("arg markers in an entry") << "集/%1%2" << 0 << "a" << "%3" << 1 << "%4" << "%1%2 %4：第1键 a → %3：1 次"
+        << QString() << 0;
+    // With the radical the key stood for, its keys read as on the keyboard.
+    QTest::newRow("a radical of a character") << "常用字500/首" << 1 << "t" << "r" << 3 << "uthf"
+                                              << "首 uthf：第2键 丆 T → R：3 次" << "t丆.png" << 0;
+    QTest::newRow("the identification key") << "常用字500/首" << 3 << "f" << "d" << 1 << ""
+                                            << "首：第4键 识别码 F → D：1 次" << "f识别码" << 0;
+    QTest::newRow("a radical of a word's second character") << "常用词/中国" << 2 << "l" << "k" << 2 << "khlg"
+                                                            << "中国 khlg：第3键 国的囗 L → K：2 次" << "l囗.png" << 1;
+    QTest::newRow("a radical of a word's first character") << "常用词/中国" << 1 << "h" << "" << 1 << "khlg"
+                                                           << "中国 khlg：第2键 中的丨 H → （无字符）：1 次" << "h丨.png" << 0;
+    QTest::newRow("a word outside the basic plane") << "集/𠀀中" << 1 << "b" << "c" << 1 << ""
+                                                    << "𠀀中：第2键 中的口 B → C：1 次" << "b口.png" << 1;
+    QTest::newRow("arg markers in a blamed radical") << "集/%1" << 0 << "a" << "%3" << 1 << ""
+                                                     << "%1：第1键 1的%2 A → %3：1 次" << "a%2.png" << 1;
 }
 
 void tst_StatisticsParts::confusionLine()
@@ -144,7 +163,10 @@ void tst_StatisticsParts::confusionLine()
     QFETCH(int, count);
     QFETCH(QString, code);
     QFETCH(QString, line);
-    QCOMPARE(StatisticsTexts::confusionText(Confusion{item, expected, typed, count, position}, code), line);
+    QFETCH(QString, blamed);
+    QFETCH(int, character);
+    QCOMPARE(StatisticsTexts::confusionText(Confusion{item, expected, typed, count, position, blamed, character}, code),
+             line);
 }
 
 void tst_StatisticsParts::figures_data()
@@ -385,6 +407,7 @@ void tst_StatisticsParts::tableShowsAnEntrysCode_data()
     QTest::newRow("a word") << "常用词/中国" << "中国" << "khlg";
     QTest::newRow("an entry no longer in the library") << "常用字500/了" << "了" << "";
     QTest::newRow("a radical keeps its key") << "g王.png" << "王" << "G";
+    QTest::newRow("the identification key of F") << "f识别码" << "识别码" << "F";
 }
 
 void tst_StatisticsParts::tableShowsAnEntrysCode()

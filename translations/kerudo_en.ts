@@ -754,6 +754,19 @@ This session will not be recorded.</translation>
         <source>今日待复习 %1 个</source>
         <translation>Due for review today: %1</translation>
     </message>
+    <message>
+        <source>识别码</source>
+        <translation>identification key</translation>
+    </message>
+    <message>
+        <source>%1的%2</source>
+        <extracomment>A radical of one character of a word: &quot;国的囗&quot; (the 囗 of 国)</extracomment>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>%1：第%2键 %3 %4 → %5：%6 次</source>
+        <translation>%1: key %2 %3 %4 → %5: %6 times</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>

@@ -754,6 +754,19 @@
         <source>今日待复习 %1 个</source>
         <translation>今日待複習 %1 個</translation>
     </message>
+    <message>
+        <source>识别码</source>
+        <translation>識別碼</translation>
+    </message>
+    <message>
+        <source>%1的%2</source>
+        <extracomment>A radical of one character of a word: &quot;国的囗&quot; (the 囗 of 国)</extracomment>
+        <translation>%1的%2</translation>
+    </message>
+    <message>
+        <source>%1：第%2键 %3 %4 → %5：%6 次</source>
+        <translation>%1：第%2鍵 %3 %4 → %5：%6 次</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>

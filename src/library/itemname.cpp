@@ -14,6 +14,8 @@ int keyLength(const QString &item)
 }
 
 const QChar kEntryMark = QLatin1Char('/');
+// Stored in the record: never changes.
+const QString kIdentificationName = QStringLiteral("识别码");
 
 } // namespace
 
@@ -48,6 +50,16 @@ QString radicalOf(const QString &item)
     if (radical.endsWith(kTwiceSizeMark))
         radical.chop(kTwiceSizeMark.size());
     return radical;
+}
+
+QString identificationItem(QChar key)
+{
+    return QString(key) + kIdentificationName;
+}
+
+bool isIdentification(const QString &item)
+{
+    return item.size() == kIdentificationName.size() + 1 && item.endsWith(kIdentificationName) && !isEntry(item);
 }
 
 bool isTwiceSize(const QString &item)

@@ -25,6 +25,12 @@ QString radicalOf(const QString &item);
 
 bool isTwiceSize(const QString &item);
 
+// What a wrong identification key (识别码) inside a character counts
+// against in the record: one item per key, "f识别码", which no picture's
+// file name is (it has no suffix). Its code is the key, as for a radical.
+QString identificationItem(QChar key);
+bool isIdentification(const QString &item);
+
 // The twice-size twin of a picture's name or path: "@2x" before the file
 // name's last suffix; empty when the file name has no suffix.
 QString twiceSizeOf(const QString &path);

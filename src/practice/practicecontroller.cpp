@@ -86,6 +86,11 @@ void PracticeController::setUndrawableCheck(UndrawableCheck check)
     m_undrawable = std::move(check);
 }
 
+void PracticeController::setSplitLookup(SplitLookup lookup)
+{
+    m_splitLookup = std::move(lookup);
+}
+
 QStringList PracticeController::allItems() const
 {
     return m_library.itemsOf(RadicalLibrary::allRadicals);
@@ -121,6 +126,8 @@ void PracticeController::chooseLibrary(const QString &name)
     saveSettingsNow();
     m_libraryName = name;
     m_library = RadicalLibrary(found->root);
+    m_splitTable.reset();
+    m_blame.reset();
     emit libraryEntered();
     loadChosenSet();
 }
@@ -382,12 +389,33 @@ void PracticeController::recordAnswer(const QString &typed, Answer::Kind kind, b
     answer.completesEntry = completes;
     answer.entryClean = completes && m_entryClean;
     answer.entryMs = completes ? m_entryMs : -1;
+    if (kind == Answer::Kind::Wrong && ItemName::isEntry(answer.item)) {
+        const WrongKeyBlame::Blame blame = blameOfWrongKey();
+        answer.blamed = blame.item;
+        answer.blamedCharacter = blame.character;
+    }
     record()->add(answer);
     emit answerRecorded();
     // A wrong answer keeps the item on screen, and a right key of a longer
     // code waits for the next: the next key is timed anew.
     if (kind != Answer::Kind::Skip)
         m_reactionClock.start();
+}
+
+WrongKeyBlame::Blame PracticeController::blameOfWrongKey()
+{
+    if (!m_blame)
+        m_blame.emplace(allItems());
+    const QString text = ItemName::radicalOf(m_session.item());
+    Split split;
+    if (m_splitLookup) {
+        split = m_splitLookup(text);
+    } else {
+        if (!m_splitTable)
+            m_splitTable = SplitTable::read(m_library.root() + QLatin1Char('/') + splitTableName);
+        split = m_splitTable->ofWord(text);
+    }
+    return m_blame->blame(split, m_session.codeBeingTyped(), int(m_session.typed().size()));
 }
 
 QStringList PracticeController::weakEntries()

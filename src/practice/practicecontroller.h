@@ -3,7 +3,9 @@
 #include "library/entrysplit.h"
 #include "library/librarycatalogue.h"
 #include "library/radicallibrary.h"
+#include "library/splittable.h"
 #include "practice/practicesession.h"
+#include "practice/wrongkeyblame.h"
 #include "record/reactionclock.h"
 #include "record/recordtypes.h"
 #include "settings/settings.h"
@@ -14,6 +16,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 class AnswerRecord;
 
@@ -80,6 +83,14 @@ public:
     using UndrawableCheck = std::function<QString(const QString &text)>;
     void setUndrawableCheck(UndrawableCheck check);
 
+    // How an entry's text splits into radicals, so that a wrong key inside
+    // it counts against the radical it stood for. Without one, the split
+    // table of the library in force (拆分.splits in its folder) is read on
+    // the first wrong key inside an entry.
+    using SplitLookup = std::function<Split(const QString &entryText)>;
+    void setSplitLookup(SplitLookup lookup);
+    static inline const QString splitTableName = QStringLiteral("拆分.splits");
+
     // Loads the chosen set and shows its first item.
     void chooseSet(const QString &set);
     // Makes library the one in force; a name not in the catalogue is ignored.
@@ -134,6 +145,8 @@ private:
     // The next item; a round of the review ends by choosing it anew.
     void goOn();
     void recordAnswer(const QString &typed, Answer::Kind kind, bool completes = false);
+    // Which radical a wrong key typing typed at the entry on screen stood for.
+    WrongKeyBlame::Blame blameOfWrongKey();
     QStringList weakItems();
     QStringList weakEntries();
     QStringList reviewItems();
@@ -157,6 +170,10 @@ private:
     ReactionClock m_reactionClock;
     WallClock m_now{&QDateTime::currentDateTimeUtc};
     UndrawableCheck m_undrawable;
+    SplitLookup m_splitLookup;
+    // The library's own split table and radicals, read on first use.
+    std::optional<SplitTable> m_splitTable;
+    std::optional<WrongKeyBlame> m_blame;
     // The entry on screen: no wrong key yet, and its typing time so far.
     bool m_entryClean = true;
     int m_entryWrongKeys = 0;

@@ -77,6 +77,16 @@ const char *const version3[] = {
     "ALTER TABLE radical ADD COLUMN review_s INTEGER NOT NULL DEFAULT 0",
 };
 
+// Which radical a wrong key inside an entry counts against: the radical
+// row it was counted in and, for a word, which character that radical is
+// from. NULL in the answers and mix-ups recorded before, which stay as they were.
+const char *const version4[] = {
+    "ALTER TABLE answer ADD COLUMN blamed INTEGER",
+    "ALTER TABLE answer ADD COLUMN blamed_character INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE confusion ADD COLUMN blamed INTEGER",
+    "ALTER TABLE confusion ADD COLUMN blamed_character INTEGER NOT NULL DEFAULT 0",
+};
+
 bool run(QSqlDatabase &db, const char *const *statements, size_t count)
 {
     QSqlQuery query(db);
@@ -103,9 +113,14 @@ bool toVersion3(QSqlDatabase &db)
     return run(db, version3, std::size(version3));
 }
 
+bool toVersion4(QSqlDatabase &db)
+{
+    return run(db, version4, std::size(version4));
+}
+
 // steps[n] takes a record from version n to n + 1.
 using Step = bool (*)(QSqlDatabase &);
-const Step steps[] = {toVersion1, toVersion2, toVersion3};
+const Step steps[] = {toVersion1, toVersion2, toVersion3, toVersion4};
 static_assert(std::size(steps) == currentVersion, "one step per version");
 
 // The tables a record of version holds; empty for version 0.

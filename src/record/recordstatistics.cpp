@@ -232,9 +232,11 @@ QVector<Confusion> RecordStatistics::confusions(const QString &library) const
 {
     QVector<Confusion> result;
     QSqlQuery query = run(m_record.database(),
-        "SELECT radical.item, expected.value, typed.value, sum(confusion.n) AS count, confusion.position"
+        "SELECT radical.item, expected.value, typed.value, sum(confusion.n) AS count, confusion.position,"
+        " max(blame.item), max(confusion.blamed_character)"
         " FROM confusion JOIN radical ON radical.id = confusion.radical"
         " JOIN text AS lib ON lib.id = radical.library"
+        " LEFT JOIN radical AS blame ON blame.id = confusion.blamed"
         " JOIN text AS expected ON expected.id = confusion.expected"
         " JOIN text AS typed ON typed.id = confusion.typed"
         " WHERE lib.value = ?"
@@ -243,7 +245,8 @@ QVector<Confusion> RecordStatistics::confusions(const QString &library) const
         {library});
     while (query.next())
         result.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                       query.value(3).toInt(), query.value(4).toInt()});
+                       query.value(3).toInt(), query.value(4).toInt(), query.value(5).toString(),
+                       query.value(6).toInt()});
     return result;
 }
 
@@ -252,8 +255,9 @@ bool RecordStatistics::forEachAnswer(
 {
     QSqlQuery query = run(m_record.database(),
         "SELECT answer.t, practice_set.value, radical.item, expected.value, typed.value,"
-        " answer.kind, answer.ms, answer.position"
+        " answer.kind, answer.ms, answer.position, blame.item, answer.blamed_character"
         " FROM answer JOIN radical ON radical.id = answer.radical"
+        " LEFT JOIN radical AS blame ON blame.id = answer.blamed"
         " JOIN text AS lib ON lib.id = radical.library"
         " JOIN text AS practice_set ON practice_set.id = answer.practice_set"
         " JOIN text AS expected ON expected.id = answer.expected"
@@ -276,6 +280,8 @@ bool RecordStatistics::forEachAnswer(
         answer.kind = kindOf(query.value(5).toInt());
         answer.reactionMs = query.value(6).toInt();
         answer.position = query.value(7).toInt();
+        answer.blamed = query.value(8).toString();
+        answer.blamedCharacter = query.value(9).toInt();
         take(answer);
     }
     if (!query.lastError().isValid())

@@ -35,6 +35,11 @@ struct Answer
     bool completesEntry = false;
     bool entryClean = false; // the entry was typed without a wrong key
     int entryMs = -1;        // from the entry's appearance to its last key; -1 when not timed
+    // A wrong key of an entry whose split is known also counts against the
+    // radical it stood for: that radical's item ("d丆.png"), or the
+    // identification key's ("f识别码"). Empty when nothing is blamed.
+    QString blamed;
+    int blamedCharacter = 0; // of a word: which of its characters the radical is from
 };
 
 // Answers and accuracy over some span; skips are not answers.
@@ -105,4 +110,8 @@ struct Confusion
     QString typed;
     int count = 0;
     int position = 0; // of the expected key in the item's code
+    // The radical the key stood for, as the latest of these answers knew it
+    // (Answer::blamed); empty when none did.
+    QString blamed;
+    int blamedCharacter = 0;
 };

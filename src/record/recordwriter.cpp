@@ -43,8 +43,8 @@ RecordWriter::RecordWriter(const QSqlDatabase &db)
     , m_addText(prepared(db, "INSERT INTO text(value) VALUES(?)"))
     , m_findRadical(prepared(db, "SELECT id FROM radical WHERE library = ? AND item = ?"))
     , m_addRadical(prepared(db, "INSERT INTO radical(library, item) VALUES(?, ?)"))
-    , m_addAnswer(prepared(db, "INSERT INTO answer(t, radical, practice_set, expected, typed, kind, ms, position)"
-                               " VALUES(?, ?, ?, ?, ?, ?, ?, ?)"))
+    , m_addAnswer(prepared(db, "INSERT INTO answer(t, radical, practice_set, expected, typed, kind, ms, position,"
+                               " blamed, blamed_character) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
     , m_findSchedule(prepared(db, "SELECT attempts, last, recent, recent_count, review_s FROM radical WHERE id = ?"))
     , m_countRadical(prepared(db, "UPDATE radical SET attempts = attempts + 1, correct = correct + ?,"
                                   " last = max(coalesce(last, ?), ?),"
@@ -67,9 +67,14 @@ RecordWriter::RecordWriter(const QSqlDatabase &db)
                                 " ON CONFLICT(library, day, bucket) DO UPDATE SET n = n + 1"))
     , m_countRadicalMs(prepared(db, "INSERT INTO radical_ms(radical, bucket, n) VALUES(?, ?, 1)"
                                     " ON CONFLICT(radical, bucket) DO UPDATE SET n = n + 1"))
-    , m_countConfusion(prepared(db, "INSERT INTO confusion(radical, position, expected, typed, n)"
-                                    " VALUES(?, ?, ?, ?, 1)"
-                                    " ON CONFLICT(radical, position, expected, typed) DO UPDATE SET n = n + 1"))
+    // A mix-up names the radical its latest blamed answer knew: a split
+    // missing later (its table not found) forgets nothing.
+    , m_countConfusion(prepared(db, "INSERT INTO confusion(radical, position, expected, typed, n, blamed,"
+                                    " blamed_character) VALUES(?, ?, ?, ?, 1, ?, ?)"
+                                    " ON CONFLICT(radical, position, expected, typed) DO UPDATE SET n = n + 1,"
+                                    " blamed = coalesce(excluded.blamed, blamed),"
+                                    " blamed_character = CASE WHEN excluded.blamed IS NULL THEN blamed_character"
+                                    " ELSE excluded.blamed_character END"))
 {
 }
 
@@ -148,10 +153,22 @@ bool RecordWriter::insert(const Answer &answer)
     if (radical < 0 || set < 0 || expected < 0 || typed < 0)
         return false;
 
+    // Only a wrong key inside an entry blames a radical, and never an entry.
+    qint64 blamed = 0;
+    if (answer.kind == Answer::Kind::Wrong && isEntryItem(answer.item) && !answer.blamed.isEmpty()
+        && !isEntryItem(answer.blamed)) {
+        blamed = radicalId(library, answer.blamed);
+        if (blamed < 0)
+            return false;
+    }
+    const QVariant blamedRow = blamed > 0 ? QVariant(blamed) : QVariant();
+    const int blamedCharacter = blamed > 0 ? std::max(0, answer.blamedCharacter) : 0;
+
     const qint64 seconds = answer.when.toSecsSinceEpoch();
     const int ms = answer.reactionMs < 0 ? -1 : answer.reactionMs;
     const int position = std::max(0, answer.position);
-    if (!exec(m_addAnswer, {seconds, radical, set, expected, typed, kindCode(answer.kind), ms, position}))
+    if (!exec(m_addAnswer, {seconds, radical, set, expected, typed, kindCode(answer.kind), ms, position, blamedRow,
+                            blamedCharacter}))
         return false;
     if (answer.kind == Answer::Kind::Skip)
         return true;
@@ -163,35 +180,42 @@ bool RecordWriter::insert(const Answer &answer)
 
     if (!countItem(answer, {library, radical, day, seconds}, ms) || !exec(m_countDay, {library, day, right}))
         return false;
+    // The radical's row counts the key as one of its own wrong answers, so
+    // the statistics, 薄弱字根 and the map learn from entries too. The day
+    // counted the key once already.
+    if (blamed > 0 && !countRadical({library, blamed, day, seconds}, 0, -1))
+        return false;
 
     if (timedRight >= 0) {
         const int bucket = ReactionHistogram::bucketOf(timedRight);
         if (!exec(m_countDayMs, {library, day, bucket}) || !exec(m_countRadicalMs, {radical, bucket}))
             return false;
     }
-    return right || exec(m_countConfusion, {radical, position, expected, typed});
+    return right || exec(m_countConfusion, {radical, position, expected, typed, blamedRow, blamedCharacter});
+}
+
+bool RecordWriter::countRadical(const Place &place, int right, int timedRight)
+{
+    const qint64 interval = nextInterval(place, right != 0);
+    return interval >= 0
+        && exec(m_countRadical, {right, place.seconds, place.seconds, right, timedRight, timedRight, timedRight,
+                                 interval, place.radical});
 }
 
 // A radical's row counts its answers. An entry's counts whole entries, so only
 // the key that completes it changes the row, and the day's entries with it.
 bool RecordWriter::countItem(const Answer &answer, const Place &place, int ms)
 {
-    const auto countRadical = [&](int right, int timedRight) {
-        const qint64 interval = nextInterval(place, right != 0);
-        return interval >= 0
-            && exec(m_countRadical, {right, place.seconds, place.seconds, right, timedRight, timedRight, timedRight,
-                                     interval, place.radical});
-    };
     if (!isEntryItem(answer.item)) {
         const int right = answer.kind == Answer::Kind::Right ? 1 : 0;
-        return countRadical(right, right ? ms : -1);
+        return countRadical(place, right, right ? ms : -1);
     }
     if (answer.kind != Answer::Kind::Right || !answer.completesEntry)
         return true;
     const int clean = answer.entryClean ? 1 : 0;
     const bool timed = answer.entryMs >= 0;
     const int entryMs = timed ? answer.entryMs : -1;
-    return countRadical(clean, entryMs)
+    return countRadical(place, clean, entryMs)
            && exec(m_countDayEntry, {place.library, place.day, clean, timed ? 1 : 0,
                                      timed ? charactersOfEntry(answer.item) : 0, timed ? entryMs : 0});
 }

@@ -37,6 +37,8 @@ private:
         qint64 seconds;
     };
     bool countItem(const Answer &answer, const Place &place, int ms);
+    // One answer in the row of place.radical; timedRight is -1 unless it was right and timed.
+    bool countRadical(const Place &place, int right, int timedRight);
     // The item's review interval after this answer; -1 when it cannot be read.
     qint64 nextInterval(const Place &place, bool right);
     qint64 textId(const QString &text);

@@ -81,7 +81,7 @@ QVariant RadicalTableModel::display(const RadicalStats &radical, int column) con
 {
     switch (column) {
     case RadicalColumn:
-        return ItemName::radicalOf(radical.item);
+        return StatisticsTexts::radicalText(radical.item);
     case KeyColumn: {
         // A code reads as typed; a radical's key as printed on the keyboard.
         const QString code = codeOf(radical.item);

@@ -34,6 +34,23 @@ QString dayText(const QDate &day, bool withYear)
 
 } // namespace
 
+QString radicalText(const QString &item)
+{
+    return ItemName::isIdentification(item) ? tr("识别码") : ItemName::radicalOf(item);
+}
+
+QString blamedText(const Confusion &confusion)
+{
+    const QString radical = radicalText(confusion.blamed);
+    const QString entry = ItemName::radicalOf(confusion.item);
+    const QVector<uint> characters = entry.toUcs4();
+    if (characters.size() < 2 || confusion.blamedCharacter < 0 || confusion.blamedCharacter >= characters.size())
+        return radical;
+    const uint character = characters.at(confusion.blamedCharacter);
+    //: A radical of one character of a word: "国的囗" (the 囗 of 国)
+    return tr("%1的%2").arg(QString::fromUcs4(&character, 1), radical);
+}
+
 QString keyText(const QString &typed)
 {
     if (typed.isEmpty())
@@ -56,6 +73,12 @@ QString confusionText(const Confusion &confusion, const QString &code)
     };
     const QString entry = code.isEmpty() ? ItemName::radicalOf(confusion.item)
                                          : ItemName::radicalOf(confusion.item) + QLatin1Char(' ') + code;
+    if (!confusion.blamed.isEmpty()) {
+        // The keys of a radical read as printed on the keyboard, as in its own lines.
+        return tr("%1：第%2键 %3 %4 → %5：%6 次")
+            .arg(entry, QString::number(confusion.position + 1), blamedText(confusion), keyText(confusion.expected),
+                 keyText(confusion.typed), QString::number(confusion.count));
+    }
     return tr("%1：第%2键 %3 → %4：%5 次")
         .arg(entry, QString::number(confusion.position + 1), key(confusion.expected), key(confusion.typed),
              QString::number(confusion.count));

@@ -15,9 +15,18 @@ namespace StatisticsTexts {
 // reads "（无字符）", the space bar "空格".
 QString keyText(const QString &typed);
 
+// A radical's name as the window shows it; the identification key's items
+// ("f识别码") read "识别码" in the language in force.
+QString radicalText(const QString &item);
+
+// The radical a mix-up inside an entry stood for: "丆", "识别码", or of a
+// word, with its character: "国的囗".
+QString blamedText(const Confusion &confusion);
+
 // "王 (G) → F: 7 次" for a radical. For an entry of a character set, which key
 // of its code was missed and what was pressed instead, with the entry's code
-// when it is known: "的 rqyy：第2键 q → w：3 次".
+// when it is known: "的 rqyy：第2键 q → w：3 次"; with the radical the key
+// stood for when that is known: "首 uthf：第2键 丆 T → R：3 次".
 QString confusionText(const Confusion &confusion, const QString &code = QString());
 
 // "87.5%", or a dash when there was nothing to judge.
