@@ -1,0 +1,33 @@
+#include "texts/textfixes.h"
+
+namespace Texts {
+
+TextFixes readTextFixes(const QString &content)
+{
+    TextFixes result;
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        if (fields.size() != 2 || fields.at(0) == fields.at(1)) {
+            result.problems << QStringLiteral("line %1: not wrong<TAB>right").arg(i + 1);
+            continue;
+        }
+        result.fixes.append({i + 1, fields.at(0), fields.at(1)});
+    }
+    return result;
+}
+
+QString withFixes(QString text, const QVector<TextFix> &fixes, QVector<int> *used)
+{
+    used->resize(fixes.size());
+    for (int i = 0; i < fixes.size(); ++i) {
+        (*used)[i] += text.count(fixes.at(i).wrong);
+        text.replace(fixes.at(i).wrong, fixes.at(i).right);
+    }
+    return text;
+}
+
+} // namespace Texts
