@@ -65,7 +65,8 @@ QString withoutControlCharacters(const QString &text)
     QString kept;
     kept.reserve(result.size());
     for (const QChar c : qAsConst(result)) {
-        const bool control = c.category() == QChar::Other_Control && c != QLatin1Char('\n');
+        const bool control = (c.category() == QChar::Other_Control && c != QLatin1Char('\n'))
+            || c.category() == QChar::Other_Format;
         if (!control)
             kept.append(c);
     }

@@ -24,8 +24,9 @@ struct FortuneEntry
     QStringList lines;
 };
 
-// Colour escapes and other control characters out, tabs made blanks: what
-// is left is text to read and type.
+// Colour escapes, other control characters and invisible format characters
+// (zero-width spaces, byte order marks) out, tabs made blanks: what is left
+// is text to read and type.
 QString withoutControlCharacters(const QString &text);
 
 // Splits the file at its "%" lines. Poems start with a 《title》 line
