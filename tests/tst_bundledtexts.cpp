@@ -150,6 +150,11 @@ void tst_BundledTexts::textIsPlainAndSized()
     for (const uint c : content.toUcs4()) {
         const bool control = QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format;
         QVERIFY2(c == '\n' || !control, qPrintable(QStringLiteral("control character U+%1").arg(c, 4, 16, QLatin1Char('0'))));
+        // The fortune files write a white square for a character they lack,
+        // and full-width letters and digits only in notes on such characters.
+        const bool fullWidthAlphanumeric =
+            (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+        QVERIFY2(c != 0x25A1 && !fullWidthAlphanumeric, qPrintable(QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0'))));
         length += QChar::isSpace(c) ? 0 : 1;
     }
     QVERIFY2(length >= 50 && length <= 2000, qPrintable(QStringLiteral("%1 characters").arg(length)));

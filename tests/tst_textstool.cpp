@@ -171,6 +171,10 @@ void tst_TextsTool::assemblesTexts_data()
         << QString::fromUtf8("希望本是无所谓有，无所谓无的。\n——鲁迅《故乡》\n\n").repeated(2)
                + QString::fromUtf8("希望本是无所谓有，无所谓无的。\n——鲁迅《故乡》\n")
         << QString();
+    QTest::newRow("a character the source could not write")
+        << kPassages + utf8("未知牝牡之合而□作，精之至也。未知牝牡之合而□作，精之至也。\n    --《道德经》\n%\n")
+        << QString::fromUtf8("甲\ta\t=《道德经》 1-3") << QString()
+        << QString::fromUtf8("甲 holds \u25A1, a character the source could not write: mend it with --fix-source");
     QTest::newRow("no passage of that source") << kPassages << QString::fromUtf8("甲\ta\t=《庄子》 1-1") << QString()
                                                << QString::fromUtf8("asks for entries up to 1, the file has 0 of them");
     QByteArray longFile;
@@ -195,14 +199,16 @@ void tst_TextsTool::assemblesTexts()
 
 void tst_TextsTool::fixesConversions()
 {
-    const TextFixes fixes = readTextFixes(QString::fromUtf8("# mends\n長幹\t長干\n妾發\t妾髮\n無用\t无用\n壞\n"));
-    QCOMPARE(fixes.problems, strings({"line 5: not wrong<TAB>right"}));
-    QCOMPARE(fixes.fixes.size(), 3);
+    const TextFixes fixes = readTextFixes(
+        QString::fromUtf8("# mends\n長幹\t長干\r\n妾發\t妾髮\n無用\t无用\n壞\n（注）\t\n同\t同\n\t空\n"));
+    QCOMPARE(fixes.problems,
+        strings({"line 5: not wrong<TAB>right", "line 7: not wrong<TAB>right", "line 8: not wrong<TAB>right"}));
+    QCOMPARE(fixes.fixes.size(), 4);
     QVector<int> used;
     QCOMPARE(withFixes(QString::fromUtf8("《長幹行》"), fixes.fixes, &used), QString::fromUtf8("《長干行》"));
-    QCOMPARE(withFixes(QString::fromUtf8("妾發初覆額，同居長幹裡。早發白帝城"), fixes.fixes, &used),
+    QCOMPARE(withFixes(QString::fromUtf8("妾發初覆額（注），同居長幹裡。早發白帝城"), fixes.fixes, &used),
         QString::fromUtf8("妾髮初覆額，同居長干裡。早發白帝城"));
-    QCOMPARE(used, (QVector<int>{2, 1, 0}));
+    QCOMPARE(used, (QVector<int>{2, 1, 0, 1}));
 }
 
 void tst_TextsTool::commandWritesTheTexts()
@@ -214,13 +220,17 @@ void tst_TextsTool::commandWritesTheTexts()
     // A text the table no longer names goes; a character set stays.
     run.addFile(QStringLiteral("out/旧.text"), "old");
     run.addFile(QStringLiteral("out/常用字500.txt"), "set");
+    // The source mended as it is read: a word changed, one dropped.
+    run.addFile(QStringLiteral("source.txt"), utf8("春眠\t春睡\n，问君\t\n"));
     QVERIFY(run.run({QStringLiteral("--fortunes"), run.path(QString()), QStringLiteral("--output"),
-        run.path(QStringLiteral("out")), run.path(QStringLiteral("table.txt"))}));
+        run.path(QStringLiteral("out")), QStringLiteral("--fix-source"), run.path(QStringLiteral("source.txt")),
+        run.path(QStringLiteral("table.txt"))}));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     QCOMPARE(QDir(run.path(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name),
         strings({"常用字500.txt", "春晓与相思.text", "送别.text"}));
-    QVERIFY(run.read(QStringLiteral("out/春晓与相思.text")).startsWith(utf8("《春晓》\n孟浩然\n春眠不觉晓")));
+    QVERIFY(run.read(QStringLiteral("out/春晓与相思.text")).startsWith(utf8("《春晓》\n孟浩然\n春睡不觉晓")));
+    QVERIFY(run.read(QStringLiteral("out/送别.text")).startsWith(utf8("《送别》\n王维\n下马饮君酒何所之。\n")));
 
     // Converted to traditional characters, names too, and mended.
     run.addFile(QStringLiteral("fixes.txt"), utf8("# mend\n飲君\t飮君\n"));
@@ -248,6 +258,8 @@ void tst_TextsTool::commandRefuses_data()
     QTest::newRow("a missing fortune file") << utf8("甲\tnone\t春晓\n") << QByteArray() << 3 << QStringLiteral("cannot read");
     QTest::newRow("a fix that matches nothing") << utf8("甲\tpoems\t#1-4\n") << utf8("無此\t无此\n") << 1
                                                << QString::fromUtf8("line 1: 無此 is nowhere in the converted texts");
+    QTest::newRow("a source fix that matches nothing") << utf8("甲\tpoems\t#1-4\n") << utf8("source:無此\t无此\n") << 1
+                                                      << QString::fromUtf8("line 1: 無此 is nowhere in the fortune files");
     QTest::newRow("a bad fix line") << utf8("甲\tpoems\t#1-4\n") << utf8("無此\n") << 1
                                    << QStringLiteral("line 1: not wrong<TAB>right");
 }
@@ -263,7 +275,10 @@ void tst_TextsTool::commandRefuses()
     run.addFile(QStringLiteral("table.txt"), table);
     QStringList arguments{QStringLiteral("--fortunes"), run.path(QString()), QStringLiteral("--output"),
         run.path(QStringLiteral("out"))};
-    if (!fixes.isEmpty()) {
+    if (fixes.startsWith("source:")) {
+        run.addFile(QStringLiteral("source.txt"), fixes.mid(7));
+        arguments << QStringLiteral("--fix-source") << run.path(QStringLiteral("source.txt"));
+    } else if (!fixes.isEmpty()) {
         run.addFile(QStringLiteral("fixes.txt"), fixes);
         arguments << QStringLiteral("--opencc") << QStringLiteral(KERUDO_TEST_OPENCC) << QStringLiteral("--convert")
                   << QStringLiteral(KERUDO_TEST_OPENCC_CONFIG) << QStringLiteral("--fix") << run.path(QStringLiteral("fixes.txt"));

@@ -1,7 +1,8 @@
 # kerudo-texts makes the texts every bundled library brings out of the
 # poems and passages of Debian's fortunes-zh, as resources/library/texts.txt
 # names them: simplified for 五笔86, converted to traditional for 仓颉 by
-# Debian's OpenCC. Both are read at build time only.
+# Debian's OpenCC. Both are read at build time only. texts-source.txt mends
+# the fortune files, texts-traditional.txt OpenCC's conversion.
 
 add_library(kerudo_texts_lib STATIC
   texts/fortunefile.cpp
@@ -30,9 +31,10 @@ if(NOT KERUDO_OPENCC OR NOT KERUDO_OPENCC_S2TW)
 endif()
 
 set(KERUDO_TEXT_TABLE ${PROJECT_SOURCE_DIR}/resources/library/texts.txt)
+set(KERUDO_TEXT_SOURCE_FIXES ${PROJECT_SOURCE_DIR}/resources/library/texts-source.txt)
 set(KERUDO_TEXT_FIXES ${PROJECT_SOURCE_DIR}/resources/library/texts-traditional.txt)
 set(text_sources ${KERUDO_FORTUNES_ZH}/tang300 ${KERUDO_FORTUNES_ZH}/song100 ${KERUDO_FORTUNES_ZH}/chinese)
-set(texts $<TARGET_FILE:kerudo-texts> --fortunes ${KERUDO_FORTUNES_ZH})
+set(texts $<TARGET_FILE:kerudo-texts> --fortunes ${KERUDO_FORTUNES_ZH} --fix-source ${KERUDO_TEXT_SOURCE_FIXES})
 set(texts_stamp ${CMAKE_CURRENT_BINARY_DIR}/texts.stamp)
 # The radical libraries are drawn afresh into an emptied folder, so the
 # texts are made again whenever they are.
@@ -41,7 +43,7 @@ add_custom_command(OUTPUT ${texts_stamp}
   COMMAND ${texts} --output ${KERUDO_RADICAL_LIBRARY}/仓颉 --opencc ${KERUDO_OPENCC} --convert ${KERUDO_OPENCC_S2TW}
     --fix ${KERUDO_TEXT_FIXES} ${KERUDO_TEXT_TABLE}
   COMMAND ${CMAKE_COMMAND} -E touch ${texts_stamp}
-  DEPENDS kerudo-texts ${KERUDO_TEXT_TABLE} ${KERUDO_TEXT_FIXES} ${text_sources} ${CMAKE_CURRENT_BINARY_DIR}/radical-library.stamp
+  DEPENDS kerudo-texts ${KERUDO_TEXT_TABLE} ${KERUDO_TEXT_SOURCE_FIXES} ${KERUDO_TEXT_FIXES} ${text_sources} ${CMAKE_CURRENT_BINARY_DIR}/radical-library.stamp
   COMMENT "Making the texts of 五笔86 and 仓颉"
   VERBATIM)
 add_custom_target(kerudo_texts DEPENDS ${texts_stamp})

@@ -87,6 +87,13 @@ QString assembleText(const TextLine &line, const QVector<FortuneEntry> &entries,
         parts << lines.join(QLatin1Char('\n'));
     }
     const QString text = parts.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+    // Where the fortune files could not write a character they put a white
+    // square and describe the character in brackets.
+    if (text.contains(QChar(0x25A1))) {
+        *problem = QStringLiteral("%1 holds \u25A1, a character the source could not write: mend it with --fix-source")
+                       .arg(line.name);
+        return {};
+    }
     const int length = textLength(text);
     if (length < kShortestText || length > kLongestText) {
         *problem = QStringLiteral("%1 has %2 characters, not %3 to %4")

@@ -20,7 +20,8 @@ int textLength(const QString &text);
 // The text a line of the table chooses out of its file's entries: poems
 // as their 《title》 line, author line and verses, passages as their lines,
 // a blank line between two entries. Empty, with *problem set, when the
-// choice does not fit the file or the text is too short or too long.
+// choice does not fit the file, the text is too short or too long, or it
+// holds the white square the source writes for a character it lacks.
 QString assembleText(const TextLine &line, const QVector<FortuneEntry> &entries, QString *problem);
 
 } // namespace Texts

@@ -7,11 +7,14 @@ TextFixes readTextFixes(const QString &content)
     TextFixes result;
     const QStringList lines = content.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList fields = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-        if (fields.size() != 2 || fields.at(0) == fields.at(1)) {
+        // The right side may be empty: the wrong text goes.
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 2 || fields.at(0).isEmpty() || fields.at(0) == fields.at(1)) {
             result.problems << QStringLiteral("line %1: not wrong<TAB>right").arg(i + 1);
             continue;
         }

@@ -21,7 +21,8 @@ struct TextFixes
     QStringList problems;
 };
 
-// Reads "wrong<TAB>right" lines; "#" starts a comment line.
+// Reads "wrong<TAB>right" lines, where right may be empty; "#" starts a
+// comment line.
 TextFixes readTextFixes(const QString &content);
 
 // The text with every fix made; *used counts how often each fix matched,

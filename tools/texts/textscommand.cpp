@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace Texts {
 
 using namespace ToolCommandLine;
@@ -35,6 +37,10 @@ namespace {
         "\"#\" starts a comment line. Every text must have 50 to 2000 characters\n"
         "(blanks and line ends not counted).\n"
         "\n"
+        "--fix-source names a file of wrong<TAB>right lines that mend the fortune\n"
+        "files as they are read (an empty right side drops the wrong text), for\n"
+        "the characters they could not write (a white square).\n"
+        "\n"
         "With --convert the names and texts go through OpenCC with that\n"
         "configuration (s2tw.json: simplified to traditional characters as in\n"
         "Taiwan, whose forms the Big5 tables of Cangjie have). --fix names a file of\n"
@@ -55,6 +61,7 @@ namespace {
         QString convertConfig;
         QString opencc;
         QString fixesPath;
+        QString sourceFixesPath;
     };
 
     std::optional<Options> readOptions(const QStringList &arguments, int *exitCode)
@@ -73,7 +80,9 @@ namespace {
         const QCommandLineOption fix(QStringLiteral("fix"),
             QStringLiteral("Mend the converted texts with this file of converted<TAB>right lines."),
             QStringLiteral("file"));
-        parser.addOptions({fortunes, output, convert, opencc, fix});
+        const QCommandLineOption fixSource(QStringLiteral("fix-source"),
+            QStringLiteral("Mend the fortune files with this file of wrong<TAB>right lines."), QStringLiteral("file"));
+        parser.addOptions({fortunes, output, convert, opencc, fix, fixSource});
         const std::optional<QString> table = readTableArgument(&parser, arguments, exitCode);
         if (!table)
             return std::nullopt;
@@ -82,7 +91,7 @@ namespace {
         if (parser.isSet(fix) && !parser.isSet(convert))
             return usageError(QStringLiteral("--fix mends a conversion: name --convert too"), exitCode);
         return Options{*table, parser.value(fortunes), parser.value(output), parser.value(convert),
-            parser.value(opencc), parser.value(fix)};
+            parser.value(opencc), parser.value(fix), parser.value(fixSource)};
     }
 
     // The text through OpenCC, or nothing with *problem set.
@@ -123,35 +132,55 @@ namespace {
         return Done;
     }
 
-    // Makes the fixes in the names and texts; every fix must have matched.
-    int mend(const Options &options, QStringList *names, QStringList *texts)
+    // The fixes a file holds, or nothing with the exit code in *exitCode.
+    std::optional<QVector<TextFix>> readFixes(const QString &path, int *exitCode)
     {
-        QFile file(options.fixesPath);
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            printError(QStringLiteral("cannot read %1: %2").arg(options.fixesPath, file.errorString()));
-            return FileProblem;
+            printError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+            *exitCode = FileProblem;
+            return std::nullopt;
         }
         const TextFixes fixes = readTextFixes(QString::fromUtf8(file.readAll()));
         for (const QString &problem : fixes.problems)
-            printError(options.fixesPath + QStringLiteral(": ") + problem);
-        if (!fixes.problems.isEmpty())
-            return BadTable;
-        QVector<int> used;
-        for (QString &name : *names)
-            name = withFixes(name, fixes.fixes, &used);
-        for (QString &text : *texts)
-            text = withFixes(text, fixes.fixes, &used);
+            printError(path + QStringLiteral(": ") + problem);
+        if (!fixes.problems.isEmpty()) {
+            *exitCode = BadTable;
+            return std::nullopt;
+        }
+        return fixes.fixes;
+    }
+
+    // Every fix must have matched somewhere, so that the list stays true to
+    // the texts.
+    int everyFixUsed(const QString &path, const QVector<TextFix> &fixes, const QVector<int> &used, const QString &where)
+    {
         int exitCode = Done;
-        for (int i = 0; i < fixes.fixes.size(); ++i) {
+        for (int i = 0; i < fixes.size(); ++i) {
             if (used.value(i) == 0) {
-                printError(QStringLiteral("%1: line %2: %3 is nowhere in the converted texts")
-                               .arg(options.fixesPath)
-                               .arg(fixes.fixes.at(i).lineNumber)
-                               .arg(fixes.fixes.at(i).wrong));
+                printError(QStringLiteral("%1: line %2: %3 is nowhere in %4")
+                               .arg(path)
+                               .arg(fixes.at(i).lineNumber)
+                               .arg(fixes.at(i).wrong, where));
                 exitCode = BadTable;
             }
         }
         return exitCode;
+    }
+
+    // Makes the fixes in the converted names and texts.
+    int mend(const Options &options, QStringList *names, QStringList *texts)
+    {
+        int exitCode = Done;
+        const std::optional<QVector<TextFix>> fixes = readFixes(options.fixesPath, &exitCode);
+        if (!fixes)
+            return exitCode;
+        QVector<int> used;
+        for (QString &name : *names)
+            name = withFixes(name, *fixes, &used);
+        for (QString &text : *texts)
+            text = withFixes(text, *fixes, &used);
+        return everyFixUsed(options.fixesPath, *fixes, used, QStringLiteral("the converted texts"));
     }
 
 } // namespace
@@ -174,6 +203,15 @@ int run(const QStringList &arguments)
     if (!table.problems.isEmpty())
         return BadTable;
 
+    QVector<TextFix> sourceFixes;
+    QVector<int> sourceFixesUsed;
+    if (!options->sourceFixesPath.isEmpty()) {
+        const std::optional<QVector<TextFix>> fixes = readFixes(options->sourceFixesPath, &exitCode);
+        if (!fixes)
+            return exitCode;
+        sourceFixes = *fixes;
+    }
+
     QHash<QString, QVector<FortuneEntry>> files;
     QStringList names;
     QStringList texts;
@@ -184,7 +222,8 @@ int run(const QStringList &arguments)
                 printError(QStringLiteral("cannot read %1: %2").arg(source.fileName(), source.errorString()));
                 return FileProblem;
             }
-            files.insert(line.file, readFortunes(source.readAll()));
+            const QString content = withFixes(QString::fromUtf8(source.readAll()), sourceFixes, &sourceFixesUsed);
+            files.insert(line.file, readFortunes(content.toUtf8()));
         }
         QString problem;
         const QString text = assembleText(line, files.value(line.file), &problem);
@@ -194,6 +233,10 @@ int run(const QStringList &arguments)
         }
         names << line.name;
         texts << text;
+    }
+    if (exitCode == Done) {
+        exitCode = everyFixUsed(
+            options->sourceFixesPath, sourceFixes, sourceFixesUsed, QStringLiteral("the fortune files the table reads"));
     }
     if (exitCode != Done)
         return exitCode;
