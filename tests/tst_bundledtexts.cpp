@@ -214,7 +214,7 @@ void tst_BundledTexts::textsAreMostlyTypable()
     QFETCH(double, allTexts);
     QFETCH(double, eachText);
     const QSet<uint> common = setCharacters(library, QStringLiteral("常用字3500"));
-    QCOMPARE(common.size(), 3500);
+    QCOMPARE(int(common.size()), 3500);
     Typable all;
     QStringList report;
     for (const QString &file : textFiles(library)) {

@@ -126,7 +126,7 @@ void tst_TextsTool::namesBadTableLines()
     QFETCH(QStringList, problems);
     QFETCH(int, texts);
     const TextTable read = readTextTable(table);
-    QCOMPARE(read.texts.size(), texts);
+    QCOMPARE(int(read.texts.size()), texts);
     QCOMPARE(read.problems.size(), problems.size());
     for (int i = 0; i < problems.size(); ++i) {
         // An empty expectation only asks for a problem on line 1.
@@ -203,7 +203,7 @@ void tst_TextsTool::fixesConversions()
         QString::fromUtf8("# mends\n長幹\t長干\r\n妾發\t妾髮\n無用\t无用\n壞\n（注）\t\n同\t同\n\t空\n"));
     QCOMPARE(fixes.problems,
         strings({"line 5: not wrong<TAB>right", "line 7: not wrong<TAB>right", "line 8: not wrong<TAB>right"}));
-    QCOMPARE(fixes.fixes.size(), 4);
+    QCOMPARE(int(fixes.fixes.size()), 4);
     QVector<int> used;
     QCOMPARE(withFixes(QString::fromUtf8("《長幹行》"), fixes.fixes, &used), QString::fromUtf8("《長干行》"));
     QCOMPARE(withFixes(QString::fromUtf8("妾發初覆額（注），同居長幹裡。早發白帝城"), fixes.fixes, &used),
