@@ -42,8 +42,9 @@ if(UNIX AND NOT APPLE)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kerudo)
 
   # Debian's machine-readable copyright file: the program is MIT, the
-  # bundled character sets and the split table carry the licences of the
-  # input-method tables they were made from.
+  # bundled character sets and split tables carry the licences of the
+  # input-method tables they were made from, the bundled texts that of the
+  # fortune files.
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE _kerudo_mit)
   string(REGEX REPLACE "\n\n" "\n.\n" _kerudo_mit "${_kerudo_mit}")
   string(REGEX REPLACE "\n([^\n])" "\n \\1" _kerudo_mit "${_kerudo_mit}")
@@ -65,6 +66,7 @@ Comment: Made from wubi86.dict.yaml of the Debian package rime-data-wubi,
  王永民 / Wang Yongmin.
 
 Files: ${KERUDO_INSTALL_APPDIR}/字根库/仓颉/*.txt
+ ${KERUDO_INSTALL_APPDIR}/字根库/仓颉/拆分.splits
 Copyright: 2013 The libcangjie authors
 License: public-domain
  The Cangjie 5 codes come from libcangjie's table (Debian package
@@ -72,7 +74,7 @@ License: public-domain
 Comment: The characters were chosen by the frequencies of essay.txt of the
  Debian package rime-essay (LGPL-3.0, GONG Chen and Kunki Chiu).
 
-Files: */wubi86-splits.txt
+Files: ${KERUDO_INSTALL_APPDIR}/字根库/五笔86/拆分.splits
 Copyright: The Kerudo developers
  GONG Chen <chen.sst@gmail.com>
  Yu Yuwei <acevery@gmail.com>
@@ -88,11 +90,32 @@ Comment: How Wubi 86 characters split into radicals, derived by Kerudo's
  (MIT); radical forms are mapped by EquivalentUnifiedIdeograph.txt of the
  Unicode Character Database (unicode-data, Unicode License v3).
 
+Files: ${KERUDO_INSTALL_APPDIR}/字根库/*/*.text
+Copyright: 2001-2009 Yu Guanghui <ygh@debian.org>
+ 2015-2019 Mo Zhou <cdluminate@gmail.com>
+ 2020-2021 xiao sheng wen <atzlinux@sina.com>
+License: GPL-3.0+
+Comment: Taken from tang300, song100 and chinese of the Debian package
+ fortunes-zh, whose files carry the GPL-3.0+: poems of the Tang and Song
+ dynasties (唐诗三百首, 宋诗一百首), 道德经, 论语, 菜根谭 and 增广贤文, all
+ centuries old, and passages of 鲁迅 (1881-1936), whose works are in the
+ public domain. The texts of 仓颉 were converted to traditional characters
+ with OpenCC (Debian package opencc).
+
 License: MIT
  ${_kerudo_mit}
 License: LGPL-3.0
  On Debian systems, the complete text of the GNU Lesser General Public
  License version 3 can be found in /usr/share/common-licenses/LGPL-3.
+
+License: GPL-3.0+
+ This program is free software: you can redistribute it and/or modify it
+ under the terms of the GNU General Public License as published by the Free
+ Software Foundation, either version 3 of the License, or (at your option)
+ any later version.
+ .
+ On Debian systems, the complete text of the GNU General Public License
+ version 3 can be found in /usr/share/common-licenses/GPL-3.
 ")
   install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kerudo)
 else()

@@ -8,8 +8,9 @@ set -euo pipefail
 
 root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 app_id=io.github.kerudo.Kerudo
-# Each bundled library with the number of its picture sets + character sets.
-libraries="五笔86=6+8,仓颉=6+3"
+# Each bundled library with the number of its picture sets + character
+# sets + the least number of its texts.
+libraries="五笔86=6+8+20,仓颉=6+3+20"
 
 if (( $# > 0 )); then
   deb=$1
@@ -94,6 +95,17 @@ done
 if grep -qF -- "$root" "$usr/bin/kerudo"; then
   fail "the launcher names the build folder $root"
 fi
+
+# The copyright file names the licence of every kind of bundled data.
+copyright=$usr/share/doc/kerudo/copyright
+for files in '字根库/五笔86/*.txt' '字根库/仓颉/*.txt' '字根库/*/*.text'; do
+  if grep -qF -- "Files: lib/kerudo/$files" "$copyright" 2>/dev/null; then
+    ok "copyright names $files"
+  else
+    fail "the copyright file does not name lib/kerudo/$files"
+  fi
+done
+grep -qx 'License: GPL-3.0+' "$copyright" 2>/dev/null || fail "the copyright file lacks the GPL-3.0+ of the texts"
 
 "$root/packaging/tests/check-layout.sh" "$usr" bin lib/kerudo share "$app_id" "$libraries" \
   || fail "the installed layout is incomplete"

@@ -2,8 +2,9 @@
 # Checks an installed Kerudo tree (from cmake --install or an unpacked package).
 #   check-layout.sh PREFIX BINDIR APPDIR DATADIR APP_ID LIBRARIES [--no-icons]
 # BINDIR, APPDIR and DATADIR are relative to PREFIX. LIBRARIES names the
-# bundled radical libraries with the number of picture sets each must hold
-# and, after "+", of character sets (<set>.txt files), as "五笔86=6+8,仓颉=6+3".
+# bundled radical libraries with the number of picture sets each must hold,
+# after "+" of character sets (<set>.txt files) and after a second "+" the
+# least number of texts (<name>.text files), as "五笔86=6+8+20,仓颉=6+3+20".
 # Each library must also hold its split table, 拆分.splits.
 set -euo pipefail
 
@@ -48,8 +49,8 @@ if [[ -d $root ]]; then
   IFS=, read -r -a expectations <<<"$libraries"
   for expectation in "${expectations[@]}"; do
     name=${expectation%%=*} counts=${expectation#*=}
-    setcount=${counts%%+*} charsetcount=0
-    [[ $counts == *+* ]] && charsetcount=${counts#*+}
+    IFS=+ read -r setcount charsetcount textcount <<<"$counts"
+    charsetcount=${charsetcount:-0} textcount=${textcount:-0}
     library=$root/$name
     if [[ ! -d $library ]]; then
       fail "no radical library $appdir/字根库/$name"
@@ -92,6 +93,20 @@ if [[ -d $root ]]; then
         fail "$name/拆分.splits holds $count splits or a line that is not a split"
       fi
     fi
+    # Texts: plain UTF-8 files a learner could have written in any editor.
+    mapfile -t texts < <(find "$library" -mindepth 1 -maxdepth 1 -type f -name '*.text' -printf '%f\n' | LC_ALL=C sort)
+    if (( ${#texts[@]} >= textcount )); then
+      ok "$name: ${#texts[@]} texts (at least $textcount)"
+    else
+      fail "$name: expected at least $textcount texts, found ${#texts[@]}: ${texts[*]:-none}"
+    fi
+    for text in "${texts[@]}"; do
+      if [[ -s $library/$text ]] && iconv -f UTF-8 -t UTF-8 -- "$library/$text" >/dev/null 2>&1; then
+        :
+      else
+        fail "$name/$text is empty or not UTF-8"
+      fi
+    done
     for set in "${sets[@]}"; do
       pictures=$(find "$library/$set" -maxdepth 1 -type f -name '*.png' ! -name '*@2x.png' | wc -l)
       twins=$(find "$library/$set" -maxdepth 1 -type f -name '*@2x.png' | wc -l)

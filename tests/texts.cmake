@@ -1,0 +1,13 @@
+# The texts the build made into the bundled libraries (tools/texts.cmake),
+# and kerudo-texts' own reading of fortune files and its tables.
+kerudo_add_test(tst_bundledtexts tst_bundledtexts.cpp)
+target_compile_definitions(tst_bundledtexts PRIVATE KERUDO_TEST_LIBRARY="$<TARGET_FILE_DIR:kerudo>/字根库")
+add_dependencies(tst_bundledtexts kerudo_texts kerudo_character_sets)
+
+kerudo_add_test(tst_textstool tst_textstool.cpp)
+target_link_libraries(tst_textstool PRIVATE kerudo_texts_lib)
+target_compile_definitions(tst_textstool PRIVATE
+  KERUDO_TEST_TOOL="$<TARGET_FILE:kerudo-texts>"
+  KERUDO_TEST_OPENCC="${KERUDO_OPENCC}"
+  KERUDO_TEST_OPENCC_CONFIG="${KERUDO_OPENCC_S2TW}")
+add_dependencies(tst_textstool kerudo-texts)
