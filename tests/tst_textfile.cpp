@@ -80,10 +80,10 @@ void tst_TextFile::hugeFilesAreReadInPart_data()
 
     const QByteArray han("\xE6\x98\x8E"); // 明
     QTest::newRow("a megabyte on one line") << han.repeated(350000) << 350000 << 0 << 0;
-    QTest::newRow("a million lines") << (han + "\n").repeated(1000000) << 2000000 << 0 << 0;
+    QTest::newRow("a million lines") << QByteArray(han + "\n").repeated(1000000) << 2000000 << 0 << 0;
     // More than the file limit: whole lines up to it, the rest told.
     const int lines = int(TextFile::maxBytes / 4) + 10;
-    QTest::newRow("beyond the limit") << (han + "\n").repeated(lines) << int(TextFile::maxBytes / 4) * 2 << 1 << 1;
+    QTest::newRow("beyond the limit") << QByteArray(han + "\n").repeated(lines) << int(TextFile::maxBytes / 4) * 2 << 1 << 1;
     QTest::newRow("a million bad lines are counted, the first kept")
         << QByteArray("\xFF\n").repeated(1000000) << 1000000 << 1000000 << CharacterSet::maxProblemsKept;
 }

@@ -37,3 +37,9 @@ void CodeTable::addSet(const QString &set, const QString &text, const QStringLis
     }
     m_longest = std::max(m_longest, int(text.size()));
 }
+
+const CodeTable::Entry *CodeTable::find(const QString &text) const
+{
+    const auto found = m_entries.constFind(text);
+    return found == m_entries.cend() ? nullptr : &*found;
+}

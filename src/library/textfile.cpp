@@ -15,7 +15,8 @@ bool decodeUtf8(const QByteArray &bytes, QString *text)
     *text = decoder.decode(bytes);
     return !decoder.hasError();
 #else
-    *text = QString::fromUtf8(bytes);
+    // With its size: the QByteArray overload ends at a NUL.
+    *text = QString::fromUtf8(bytes.constData(), int(bytes.size()));
     return !text->contains(QChar::ReplacementCharacter);
 #endif
 }

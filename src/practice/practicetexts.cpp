@@ -167,7 +167,7 @@ QString textSummary(const QString &text, const TextSession::Figures &figures,
 
 QString practiseHardCharacters()
 {
-    return tr("练习这些字");
+    return tr("练习按错的和最慢的这些字吗？");
 }
 
 QString itemCountCaption()

@@ -1,0 +1,133 @@
+#include "texts/textview.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kPointSize = 20;
+
+} // namespace
+
+TextView::TextView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("textView"));
+    QFont large = font();
+    large.setPointSize(kPointSize);
+    setFont(large);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAccessibleName(tr("文章"));
+}
+
+QSize TextView::sizeHint() const
+{
+    return {halfCellWidth() * 2 * 20 + 2 * kMargin, lineHeight() * 6 + 2 * kMargin};
+}
+
+void TextView::setSession(const TextSession *session)
+{
+    m_session = session;
+    layOut();
+    update();
+}
+
+void TextView::follow()
+{
+    if (m_session)
+        setAccessibleDescription(tr("第 %1 个字，共 %2 个").arg(m_session->figures().done + 1).arg(m_session->figures().total));
+    update();
+}
+
+int TextView::halfCellWidth() const
+{
+    // A Chinese character is about as wide as the font is high.
+    return (fontMetrics().height() + 1) / 2;
+}
+
+int TextView::lineHeight() const
+{
+    return fontMetrics().height() * 3 / 2;
+}
+
+int TextView::linesInView() const
+{
+    return std::max(1, (height() - 2 * kMargin) / lineHeight());
+}
+
+int TextView::firstLine() const
+{
+    if (!m_session)
+        return 0;
+    const int current = m_layout.lineOf(m_session->place());
+    const int last = std::max(0, m_layout.lineCount() - linesInView());
+    return std::clamp(current - 1, 0, last);
+}
+
+void TextView::layOut()
+{
+    const int width = (this->width() - 2 * kMargin) / std::max(1, halfCellWidth());
+    m_layout.layOut(m_session ? m_session->text() : QString(), width);
+}
+
+void TextView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void TextView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layOut();
+}
+
+void TextView::paintEvent(QPaintEvent *)
+{
+    if (!m_session)
+        return;
+    QPainter painter(this);
+    const QString &text = m_session->text();
+    const QVector<TextSession::Mark> &marks = m_session->marks();
+    const int place = m_session->place();
+    const int markedEnd = place + m_session->markedLength();
+    const QColor ink = palette().color(QPalette::WindowText);
+    QColor typed = ink;
+    typed.setAlphaF(0.45);
+    QColor passed = ink;
+    passed.setAlphaF(0.25);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor onHighlight = palette().color(QPalette::HighlightedText);
+    const int half = halfCellWidth();
+    const int height = lineHeight();
+    const int ascent = fontMetrics().ascent() + (height - fontMetrics().height()) / 2;
+
+    const int first = firstLine();
+    const int last = std::min(m_layout.lineCount(), first + linesInView());
+    for (int line = first; line < last; ++line) {
+        const int top = kMargin + (line - first) * height;
+        int x = kMargin;
+        const int end = m_layout.lineEnd(line);
+        for (int offset = m_layout.lineStart(line); offset < end;) {
+            const int length = offset + 1 < end && text.at(offset).isHighSurrogate() ? 2 : 1;
+            const int width = TextLayout::halfCells(text.at(offset)) * half;
+            QColor colour = ink;
+            if (offset >= place && offset < markedEnd) {
+                painter.fillRect(QRect(x, top, width, height), highlight);
+                colour = onHighlight;
+            } else if (marks.at(offset) == TextSession::Mark::Wrong) {
+                colour = wrongColour();
+            } else if (offset < place) {
+                colour = marks.at(offset) == TextSession::Mark::Skipped ? passed : typed;
+            }
+            painter.setPen(colour);
+            painter.drawText(QPoint(x, top + ascent), text.mid(offset, length));
+            x += width;
+            offset += length;
+        }
+    }
+}
