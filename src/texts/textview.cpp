@@ -67,6 +67,24 @@ int TextView::firstLine() const
     return std::clamp(current - 1, 0, last);
 }
 
+QRect TextView::characterRect(int offset) const
+{
+    if (!m_session || offset < 0 || offset >= m_session->text().size())
+        return {};
+    const int line = m_layout.lineOf(offset);
+    const int first = firstLine();
+    if (line < first || line >= first + linesInView())
+        return {};
+    const QString &text = m_session->text();
+    int x = kMargin;
+    for (int each = m_layout.lineStart(line); each < offset; ++each) {
+        if (!text.at(each).isLowSurrogate())
+            x += TextLayout::halfCells(text.at(each)) * halfCellWidth();
+    }
+    return QRect(x, kMargin + (line - first) * lineHeight(), TextLayout::halfCells(text.at(offset)) * halfCellWidth(),
+                 lineHeight());
+}
+
 void TextView::layOut()
 {
     const int width = (this->width() - 2 * kMargin) / std::max(1, halfCellWidth());

@@ -28,6 +28,8 @@ public:
     int firstLine() const;
     int linesInView() const;
     const TextLayout &layout() const { return m_layout; }
+    // Where the character at offset is drawn; empty when it is out of view.
+    QRect characterRect(int offset) const;
 
     // The warning colour of a character that took a wrong key.
     static QColor wrongColour() { return QColor(0xd0, 0x30, 0x30); }
