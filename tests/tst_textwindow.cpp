@@ -45,6 +45,17 @@ Settings choosing(const QString &set)
     return settings;
 }
 
+// Types keys in the code field, '_' standing for the space bar.
+void type(PracticeWindow &practice, const QString &keys)
+{
+    for (QChar key : keys) {
+        if (key == QLatin1Char('_'))
+            practice.press(Qt::Key_Space, QStringLiteral(" "));
+        else
+            practice.type(QString(key));
+    }
+}
+
 // Whether the rectangle of image holds a pixel of exactly colour.
 bool holds(const QImage &image, const QRect &rect, const QColor &colour)
 {
@@ -67,7 +78,7 @@ void tst_TextWindow::linesBreak_data()
 
     QTest::newRow("line ends") << "床前\n明月\n" << 40 << QList<int>{0, 3, 6};
     QTest::newRow("a wide character takes two half cells") << "床前明月光" << 4 << QList<int>{0, 2, 4};
-    QTest::newRow("ASCII takes one") << "ab床cd" << 4 << QList<int>{0, 4};
+    QTest::newRow("ASCII takes one") << "ab床cd" << 4 << QList<int>{0, 3};
     QTest::newRow("a pair of surrogates stays together")
         << QString::fromUcs4(U"床\U00020000\U00020000") << 4 << QList<int>{0, 3};
     QTest::newRow("too narrow: one character a line") << "床前" << 1 << QList<int>{0, 1};
@@ -120,9 +131,9 @@ void tst_TextWindow::theViewMarksWhatWasTyped()
     addLibrary(fixture);
     PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
     practice.showActive();
-    practice.type(QStringLiteral("yxsi")); // 床 after a wrong key
-    practice.type(QStringLiteral("ue_"));  // 前 without
-    practice.type(QStringLiteral("je"));   // on the way to 明
+    type(practice, QStringLiteral("yxsi")); // 床 after a wrong key
+    type(practice, QStringLiteral("ue_"));  // 前 without
+    type(practice, QStringLiteral("je"));   // on the way to 明
     TextView *view = practice.window.textWindow()->view();
     QTRY_VERIFY(view->isVisible());
     const QImage image = view->grab().toImage();
@@ -131,7 +142,7 @@ void tst_TextWindow::theViewMarksWhatWasTyped()
     QVERIFY(!holds(image, view->characterRect(1), TextView::wrongColour()));
     QVERIFY(!holds(image, view->characterRect(1), highlight));
     QVERIFY(holds(image, view->characterRect(2), highlight));
-    practice.type(QStringLiteral("g"));
+    type(practice, QStringLiteral("g"));
     const QImage after = view->grab().toImage();
     QVERIFY(!holds(after, view->characterRect(2), highlight));
     QVERIFY(holds(after, view->characterRect(3), highlight));
@@ -171,7 +182,7 @@ void tst_TextWindow::theSummaryOffersTheHardCharacters()
     PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
     practice.showActive();
     ModalDriver driver({ModalDriver::leaveBy(exit)});
-    practice.type(QStringLiteral("ysiuxe_"));
+    type(practice, QStringLiteral("ysiuxe_"));
     QTRY_COMPARE(driver.sightings.size(), 1);
     const QString message = driver.sightings.first().message;
     for (const char *part : {"《静夜思》打完了", "2 个字", "按错过键的字：前", "最慢的字："})

@@ -16,9 +16,8 @@ TextView::TextView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("textView"));
-    QFont large = font();
-    large.setPointSize(kPointSize);
-    setFont(large);
+    // Its own style sheet: the dialogs' forms set a smaller font for all they hold.
+    setStyleSheet(QStringLiteral("font-size: %1pt;").arg(kPointSize));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAccessibleName(tr("文章"));
 }
