@@ -1,6 +1,7 @@
 #include "texts/textview.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -31,14 +32,44 @@ void TextView::setSession(const TextSession *session)
 {
     m_session = session;
     layOut();
+    m_shownFirstLine = -1;
     update();
 }
 
 void TextView::follow()
 {
-    if (m_session)
-        setAccessibleDescription(tr("第 %1 个字，共 %2 个").arg(m_session->figures().done + 1).arg(m_session->figures().total));
-    update();
+    if (!m_session) {
+        update();
+        return;
+    }
+    setAccessibleDescription(tr("第 %1 个字，共 %2 个").arg(m_session->figures().done + 1).arg(m_session->figures().total));
+    const int place = m_session->place();
+    const int markedEnd = place + m_session->markedLength();
+    if (firstLine() != m_shownFirstLine || place < m_shownPlace) {
+        // Scrolled, or started again: every line in view is new.
+        update();
+    } else {
+        // A key changes the cells from the old place to the end of the new
+        // mark, and those of the old mark: a key repaints a few cells, not the view.
+        update(cells(m_shownPlace, std::max(markedEnd, m_shownMarkedEnd) - 1));
+    }
+}
+
+QRegion TextView::cells(int first, int last) const
+{
+    QRegion region;
+    if (!m_session || first > last)
+        return region;
+    last = std::min(last, int(m_session->text().size()) - 1);
+    for (int line = m_layout.lineOf(first); line <= m_layout.lineOf(last); ++line) {
+        const int from = std::max(first, m_layout.lineStart(line));
+        const int to = std::min(last, m_layout.lineEnd(line) - 1);
+        const QRect start = characterRect(from);
+        const QRect end = characterRect(to);
+        if (start.isValid() && end.isValid())
+            region += start.united(end);
+    }
+    return region;
 }
 
 int TextView::halfCellWidth() const
@@ -103,10 +134,11 @@ void TextView::changeEvent(QEvent *event)
         layOut();
 }
 
-void TextView::paintEvent(QPaintEvent *)
+void TextView::paintEvent(QPaintEvent *event)
 {
     if (!m_session)
         return;
+    const QRect dirty = event->rect();
     QPainter painter(this);
     const QString &text = m_session->text();
     const QVector<TextSession::Mark> &marks = m_session->marks();
@@ -124,14 +156,24 @@ void TextView::paintEvent(QPaintEvent *)
     const int ascent = fontMetrics().ascent() + (height - fontMetrics().height()) / 2;
 
     const int first = firstLine();
+    m_shownFirstLine = first;
+    m_shownPlace = place;
+    m_shownMarkedEnd = markedEnd;
     const int last = std::min(m_layout.lineCount(), first + linesInView());
     for (int line = first; line < last; ++line) {
         const int top = kMargin + (line - first) * height;
+        if (top >= dirty.bottom() + 1 || top + height <= dirty.top())
+            continue;
         int x = kMargin;
         const int end = m_layout.lineEnd(line);
         for (int offset = m_layout.lineStart(line); offset < end;) {
             const int length = offset + 1 < end && text.at(offset).isHighSurrogate() ? 2 : 1;
             const int width = TextLayout::halfCells(text.at(offset)) * half;
+            if (x >= dirty.right() + 1 || x + width <= dirty.left()) {
+                x += width;
+                offset += length;
+                continue;
+            }
             QColor colour = ink;
             if (offset >= place && offset < markedEnd) {
                 painter.fillRect(QRect(x, top, width, height), highlight);

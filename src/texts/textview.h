@@ -46,6 +46,13 @@ private:
     int halfCellWidth() const;
     int lineHeight() const;
 
+    // The cells from first to last (offsets), as one rectangle per line.
+    QRegion cells(int first, int last) const;
+
     const TextSession *m_session = nullptr;
     TextLayout m_layout;
+    // What was painted last: only what changed since is painted again.
+    int m_shownFirstLine = -1;
+    int m_shownPlace = 0;
+    int m_shownMarkedEnd = 0;
 };
