@@ -16,3 +16,7 @@ add_test(NAME tst_languagefit_200 COMMAND $<TARGET_FILE:tst_languagefit>)
 set_tests_properties(tst_languagefit_200 PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;XDG_RUNTIME_DIR=${KERUDO_TEST_RUNTIME};QT_SCALE_FACTOR=2"
   TIMEOUT 300)
+# Typing running text: judging through a text, and a text in the controller.
+kerudo_add_test(tst_textsession tst_textsession.cpp)
+kerudo_add_test(tst_practicetext tst_practicetext.cpp)
+kerudo_add_test(tst_textwindow tst_textwindow.cpp)

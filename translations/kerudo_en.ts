@@ -493,6 +493,66 @@ This session will not be recorded.</translation>
         <source>进度:</source>
         <translation>Done:</translation>
     </message>
+    <message>
+        <source>%1 中有些部分不能练习，已略过：</source>
+        <translation>Parts of %1 cannot be practised and were passed over:</translation>
+    </message>
+    <message>
+        <source>……另有 %1 处</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>……共 %1 个</source>
+        <translation>… %1 in all</translation>
+    </message>
+    <message>
+        <source>字根库中没有编码的字，打字时跳过：%1</source>
+        <translation>Characters without a code in the library, passed over: %1</translation>
+    </message>
+    <message>
+        <source>没有可以输入的字</source>
+        <translation>Nothing to type</translation>
+    </message>
+    <message>
+        <source>速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5</source>
+        <translation>Speed %1 chars/min  Accuracy %2%  Time %3  Done %4/%5</translation>
+    </message>
+    <message>
+        <source>《%1》打完了。</source>
+        <translation>“%1” is done.</translation>
+    </message>
+    <message>
+        <source>速度：%1 字/分</source>
+        <translation>Speed: %1 chars/min</translation>
+    </message>
+    <message>
+        <source>正确率：%1%</source>
+        <translation>Accuracy: %1%</translation>
+    </message>
+    <message>
+        <source>用时：%1，%2 个字</source>
+        <translation>Time: %1, %2 characters</translation>
+    </message>
+    <message>
+        <source>按错过键的字：%1</source>
+        <translation>Characters with a wrong key: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 秒</source>
+        <translation>%1 %2 s</translation>
+    </message>
+    <message>
+        <source>最慢的字：%1</source>
+        <translation>Slowest characters: %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>练习按错的和最慢的这些字吗？</source>
+        <translation>Practise these wrong and slow characters?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -663,6 +723,10 @@ This session will not be recorded.</translation>
     <message>
         <source>今日复习</source>
         <translation>Review</translation>
+    </message>
+    <message>
+        <source>文章：%1</source>
+        <translation>Text: %1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +969,47 @@ This session will not be recorded.</translation>
     <message>
         <source>导出已取消，没有写入任何文件。</source>
         <translation>Export cancelled: no file was written.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>无法读取：%1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>文章太长：只练习前 %1 MB</source>
+        <translation>The text is too long: only its first %1 MB are practised</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>含有控制字符，已略去</source>
+        <translation>control characters, left out</translation>
+    </message>
+    <message>
+        <source>文章是空的</source>
+        <translation>The text is empty</translation>
+    </message>
+</context>
+<context>
+    <name>TextView</name>
+    <message>
+        <source>文章</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>第 %1 个字，共 %2 个</source>
+        <translation>Character %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindow</name>
+    <message>
+        <source>文章</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

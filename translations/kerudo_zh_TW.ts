@@ -493,6 +493,66 @@
         <source>进度:</source>
         <translation>進度:</translation>
     </message>
+    <message>
+        <source>%1 中有些部分不能练习，已略过：</source>
+        <translation>%1 中有些部分不能練習，已略過：</translation>
+    </message>
+    <message>
+        <source>……另有 %1 处</source>
+        <translation>……另有 %1 處</translation>
+    </message>
+    <message>
+        <source>……共 %1 个</source>
+        <translation>……共 %1 個</translation>
+    </message>
+    <message>
+        <source>字根库中没有编码的字，打字时跳过：%1</source>
+        <translation>字根庫中沒有編碼的字，打字時跳過：%1</translation>
+    </message>
+    <message>
+        <source>没有可以输入的字</source>
+        <translation>沒有可以輸入的字</translation>
+    </message>
+    <message>
+        <source>速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5</source>
+        <translation>速度 %1 字/分  正確率 %2%  用時 %3  進度 %4/%5</translation>
+    </message>
+    <message>
+        <source>《%1》打完了。</source>
+        <translation>《%1》打完了。</translation>
+    </message>
+    <message>
+        <source>速度：%1 字/分</source>
+        <translation>速度：%1 字/分</translation>
+    </message>
+    <message>
+        <source>正确率：%1%</source>
+        <translation>正確率：%1%</translation>
+    </message>
+    <message>
+        <source>用时：%1，%2 个字</source>
+        <translation>用時：%1，%2 個字</translation>
+    </message>
+    <message>
+        <source>按错过键的字：%1</source>
+        <translation>按錯過鍵的字：%1</translation>
+    </message>
+    <message>
+        <source>%1 %2 秒</source>
+        <translation>%1 %2 秒</translation>
+    </message>
+    <message>
+        <source>最慢的字：%1</source>
+        <translation>最慢的字：%1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>练习按错的和最慢的这些字吗？</source>
+        <translation>練習按錯的和最慢的這些字嗎？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -663,6 +723,10 @@
     <message>
         <source>今日复习</source>
         <translation>今日複習</translation>
+    </message>
+    <message>
+        <source>文章：%1</source>
+        <translation>文章：%1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +969,47 @@
     <message>
         <source>导出已取消，没有写入任何文件。</source>
         <translation>匯出已取消，沒有寫入任何檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>无法读取：%1</source>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>文章太长：只练习前 %1 MB</source>
+        <translation>文章太長：只練習前 %1 MB</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本</source>
+        <translation>不是 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>含有控制字符，已略去</source>
+        <translation>含有控制字元，已略去</translation>
+    </message>
+    <message>
+        <source>文章是空的</source>
+        <translation>文章是空的</translation>
+    </message>
+</context>
+<context>
+    <name>TextView</name>
+    <message>
+        <source>文章</source>
+        <translation>文章</translation>
+    </message>
+    <message>
+        <source>第 %1 个字，共 %2 个</source>
+        <translation>第 %1 個字，共 %2 個</translation>
+    </message>
+</context>
+<context>
+    <name>TextWindow</name>
+    <message>
+        <source>文章</source>
+        <translation>文章</translation>
     </message>
 </context>
 <context>

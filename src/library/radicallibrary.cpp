@@ -3,6 +3,7 @@
 #include "library/foldernames.h"
 #include "library/itemname.h"
 #include "library/programsets.h"
+#include "library/textfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -66,10 +67,15 @@ QStringList RadicalLibrary::setNames() const
     const QStringList entries = FolderNames::of(libraryRoot);
     QStringList names;
     names.reserve(entries.size());
+    QStringList texts;
     bool characterSets = false;
     for (const QString &entry : entries) {
         if (entry.endsWith(LibrarySplits::suffix))
             continue;
+        if (isText(entry)) {
+            texts.append(entry);
+            continue;
+        }
         if (!entry.endsWith(CharacterSet::suffix)) {
             names.append(entry);
             continue;
@@ -84,7 +90,8 @@ QStringList RadicalLibrary::setNames() const
     sortIgnoringCase(names);
     names.prepend(ProgramSets::review);
     names << ProgramSets::all(characterSets);
-    return names;
+    sortIgnoringCase(texts);
+    return names + texts;
 }
 
 QString RadicalLibrary::characterSetPath(const QString &setName) const
@@ -99,6 +106,17 @@ bool RadicalLibrary::isCharacterSet(const QString &setName) const
     const QString path = characterSetPath(setName);
     return !path.isEmpty() && !ProgramSets::isMadeByProgram(setName) && QFileInfo(path).isFile()
         && !QFileInfo(libraryRoot + QLatin1Char('/') + setName).isDir();
+}
+
+bool RadicalLibrary::isText(const QString &setName) const
+{
+    return !libraryRoot.isEmpty() && isPlainName(setName) && !TextFile::nameOf(setName).isEmpty()
+        && QFileInfo(libraryRoot + QLatin1Char('/') + setName).isFile();
+}
+
+QString RadicalLibrary::textPath(const QString &setName) const
+{
+    return isText(setName) ? libraryRoot + QLatin1Char('/') + setName : QString();
 }
 
 const CharacterSet &RadicalLibrary::readCharacterSet(const QString &setName) const

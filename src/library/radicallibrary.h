@@ -27,11 +27,17 @@ public:
 
     // The set chooser's entries: the library root's entries sorted ignoring
     // case (a character set by its name without ".txt"; a folder of the same
-    // name wins), then the sets the program makes itself.
+    // name wins), then the sets the program makes itself, then the texts
+    // ("<name>.text" files, listed by their file names, sorted ignoring case).
     QStringList setNames() const;
 
     // A set read from "<set>.txt" rather than a folder of pictures.
     bool isCharacterSet(const QString &setName) const;
+    // A text to type: a file "<name>.text" in the library root (TextFile).
+    // Its set name is the file's name, which never leaves the root.
+    bool isText(const QString &setName) const;
+    // Empty when setName is no text of this library.
+    QString textPath(const QString &setName) const;
     // Reads a character set's file anew, for the user may have edited it,
     // and keeps it for entryOf().
     const CharacterSet &readCharacterSet(const QString &setName) const;

@@ -3,6 +3,7 @@
 #include "library/librarycatalogue.h"
 #include "library/programsets.h"
 #include "library/radicallibrary.h"
+#include "library/textfile.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,9 @@ QString set(const QString &storedName)
     for (const Known &each : known)
         if (each.stored == storedName)
             return QCoreApplication::translate("ShownNames", each.source);
+    const QString text = TextFile::nameOf(storedName);
+    if (!text.isEmpty())
+        return QCoreApplication::translate("ShownNames", "文章：%1").arg(text);
     return storedName;
 }
 

@@ -20,6 +20,7 @@
 #include "practice/wrongkeymark.h"
 #include "settings/appinfo.h"
 #include "sound/soundeffects.h"
+#include "texts/textwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -144,6 +145,10 @@ void MainWindow::connectController()
     connect(m_wrongKeyMark, &WrongKeyMark::shownChanged, this, &MainWindow::showWrongKeyMark);
     connect(m_controller, &PracticeController::entryDone, this, &MainWindow::soundEntryDone);
     connect(m_controller, &PracticeController::libraryEntered, this, &MainWindow::showLibrary);
+    connect(m_controller, &PracticeController::textProgressed, this, &MainWindow::followText);
+    // Told once the key that ended the text is over.
+    connect(m_controller, &PracticeController::textFinished, this, &MainWindow::tellTextSummary,
+            Qt::QueuedConnection);
     connect(m_controller, &PracticeController::answerRecorded, &m_mapStatisticsRefresh,
             [this] {
                 if (!m_mapStatisticsRefresh.isActive())
@@ -202,6 +207,14 @@ void MainWindow::showItem()
     const PracticeSession &session = m_controller->session();
     m_form->shuffleButton->setEnabled(m_controller->canShuffle());
     highlightOnMap();
+    if (m_controller->isTextChosen()) {
+        m_pictureTextPlace = -1;
+        forgetWrongAnswer();
+        openTextWindow();
+        showTextPlace();
+        return;
+    }
+    closeTextWindow();
     if (session.isEmpty()) {
         showEmptyState();
         return;
@@ -260,6 +273,12 @@ void MainWindow::showPicture()
 
 void MainWindow::showTypedCode()
 {
+    if (const TextSession *text = m_controller->text()) {
+        const QString code = text->codeBeingTyped();
+        m_form->typedCode->setText(text->isFinished() ? QString() : PracticeTexts::typedCode(text->typed(), code));
+        m_form->typedCode->setAccessibleName(PracticeTexts::typedCodeName(text->typed(), code));
+        return;
+    }
     const PracticeSession &session = m_controller->session();
     const bool typing = !session.isEmpty() && session.hasLongCode();
     const QString code = session.codeBeingTyped();
@@ -273,10 +292,12 @@ void MainWindow::showTypedCode()
 void MainWindow::showHint()
 {
     const PracticeSession &session = m_controller->session();
+    const TextSession *text = m_controller->text();
+    const QString code = text ? text->code() : session.code();
     // A screen reader reads the hint as the eye sees it: only while it shows.
-    if (m_controller->settings().hintShown && !session.isEmpty()) {
-        m_form->hint->setText(PracticeTexts::hint(session.code()));
-        m_form->hint->setAccessibleName(tr("编码提示：%1").arg(session.code()));
+    if (m_controller->settings().hintShown && (text ? !text->isFinished() : !session.isEmpty())) {
+        m_form->hint->setText(PracticeTexts::hint(code));
+        m_form->hint->setAccessibleName(tr("编码提示：%1").arg(code));
     } else {
         m_form->hint->clear();
         m_form->hint->setAccessibleName(tr("编码提示"));
@@ -501,4 +522,86 @@ void MainWindow::showDownload()
 void MainWindow::showAbout()
 {
     Notices::showAbout();
+}
+
+// --- Texts -------------------------------------------------------------------
+
+TextWindow *MainWindow::textWindow() const
+{
+    return m_textWindow;
+}
+
+void MainWindow::openTextWindow()
+{
+    if (!m_textWindow) {
+        m_textWindow = new TextWindow(this);
+        m_textWindow->setAttribute(Qt::WA_DeleteOnClose);
+        placeCompanion(m_textWindow, QStringLiteral("Text"));
+    }
+    m_textWindow->showText(m_controller->textName(), m_controller->text());
+    m_textWindow->show();
+}
+
+void MainWindow::closeTextWindow()
+{
+    if (!m_textWindow)
+        return;
+    m_textWindow->showText(QString(), nullptr);
+    m_textWindow->close();
+}
+
+void MainWindow::followText()
+{
+    showTextPlace();
+}
+
+void MainWindow::showTextPlace()
+{
+    const TextSession *text = m_controller->text();
+    if (!text)
+        return;
+    if (m_textWindow)
+        m_textWindow->follow();
+    const TextSession::Figures &figures = text->figures();
+    m_form->itemCount->setText(PracticeTexts::itemCount(figures.total, true));
+    m_form->position->setText(PracticeTexts::position(std::min(figures.done + 1, figures.total), true));
+    m_form->progress->setText(PracticeTexts::progress(figures.percent()));
+    showHint();
+    showTypedCode();
+    highlightOnMap();
+    // The character is drawn anew only when the text moves on to another.
+    if (m_pictureTextPlace == text->place())
+        return;
+    m_pictureTextPlace = text->place();
+    QLabel *picture = m_form->picture;
+    picture->setGeometry(MainWindowForm::entryArea);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setAccessibleName(PracticeTexts::pictureName(text->item()));
+    if (text->isFinished()) {
+        picture->clear();
+        return;
+    }
+    picture->ensurePolished();
+    picture->setPixmap(EntryPicture::draw(text->character(), MainWindowForm::entryArea.size(),
+                                          picture->devicePixelRatioF(),
+                                          picture->palette().color(QPalette::WindowText), picture->font()));
+}
+
+void MainWindow::tellTextSummary()
+{
+    const TextSession *text = m_controller->text();
+    if (!text || !text->isFinished())
+        return;
+    const QString summary =
+        PracticeTexts::textSummary(m_controller->textName(), text->figures(), text->wrongCharacters(),
+                                   text->slowestCharacters(PracticeTexts::slowestShown));
+    frmMessageBox box;
+    if (m_controller->hardItems().isEmpty()) {
+        box.setMessage(summary, frmMessageBox::Information);
+        box.exec();
+        return;
+    }
+    box.setMessage(summary + QStringLiteral("\n\n") + PracticeTexts::practiseHardCharacters(), frmMessageBox::Question);
+    if (box.exec() == 1)
+        m_controller->practiseHardCharacters();
 }

@@ -19,6 +19,7 @@ class QContextMenuEvent;
 class RadicalMapWindow;
 class SoundEffects;
 class StatisticsWindow;
+class TextWindow;
 class WrongKeyMark;
 
 // The main window: the practice form under its own title bar. It turns
@@ -54,6 +55,8 @@ public:
 public slots:
     // The menu entries "练习统计" and "字根表".
     void showStatistics();
+    // The window of the text being typed; null while no text is.
+    TextWindow *textWindow() const;
     void showRadicalMap();
     // Brings the window back for a second copy of the program.
     void bringToFront();
@@ -85,6 +88,8 @@ private slots:
     void tellWriteFailure(const QString &path);
     void tellRecordNotice(const QString &message);
     void refreshMapStatistics();
+    void followText();
+    void tellTextSummary();
 
 private:
     void setUpTitleBar();
@@ -99,6 +104,10 @@ private:
     void showHint();
     // The split of the entry while it shows: with the hint, or once stuck.
     void showSplit();
+    // A text: the character to type, its code and the counters; the text's window.
+    void showTextPlace();
+    void openTextWindow();
+    void closeTextWindow();
     void openMenu(const QPoint &where);
     // The map and the statistics follow the library, the item and the record.
     void showLibraryInCompanions();
@@ -118,4 +127,7 @@ private:
     // The map's colours follow the record a moment after the answers.
     QTimer m_mapStatisticsRefresh;
     QPointer<StatisticsWindow> m_statisticsWindow;
+    QPointer<TextWindow> m_textWindow;
+    // The place of the text whose character the picture shows, -1 for none.
+    int m_pictureTextPlace = -1;
 };

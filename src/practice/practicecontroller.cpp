@@ -1,6 +1,8 @@
 #include "practice/practicecontroller.h"
 
+#include "library/codetable.h"
 #include "library/itemname.h"
+#include "library/textfile.h"
 #include "library/programsets.h"
 #include "practice/practicetexts.h"
 #include "practice/progresskeeper.h"
@@ -36,12 +38,13 @@ PracticeController::PracticeController(LibraryCatalogue catalogue, Settings sett
 // What is still on its way to the file is written before the program ends.
 PracticeController::~PracticeController()
 {
+    leaveText();
     SettingsWriter::instance().flush();
 }
 
 bool PracticeController::canShuffle() const
 {
-    return chosenSet() != ProgramSets::savedProgress;
+    return chosenSet() != ProgramSets::savedProgress || isTextChosen();
 }
 
 QString PracticeController::highlightedItem() const
@@ -52,6 +55,8 @@ QString PracticeController::highlightedItem() const
 
 QString PracticeController::highlightedCode() const
 {
+    if (m_text)
+        return m_settings.hintShown && !m_text->isFinished() ? m_text->codeBeingTyped() : QString();
     return m_settings.hintShown && !m_session.isEmpty() && m_session.hasLongCode() ? m_session.code() : QString();
 }
 
@@ -121,6 +126,7 @@ void PracticeController::chooseLibrary(const QString &name)
     const std::optional<LibraryCatalogue::Library> found = m_catalogue.find(name);
     if (!found)
         return;
+    leaveText();
     m_settings.switchLibrary(name);
     // The progress of the library left is on disk before the new one loads.
     saveSettingsNow();
@@ -143,7 +149,14 @@ void PracticeController::chooseSet(const QString &set)
 
 void PracticeController::loadChosenSet()
 {
+    leaveText();
     const QString &set = chosenSet();
+    const LibraryProgress &progress = m_settings.progress;
+    if (m_library.isText(set) || (set == ProgramSets::savedProgress && m_library.isText(progress.savedSet))) {
+        const bool resumed = set == ProgramSets::savedProgress;
+        openText(resumed ? progress.savedSet : set, resumed ? progress.savedPosition : 0);
+        return;
+    }
     if (set == ProgramSets::review)
         m_session.setItems(reviewItems(), m_library.folderOf(set));
     else if (set == ProgramSets::wrongCollection)
@@ -188,6 +201,13 @@ QStringList PracticeController::drawableEntries(const QString &set)
 
 void PracticeController::shuffle()
 {
+    if (m_text) {
+        endTextRun(false);
+        m_text->restart();
+        m_reactionClock.start();
+        emit textProgressed();
+        return;
+    }
     if (canShuffle())
         startOrder();
 }
@@ -227,6 +247,8 @@ void PracticeController::goOn()
 
 PracticeSession::Verdict PracticeController::answer(const QString &typed)
 {
+    if (m_text)
+        return answerInText(typed);
     const PracticeSession::Verdict verdict = m_session.judge(typed);
     switch (verdict) {
     case PracticeSession::Verdict::NothingToJudge:
@@ -262,6 +284,16 @@ PracticeSession::Verdict PracticeController::answer(const QString &typed)
 
 void PracticeController::skip()
 {
+    if (m_text) {
+        if (m_text->isFinished())
+            return;
+        recordTextAnswer(m_text->pass());
+        m_reactionClock.start();
+        emit textProgressed();
+        if (m_text->isFinished())
+            endTextRun(true);
+        return;
+    }
     if (m_session.isEmpty())
         return;
     recordAnswer(QString(), Answer::Kind::Skip);
@@ -277,6 +309,14 @@ void PracticeController::focusLost()
 
 bool PracticeController::saveProgress()
 {
+    if (m_text) {
+        // A text keeps its place: the offset of the character to type next.
+        LibraryProgress &progress = m_settings.progress;
+        progress.savedSet = m_textName;
+        progress.savedOrder.clear();
+        progress.savedPosition = m_text->isFinished() ? 0 : m_text->place();
+        return saveSettingsNow();
+    }
     ProgressKeeper::saveProgress(m_settings.progress, m_session.items(), m_session.nextIndex());
     return saveSettingsNow();
 }
@@ -477,4 +517,136 @@ int PracticeController::dueToday()
     const QDateTime endOfDay = QDateTime(now.toLocalTime().date().addDays(1), QTime(0, 0), Qt::LocalTime);
     return ReviewSchedule().dueCount(RecordStatistics(*record()).radicals(m_libraryName), libraryMembership(),
                                      endOfDay);
+}
+
+// --- Texts -----------------------------------------------------------------------
+
+void PracticeController::openText(const QString &name, int offset)
+{
+    m_session.setItems({}, QString());
+    m_session.showNext();
+    const TextFile file = TextFile::read(m_library.textPath(name));
+    m_text = std::make_unique<TextSession>();
+    m_text->load(file.text(), CodeTable::of(m_library));
+    m_text->resumeAt(offset);
+    m_textName = name;
+    m_textRunStart = QDateTime();
+    m_hardItems.clear();
+
+    QVector<CharacterSet::Problem> problems = file.problems();
+    int problemCount = file.problemCount();
+    if (!m_text->uncoded().isEmpty()) {
+        problems.append({0, PracticeTexts::uncodedCharacters(m_text->uncoded())});
+        ++problemCount;
+    }
+    if (!m_text->hasTypable() && file.problemCount() == 0 && !file.text().trimmed().isEmpty()) {
+        problems.append({0, PracticeTexts::nothingToType()});
+        ++problemCount;
+    }
+    const QString told = m_libraryName + QLatin1Char('/') + name;
+    if (problemCount > 0 && !m_toldSets.contains(told)) {
+        m_toldSets.insert(told);
+        emit setProblems(PracticeTexts::textProblems(name, problems, problemCount));
+    }
+    m_reactionClock.start();
+    emit itemShown();
+    emit textProgressed();
+}
+
+PracticeSession::Verdict PracticeController::answerInText(const QString &typed)
+{
+    if (m_text->isFinished())
+        return PracticeSession::Verdict::NothingToJudge;
+    if (!m_textRunStart.isValid())
+        m_textRunStart = m_now();
+    const TextSession::Press press = m_text->press(typed, m_reactionClock.elapsed());
+    m_reactionClock.start();
+    if (press.verdict == PracticeSession::Verdict::NothingToJudge)
+        return press.verdict;
+    recordTextAnswer(press.answer);
+    const QString &item = press.answer.item;
+    if (press.verdict == PracticeSession::Verdict::Wrong) {
+        if (ProgressKeeper::addWrongItem(m_settings.progress, item))
+            saveSettings();
+        emit answeredWrongly(typed);
+    } else if (press.verdict == PracticeSession::Verdict::Right) {
+        if (press.answer.entryClean && ProgressKeeper::removeWrongItem(m_settings.progress, item))
+            saveSettings();
+        emit entryDone();
+    } else {
+        emit keyTyped();
+    }
+    emit textProgressed();
+    if (m_text->isFinished())
+        endTextRun(true);
+    return press.verdict;
+}
+
+void PracticeController::recordTextAnswer(Answer answer)
+{
+    if (answer.item.isEmpty())
+        return;
+    answer.when = m_now();
+    answer.library = m_libraryName;
+    // The text the key belongs to, also while its saved progress is typed.
+    answer.set = m_textName;
+    record()->add(answer);
+    emit answerRecorded();
+}
+
+void PracticeController::endTextRun(bool finished)
+{
+    if (!m_text || !m_textRunStart.isValid())
+        return;
+    const TextSession::Figures &figures = m_text->figures();
+    TextRun run;
+    run.started = m_textRunStart;
+    run.ended = m_now();
+    run.library = m_libraryName;
+    run.text = m_textName;
+    run.characters = figures.characters;
+    run.done = figures.done;
+    run.total = figures.total;
+    run.rightKeys = figures.rightKeys;
+    run.wrongKeys = figures.wrongKeys;
+    run.ms = figures.ms;
+    run.finished = finished;
+    record()->addTextRun(run);
+    m_textRunStart = QDateTime();
+    if (!finished)
+        return;
+    const QVector<TextSession::Hard> wrong = m_text->wrongCharacters();
+    const QVector<TextSession::Hard> slowest = m_text->slowestCharacters(PracticeTexts::slowestShown);
+    m_hardItems.clear();
+    for (const QVector<TextSession::Hard> *list : {&wrong, &slowest}) {
+        for (const TextSession::Hard &hard : *list) {
+            if (!hard.item.isEmpty() && !m_hardItems.contains(hard.item))
+                m_hardItems.append(hard.item);
+        }
+    }
+    emit textFinished();
+}
+
+void PracticeController::leaveText()
+{
+    if (!m_text)
+        return;
+    endTextRun(false);
+    m_text.reset();
+    m_textName.clear();
+}
+
+QStringList PracticeController::hardItems() const
+{
+    return m_hardItems;
+}
+
+void PracticeController::practiseHardCharacters()
+{
+    bool changed = false;
+    for (const QString &item : m_hardItems)
+        changed = ProgressKeeper::addWrongItem(m_settings.progress, item) || changed;
+    if (changed)
+        saveSettings();
+    chooseSet(ProgramSets::wrongCollection);
 }

@@ -6,6 +6,7 @@
 #include "library/splittable.h"
 #include "practice/practicesession.h"
 #include "practice/wrongkeyblame.h"
+#include "practice/textsession.h"
 #include "record/reactionclock.h"
 #include "record/recordtypes.h"
 #include "settings/settings.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <memory>
 
 class AnswerRecord;
 
@@ -46,6 +48,17 @@ public:
     // The set chooser's entries, and the one chosen.
     QStringList setNames() const { return m_library.setNames(); }
     const QString &chosenSet() const { return m_settings.progress.practisedSet; }
+    // A text is being typed (a "<name>.text" chosen, or saved progress in one):
+    // the session is empty then, and text() says what is on screen.
+    bool isTextChosen() const { return m_text != nullptr; }
+    const TextSession *text() const { return m_text.get(); }
+    // The set name of the text being typed, e.g. "静夜思.text".
+    const QString &textName() const { return m_textName; }
+    // The items of the characters that took wrong keys and of the slowest
+    // ones in the run just ended, for practising them as a set.
+    QStringList hardItems() const;
+    // Practises the characters of hardItems() in 错字收集, where the wrong ones are already.
+    void practiseHardCharacters();
     // Saved progress goes on in its saved order: it cannot be shuffled.
     bool canShuffle() const;
     // What the radical map highlights while the hint shows: the radical on
@@ -98,6 +111,7 @@ public:
     PracticeSession::Verdict answer(const QString &typed);
     // The user skips the item on screen.
     void skip();
+    // Shuffles the set anew; a text starts again from its beginning.
     void shuffle();
     // False when the settings could not be written.
     bool saveProgress();
@@ -126,6 +140,11 @@ signals:
     void keyTyped();
     // The last key of an entry's code: the next item follows.
     void entryDone();
+    // Where a text stands changed: a key was judged, a character passed.
+    void textProgressed();
+    // The last character of the text was typed; the run's figures are in
+    // the record, and text() still says how it went.
+    void textFinished();
     // Lines of a character set that cannot be practised, told once a run.
     void setProblems(const QString &message);
     // Another library is in force: a new list of sets.
@@ -147,6 +166,13 @@ private:
     void recordAnswer(const QString &typed, Answer::Kind kind, bool completes = false);
     // Which radical a wrong key typing typed at the entry on screen stood for.
     WrongKeyBlame::Blame blameOfWrongKey();
+    // Texts: opening one at a place, answering in it, and keeping the
+    // figures of a run when it ends or is left.
+    void openText(const QString &name, int offset);
+    PracticeSession::Verdict answerInText(const QString &typed);
+    void recordTextAnswer(Answer answer);
+    void endTextRun(bool finished);
+    void leaveText();
     QStringList weakItems();
     QStringList weakEntries();
     QStringList reviewItems();
@@ -185,4 +211,8 @@ private:
     // A write of the settings failed and has not succeeded since.
     bool m_writeFailing = false;
     bool m_writeFailureTold = false;
+    std::unique_ptr<TextSession> m_text;
+    QString m_textName;
+    QDateTime m_textRunStart; // invalid until the run's first key
+    QStringList m_hardItems;
 };

@@ -1,6 +1,7 @@
 #include "practice/practicetexts.h"
 
 #include "library/itemname.h"
+#include "library/textfile.h"
 
 #include <QCoreApplication>
 
@@ -90,6 +91,83 @@ QString setProblems(const QString &file, const QVector<CharacterSet::Problem> &p
     if (count > shown)
         lines << tr("……另有 %1 行").arg(count - shown);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString textProblems(const QString &file, const QVector<CharacterSet::Problem> &problems, int count)
+{
+    constexpr int shown = 10;
+    QStringList lines;
+    lines << tr("%1 中有些部分不能练习，已略过：").arg(file);
+    for (int i = 0; i < std::min(shown, int(problems.size())); ++i) {
+        const CharacterSet::Problem &problem = problems.at(i);
+        lines << (problem.line > 0 ? tr("第 %1 行：%2").arg(problem.line).arg(problem.reason) : problem.reason);
+    }
+    if (count > shown)
+        lines << tr("……另有 %1 处").arg(count - shown);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString uncodedCharacters(const QString &characters)
+{
+    // A text may hold thousands of them; the first are enough to know why.
+    constexpr int shown = 40;
+    const QVector<uint> all = characters.toUcs4();
+    QString named = QString::fromUcs4(all.constData(), std::min(shown, int(all.size())));
+    if (all.size() > shown)
+        named += tr("……共 %1 个").arg(all.size());
+    return tr("字根库中没有编码的字，打字时跳过：%1").arg(named);
+}
+
+QString nothingToType()
+{
+    return tr("没有可以输入的字");
+}
+
+QString duration(qint64 ms)
+{
+    const qint64 seconds = ms / 1000;
+    const QString minutesAndSeconds = QStringLiteral("%1:%2").arg(seconds / 60 % 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (seconds < 3600)
+        return minutesAndSeconds;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString textFigures(const TextSession::Figures &figures)
+{
+    return tr("速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5")
+        .arg(qRound(figures.charactersPerMinute()))
+        .arg(figures.accuracy() * 100.0, 0, 'f', 1)
+        .arg(duration(figures.ms))
+        .arg(figures.done)
+        .arg(figures.total);
+}
+
+QString textSummary(const QString &text, const TextSession::Figures &figures,
+                    const QVector<TextSession::Hard> &wrong, const QVector<TextSession::Hard> &slowest)
+{
+    const QString name = TextFile::nameOf(text).isEmpty() ? text : TextFile::nameOf(text);
+    QStringList lines;
+    lines << tr("《%1》打完了。").arg(name);
+    lines << tr("速度：%1 字/分").arg(qRound(figures.charactersPerMinute()));
+    lines << tr("正确率：%1%").arg(figures.accuracy() * 100.0, 0, 'f', 1);
+    lines << tr("用时：%1，%2 个字").arg(duration(figures.ms)).arg(figures.characters);
+    QStringList wrongOnes;
+    for (const TextSession::Hard &hard : wrong)
+        wrongOnes << hard.character;
+    lines << tr("按错过键的字：%1").arg(wrongOnes.isEmpty() ? tr("无") : wrongOnes.join(QLatin1Char(' ')));
+    QStringList slowOnes;
+    for (const TextSession::Hard &hard : slowest)
+        slowOnes << tr("%1 %2 秒").arg(hard.character).arg(hard.averageMs / 1000.0, 0, 'f', 1);
+    lines << tr("最慢的字：%1").arg(slowOnes.isEmpty() ? tr("无") : slowOnes.join(tr("，")));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString practiseHardCharacters()
+{
+    return tr("练习按错的和最慢的这些字吗？");
 }
 
 QString itemCountCaption()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/characterset.h"
+#include "practice/textsession.h"
 
 #include <QString>
 #include <QVector>
@@ -37,6 +38,23 @@ QString undrawable(const QString &characters);
 // file, then each line with its number and reason (the first few).
 // count is the number of such lines, of which problems lists the first.
 QString setProblems(const QString &file, const QVector<CharacterSet::Problem> &problems, int count);
+
+// Texts. What a text file holds that cannot be typed, told once, as for a
+// character set: the file, then each problem (the first few).
+QString textProblems(const QString &file, const QVector<CharacterSet::Problem> &problems, int count);
+// The characters the library has no code for, passed over.
+QString uncodedCharacters(const QString &characters);
+QString nothingToType();
+// The live figures under the text: speed, accuracy, time, how far through.
+QString textFigures(const TextSession::Figures &figures);
+// "1:05"; "1:02:05" past an hour.
+QString duration(qint64 ms);
+// How many of the slowest characters the summary names.
+constexpr int slowestShown = 5;
+// The summary at the end of a text.
+QString textSummary(const QString &text, const TextSession::Figures &figures,
+                    const QVector<TextSession::Hard> &wrong, const QVector<TextSession::Hard> &slowest);
+QString practiseHardCharacters();
 
 QString itemCountCaption();
 QString positionCaption();

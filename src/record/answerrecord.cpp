@@ -259,3 +259,14 @@ bool AnswerRecord::clear(const QString &library)
     qWarning("record: %s", qUtf8Printable(error));
     return false;
 }
+
+bool AnswerRecord::addTextRun(const TextRun &run)
+{
+    if (!m_writer || !run.ended.isValid())
+        return false;
+    QString error;
+    if (m_writer->addTextRun(run, &error))
+        return true;
+    qWarning("record: %s", qUtf8Printable(error));
+    return false;
+}

@@ -46,6 +46,8 @@ public:
     bool add(const Answer &answer);
     // All in one transaction: for imports and for filling large records.
     bool addAll(const QVector<Answer> &answers);
+    // The figures of a run through a text, when it ends or is left.
+    bool addTextRun(const TextRun &run);
     // Forgets every answer of one library.
     bool clear(const QString &library);
 

@@ -87,6 +87,24 @@ const char *const version4[] = {
     "ALTER TABLE confusion ADD COLUMN blamed_character INTEGER NOT NULL DEFAULT 0",
 };
 
+// Texts: the figures of every run through a text, kept whole, as the keys
+// of a text go into "answer" like those of a character set.
+const char *const versionTextRuns[] = {
+    "CREATE TABLE text_run("
+    " library INTEGER NOT NULL,"                    // ids in "text"
+    " text_name INTEGER NOT NULL,"
+    " started INTEGER NOT NULL,"                    // seconds since 1970, UTC
+    " ended INTEGER NOT NULL,"
+    " characters INTEGER NOT NULL,"
+    " done INTEGER NOT NULL,"
+    " total INTEGER NOT NULL,"
+    " right_keys INTEGER NOT NULL,"
+    " wrong_keys INTEGER NOT NULL,"
+    " ms INTEGER NOT NULL,"
+    " finished INTEGER NOT NULL)",
+    "CREATE INDEX text_run_by_library ON text_run(library, ended)",
+};
+
 bool run(QSqlDatabase &db, const char *const *statements, size_t count)
 {
     QSqlQuery query(db);
@@ -118,9 +136,14 @@ bool toVersion4(QSqlDatabase &db)
     return run(db, version4, std::size(version4));
 }
 
+bool toVersionWithTextRuns(QSqlDatabase &db)
+{
+    return run(db, versionTextRuns, std::size(versionTextRuns));
+}
+
 // steps[n] takes a record from version n to n + 1.
 using Step = bool (*)(QSqlDatabase &);
-const Step steps[] = {toVersion1, toVersion2, toVersion3, toVersion4};
+const Step steps[] = {toVersion1, toVersion2, toVersion3, toVersion4, toVersionWithTextRuns};
 static_assert(std::size(steps) == currentVersion, "one step per version");
 
 // The tables a record of version holds; empty for version 0.
@@ -134,6 +157,8 @@ QStringList tablesOfVersion(int version)
     }
     if (version >= 2)
         tables << QStringLiteral("day_entry");
+    if (version >= 5)
+        tables << QStringLiteral("text_run");
     return tables;
 }
 

@@ -308,3 +308,32 @@ bool RecordStatistics::exportCsv(const QString &library, const QString &path, QS
         *error = exporter.error();
     return false;
 }
+
+QVector<TextRun> RecordStatistics::textRuns(const QString &library) const
+{
+    QVector<TextRun> runs;
+    QSqlQuery query(m_record.database());
+    query.prepare(QStringLiteral(
+        "SELECT name.value, r.started, r.ended, r.characters, r.done, r.total, r.right_keys, r.wrong_keys, r.ms,"
+        " r.finished FROM text_run r JOIN text lib ON lib.id = r.library JOIN text name ON name.id = r.text_name"
+        " WHERE lib.value = ? ORDER BY r.ended, r.rowid"));
+    query.addBindValue(library);
+    if (!query.exec())
+        return runs;
+    while (query.next()) {
+        TextRun run;
+        run.library = library;
+        run.text = query.value(0).toString();
+        run.started = QDateTime::fromSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
+        run.ended = QDateTime::fromSecsSinceEpoch(query.value(2).toLongLong(), Qt::UTC);
+        run.characters = query.value(3).toInt();
+        run.done = query.value(4).toInt();
+        run.total = query.value(5).toInt();
+        run.rightKeys = query.value(6).toInt();
+        run.wrongKeys = query.value(7).toInt();
+        run.ms = query.value(8).toLongLong();
+        run.finished = query.value(9).toBool();
+        runs.append(run);
+    }
+    return runs;
+}

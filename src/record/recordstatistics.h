@@ -37,6 +37,8 @@ public:
     // The library's answers as CSV, on the record's own connection and the
     // caller's thread (RecordExport says what the file holds).
     bool exportCsv(const QString &library, const QString &path, QString *error) const;
+    // The runs through texts of library, oldest first; times are whole seconds.
+    QVector<TextRun> textRuns(const QString &library) const;
     // Every answer of library as recorded, oldest first; times are whole seconds.
     QVector<Answer> answers(const QString &library) const;
 

@@ -115,3 +115,26 @@ struct Confusion
     QString blamed;
     int blamedCharacter = 0;
 };
+
+// One run through a text, from its opening (or restart, or resumed place)
+// to its end or to leaving it: its figures stay in the record.
+struct TextRun
+{
+    QDateTime started; // UTC
+    QDateTime ended;   // UTC
+    QString library;
+    QString text;       // its set name, "静夜思.text"
+    int characters = 0; // typed in this run
+    int done = 0;       // typed or passed, from the text's start
+    int total = 0;      // characters to type in the text
+    int rightKeys = 0;
+    int wrongKeys = 0;
+    qint64 ms = 0; // timed typing only
+    bool finished = false;
+
+    double charactersPerMinute() const { return ms > 0 ? characters * 60000.0 / double(ms) : 0.0; }
+    double accuracy() const
+    {
+        return rightKeys + wrongKeys > 0 ? double(rightKeys) / double(rightKeys + wrongKeys) : 0.0;
+    }
+};

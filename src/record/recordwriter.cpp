@@ -290,6 +290,7 @@ bool RecordWriter::clear(const QString &library, QString *error)
         "DELETE FROM day_ms WHERE library = ?",
         "DELETE FROM day WHERE library = ?",
         "DELETE FROM day_entry WHERE library = ?",
+        "DELETE FROM text_run WHERE library = ?",
         "DELETE FROM radical WHERE library = ?",
     };
     bool done = true;
@@ -312,4 +313,22 @@ bool RecordWriter::clear(const QString &library, QString *error)
     const bool cleared = finish(done, error);
     m_radicals.clear();
     return cleared;
+}
+
+bool RecordWriter::addTextRun(const TextRun &run, QString *error)
+{
+    if (!m_db.transaction()) {
+        if (error)
+            *error = m_db.lastError().text();
+        return false;
+    }
+    QSqlQuery add = prepared(m_db, "INSERT INTO text_run(library, text_name, started, ended, characters, done, total,"
+                                   " right_keys, wrong_keys, ms, finished) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const qint64 library = textId(run.library);
+    const qint64 text = library < 0 ? -1 : textId(run.text);
+    const bool done = text >= 0
+        && exec(add, {library, text, run.started.toSecsSinceEpoch(), run.ended.toSecsSinceEpoch(), run.characters,
+                      run.done, run.total, run.rightKeys, run.wrongKeys, run.ms, run.finished ? 1 : 0});
+    add.finish();
+    return finish(done, error);
 }

@@ -24,6 +24,7 @@ public:
     // All answers or none. The error is SQLite's own message.
     bool write(const QVector<Answer> &answers, QString *error);
     bool clear(const QString &library, QString *error);
+    bool addTextRun(const TextRun &run, QString *error);
 
 private:
     bool insert(const Answer &answer);

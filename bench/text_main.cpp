@@ -1,0 +1,170 @@
+// Typing a long text: opening a text of 100,000 characters to its first
+// paint, a key to the next paint inside it, and the memory the text takes.
+// Runs on the offscreen platform unless another one is asked for.
+
+#include "benchworkplace.h"
+#include "mainwindow/mainwindow.h"
+#include "practice/practicecontroller.h"
+#include "samples.h"
+#include "texts/textview.h"
+#include "texts/textwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kEntries = 3500;
+constexpr int kTextCharacters = 100000;
+constexpr int kOpenings = 10;
+constexpr int kKeys = 4000;
+const QString kSmallSet = QStringLiteral("一级简码");
+const QString kText = QStringLiteral("长文.text");
+
+QString codeOf(int i)
+{
+    QString code;
+    for (int n = i, keys = 0; keys < 4; ++keys, n /= 25)
+        code += QChar(u'a' + n % 25);
+    return code;
+}
+
+// 常用字3500 as the bundled one is laid out (a full code and a short one),
+// 500 two-character words, and a text of kTextCharacters of them with a
+// comma every 12 characters and a line end every 60.
+void writeLibrary(const QString &root)
+{
+    QDir().mkpath(root);
+    QByteArray characters = "# bench\n";
+    for (int i = 0; i < kEntries; ++i)
+        characters += QString(QChar(0x4E00 + i)).toUtf8() + '\t' + codeOf(i).toLatin1() + ' '
+            + codeOf(i).left(2).toLatin1() + '\n';
+    QFile big(root + QStringLiteral("/常用字3500.txt"));
+    big.open(QIODevice::WriteOnly);
+    big.write(characters);
+    QByteArray words;
+    for (int i = 0; i < 500; ++i)
+        words += (QString(QChar(0x4E00 + i)) + QChar(0x4E00 + i + 1)).toUtf8() + '\t' + codeOf(i + 7).toLatin1() + '\n';
+    QFile wordSet(root + QStringLiteral("/常用词.txt"));
+    wordSet.open(QIODevice::WriteOnly);
+    wordSet.write(words);
+    QFile small(root + QLatin1Char('/') + kSmallSet + QStringLiteral(".txt"));
+    small.open(QIODevice::WriteOnly);
+    small.write("工\ta\n了\tb\n");
+    QString text;
+    text.reserve(kTextCharacters * 11 / 10);
+    quint32 seed = 1;
+    for (int i = 0; i < kTextCharacters; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        text += QChar(0x4E00 + int((seed >> 8) % kEntries));
+        if (i % 60 == 59)
+            text += QLatin1Char('\n');
+        else if (i % 12 == 11)
+            text += QChar(0xFF0C);
+    }
+    QFile file(root + QLatin1Char('/') + kText);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.toUtf8());
+}
+
+// The resident memory of the process, from the kernel; 0 where it cannot be read.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Counts the paints of any text view, which is made anew with its window.
+class TextViewPaints final : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<TextView *>(watched))
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchWorkplace place;
+    writeLibrary(place.libraryRoot());
+    Settings settings;
+    settings.progress.practisedSet = kSmallSet;
+    MainWindow window(LibraryCatalogue::single(place.libraryRoot()), settings);
+    BenchWorkplace::showAndSettle(window);
+    PracticeController &controller = window.controller();
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    TextViewPaints paints;
+    app.installEventFilter(&paints);
+
+    std::printf("== a text of %d characters\n", kTextCharacters);
+    // Reading the file and the library's table, the layout of its lines,
+    // opening its window and painting it.
+    Samples opening(QStringLiteral("choosing the text, to its first paint"));
+    qint64 memoryOver = 0;
+    for (int i = 0; i < kOpenings; ++i) {
+        controller.chooseSet(kSmallSet);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const qint64 before = residentKiB();
+        const int paintsBefore = paints.count;
+        QElapsedTimer clock;
+        clock.start();
+        controller.chooseSet(kText);
+        while (paints.count == paintsBefore && clock.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        opening.add(clock.nsecsElapsed());
+        memoryOver = std::max(memoryOver, residentKiB() - before);
+    }
+    opening.print();
+    std::printf("memory of the open text over the small set: %.1f MiB (the most of %d openings)\n",
+                double(memoryOver) / 1024.0, kOpenings);
+    if (!controller.text() || controller.text()->figures().total < kTextCharacters)
+        qWarning("only %d characters to type", controller.text() ? controller.text()->figures().total : 0);
+
+    // Keys inside the long text: each paints the lines in view only.
+    Samples key(QStringLiteral("a right key of a code, to the next paint"));
+    Samples last(QStringLiteral("the last key of a character, to the next paint"));
+    Samples wrong(QStringLiteral("a wrong key, to the next paint"));
+    int unpainted = 0;
+    for (int typed = 0; typed < kKeys;) {
+        const QString code = controller.text()->code();
+        if (code.isEmpty())
+            break;
+        if (typed % 40 == 0)
+            wrong.add(BenchWorkplace::pressAndPaint(field, QStringLiteral("z")));
+        for (int i = 0; i < code.size() - 1; ++i, ++typed)
+            key.add(BenchWorkplace::pressAndPaint(field, code.mid(i, 1)));
+        const int paintsBefore = paints.count;
+        last.add(BenchWorkplace::pressAndPaint(field, code.right(1)));
+        ++typed;
+        unpainted += paints.count == paintsBefore ? 1 : 0;
+    }
+    key.print();
+    last.print();
+    wrong.print();
+    if (unpainted > 0)
+        qWarning("%d completed characters painted no text", unpainted);
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "texts/textwindow.h"
+
+#include "dialogs/dialogform.h"
+#include "library/shownnames.h"
+#include "practice/practicetexts.h"
+#include "practice/textsession.h"
+#include "texts/textview.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+struct TextWindowForm
+{
+    DialogForm frame;
+    TextView *view = nullptr;
+    QLabel *labFigures = nullptr;
+
+    void setupUi(TextWindow *window)
+    {
+        frame = DialogForm::build(window, QSize(640, 380), QT_TRANSLATE_NOOP("TextWindow", "文章"));
+        auto *layout = new QVBoxLayout(frame.groupBox);
+        layout->setContentsMargins(6, 6, 6, 6);
+        layout->setSpacing(6);
+        view = new TextView(frame.groupBox);
+        layout->addWidget(view, 1);
+        labFigures = new QLabel(frame.groupBox);
+        labFigures->setObjectName(QStringLiteral("labTextFigures"));
+        labFigures->setTextFormat(Qt::PlainText);
+        layout->addWidget(labFigures);
+    }
+};
+
+TextWindow::TextWindow(QWidget *parent)
+    : FramelessDialog(parent)
+    , form(std::make_unique<TextWindowForm>())
+{
+    form->setupUi(this);
+    initDialogFrame(form->frame.title);
+    // A window of its own beside the practice, not a dialog over it; the
+    // code field keeps the keyboard.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setModal(false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+TextWindow::~TextWindow() = default;
+
+TextView *TextWindow::view() const
+{
+    return form->view;
+}
+
+QLabel *TextWindow::figures() const
+{
+    return form->labFigures;
+}
+
+void TextWindow::showText(const QString &name, const TextSession *shown)
+{
+    session = shown;
+    textName = name;
+    form->frame.title.lab_Title->setText(ShownNames::set(name));
+    setWindowTitle(ShownNames::set(name));
+    form->view->setSession(shown);
+    follow();
+}
+
+void TextWindow::follow()
+{
+    form->view->follow();
+    form->labFigures->setText(session ? PracticeTexts::textFigures(session->figures()) : QString());
+}
+
+void TextWindow::changeEvent(QEvent *event)
+{
+    FramelessDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    form->frame.retranslate(this);
+    if (session)
+        showText(textName, session);
+}

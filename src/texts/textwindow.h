@@ -1,0 +1,39 @@
+#pragma once
+
+#include "frame/framelessdialog.h"
+
+#include <memory>
+
+class QLabel;
+class TextSession;
+class TextView;
+struct TextWindowForm;
+
+// The window a text is typed in, beside the practice window: the text as
+// lines and the live figures below it. The keys are typed in the practice
+// window's code field, which keeps the keyboard.
+class TextWindow final : public FramelessDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(TextWindow)
+
+public:
+    explicit TextWindow(QWidget *parent = nullptr);
+    ~TextWindow() override;
+
+    // A text newly opened (name is its set name); null shows none.
+    void showText(const QString &name, const TextSession *session);
+    // The session moved on: the view and the figures follow.
+    void follow();
+
+    TextView *view() const;
+    QLabel *figures() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    std::unique_ptr<TextWindowForm> form;
+    const TextSession *session = nullptr;
+    QString textName;
+};

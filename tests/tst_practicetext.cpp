@@ -1,0 +1,311 @@
+#include "fixture.h"
+#include "library/programsets.h"
+#include "practice/practicecontroller.h"
+#include "practice/practicetexts.h"
+#include "record/answerrecord.h"
+#include "record/recordstatistics.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+// A text in the controller: choosing it, typing through it, what is
+// recorded, saved and resumed, and what is told about a bad file.
+class tst_PracticeText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aTextIsTypedWithTheLibrarysCodes();
+    void everyKeyIsRecordedWithItsText();
+    void aFinishedOrLeftTextKeepsItsFigures();
+    void theSummaryNamesTheFigures();
+    void savedProgressResumesAtThePlace_data();
+    void savedProgressResumesAtThePlace();
+    void aTextCanBeRestarted();
+    void theHardCharactersArePractisedAsASet();
+    void badFilesAreToldOnceAndNeverStopPractice_data();
+    void badFilesAreToldOnceAndNeverStopPractice();
+};
+
+namespace {
+
+const QString kText = QStringLiteral("静夜思.text");
+
+// A library with radicals, two character sets and the text.
+void addLibrary(const Fixture &fixture, const QByteArray &text = "床前明月光，\n疑是地上霜。\n")
+{
+    fixture.addSet(QStringLiteral("全部字根"), {"a日.png"});
+    fixture.addFile(QStringLiteral("字根/常用字.txt"), "床\tysi\n前\tueju ue\n明\tjeg je\n月\teeee eee\n光\tiqb iq\n"
+                                                       "疑\txtdh\n是\tjghu j\n地\tfbn f\n上\thhgg h\n");
+    fixture.addFile(QStringLiteral("字根/常用词.txt"), "明月\tjeee\n地上\tfbhh\n");
+    fixture.addFile(QStringLiteral("字根/") + kText, text);
+}
+
+quint32 noShuffle()
+{
+    return 0;
+}
+
+// Steady time: every key takes 500 ms; the wall clock stands at noon.
+std::unique_ptr<PracticeController> typing(const Fixture &fixture, Settings settings = Settings(),
+                                           const QString &set = kText)
+{
+    settings.progress.practisedSet = set;
+    auto controller = std::make_unique<PracticeController>(LibraryCatalogue::single(fixture.libraryRoot()), settings,
+                                                           noShuffle);
+    auto steady = std::make_shared<qint64>(0);
+    controller->setClocks([] { return QDateTime(QDate(2026, 5, 6), QTime(12, 0), Qt::UTC); },
+                          [steady] { return *steady += 500; });
+    controller->chooseSet(set);
+    return controller;
+}
+
+void type(PracticeController &controller, const QString &keys)
+{
+    for (QChar key : keys)
+        controller.answer(key == QLatin1Char('_') ? QStringLiteral(" ") : QString(key));
+}
+
+} // namespace
+
+void tst_PracticeText::aTextIsTypedWithTheLibrarysCodes()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture);
+    QVERIFY(controller->isTextChosen());
+    QVERIFY(controller->session().isEmpty());
+    QCOMPARE(controller->textName(), kText);
+    QCOMPARE(controller->highlightedCode(), QStringLiteral("ysi"));
+    // 床 by its code, 前 by its short code, 明月 as a word, 光.
+    type(*controller, QStringLiteral("ysiue_jeeeiqb"));
+    // Past the comma and the line end: 疑.
+    QCOMPARE(controller->text()->character(), QStringLiteral("疑"));
+    QCOMPARE(controller->text()->figures().characters, 5);
+    controller->setHintShown(false);
+    QCOMPARE(controller->highlightedCode(), QString());
+    QCOMPARE(controller->highlightedItem(), QString());
+
+    // Choosing a set of the library leaves the text.
+    controller->chooseSet(QStringLiteral("常用字"));
+    QVERIFY(!controller->isTextChosen());
+    QCOMPARE(controller->session().item(), QStringLiteral("常用字/床"));
+}
+
+void tst_PracticeText::everyKeyIsRecordedWithItsText()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture);
+    type(*controller, QStringLiteral("yxsi"));
+    controller->skip();
+    type(*controller, QStringLiteral("jeee"));
+
+    QSqlQuery rows(controller->record()->database());
+    QVERIFY(rows.exec(QStringLiteral(
+        "SELECT s.value, r.item, answer.position, e.value, t.value, answer.kind, answer.ms FROM answer"
+        " JOIN radical r ON r.id = answer.radical JOIN text s ON s.id = answer.practice_set"
+        " JOIN text e ON e.id = answer.expected JOIN text t ON t.id = answer.typed ORDER BY answer.rowid")));
+    QStringList said;
+    while (rows.next()) {
+        said << QStringLiteral("%1 %2 %3:%4%5 %6 %7")
+                    .arg(rows.value(0).toString(), rows.value(1).toString())
+                    .arg(rows.value(2).toInt())
+                    .arg(rows.value(3).toString(), rows.value(4).toString())
+                    .arg(rows.value(5).toInt())
+                    .arg(rows.value(6).toInt());
+    }
+    QCOMPARE(said, (QStringList{
+                       "静夜思.text 常用字/床 0:yy 0 500",
+                       "静夜思.text 常用字/床 1:sx 1 500",
+                       "静夜思.text 常用字/床 1:ss 0 500",
+                       "静夜思.text 常用字/床 2:ii 0 500",
+                       "静夜思.text 常用字/前 0:u 2 -1",
+                       "静夜思.text 常用字/明 0:jj 0 500",
+                       "静夜思.text 常用字/明 1:ee 0 500",
+                       "静夜思.text 常用词/明月 2:ee 0 500",
+                       "静夜思.text 常用词/明月 3:ee 0 500",
+                   }));
+    // A text's entries count as the character sets' do: 床 with a wrong key, 明月 clean.
+    const EntryTotals entries = RecordStatistics(*controller->record()).entriesAllTime(controller->libraryName());
+    QCOMPARE(entries.completed, 2);
+    QCOMPARE(entries.clean, 1);
+    QCOMPARE(entries.timedCharacters, qint64(3));
+    // The character that took a wrong key joins the collection, as in a set.
+    QCOMPARE(controller->settings().progress.collection, QStringLiteral("常用字/床|"));
+}
+
+void tst_PracticeText::aFinishedOrLeftTextKeepsItsFigures()
+{
+    Fixture fixture;
+    addLibrary(fixture, "床前。");
+    QString library;
+    {
+        const auto controller = typing(fixture);
+        library = controller->libraryName();
+        QSignalSpy finished(controller.get(), &PracticeController::textFinished);
+        QVERIFY(finished.isValid());
+        type(*controller, QStringLiteral("ysiuxe_"));
+        QCOMPARE(finished.count(), 1);
+        // Typed again from the start, and left half-way.
+        controller->shuffle();
+        type(*controller, QStringLiteral("ysi"));
+        controller->chooseSet(QStringLiteral("常用字"));
+        // Opened and left without a key: no run.
+        controller->chooseSet(kText);
+    }
+    AnswerRecord record;
+    QCOMPARE(record.open(AnswerRecord::defaultPath()), AnswerRecord::OpenResult::Opened);
+    const QVector<TextRun> runs = RecordStatistics(record).textRuns(library);
+    QStringList said;
+    for (const TextRun &run : runs) {
+        said << QStringLiteral("%1 %2/%3 %4 chars %5+%6 keys %7 ms %8")
+                    .arg(run.text)
+                    .arg(run.done)
+                    .arg(run.total)
+                    .arg(run.characters)
+                    .arg(run.rightKeys)
+                    .arg(run.wrongKeys)
+                    .arg(run.ms)
+                    .arg(run.finished ? "finished" : "left");
+    }
+    QCOMPARE(said, (QStringList{"静夜思.text 2/2 2 chars 6+1 keys 3500 ms finished",
+                                "静夜思.text 1/2 1 chars 3+0 keys 1500 ms left"}));
+    QCOMPARE(runs.first().started, QDateTime(QDate(2026, 5, 6), QTime(12, 0), Qt::UTC));
+    QCOMPARE(runs.first().charactersPerMinute(), 2 * 60000.0 / 3500);
+}
+
+void tst_PracticeText::theSummaryNamesTheFigures()
+{
+    TextSession::Figures figures;
+    figures.characters = 30;
+    figures.done = 30;
+    figures.total = 30;
+    figures.rightKeys = 90;
+    figures.wrongKeys = 10;
+    figures.ms = 65000;
+    const QString summary = PracticeTexts::textSummary(
+        kText, figures, {{QStringLiteral("疑"), QStringLiteral("常用字/疑"), 2400}},
+        {{QStringLiteral("疑"), QStringLiteral("常用字/疑"), 2400}, {QStringLiteral("霜"), QString(), 1260}});
+    for (const char *part : {"《静夜思》", "28 字/分", "正确率：90.0%", "1:05", "30 个字", "按错过键的字：疑",
+                             "疑 2.4 秒，霜 1.3 秒"}) {
+        QVERIFY2(summary.contains(QString::fromUtf8(part)), qPrintable(summary + " lacks " + part));
+    }
+    QVERIFY(PracticeTexts::textFigures(figures).contains(QStringLiteral("进度 30/30")));
+    QCOMPARE(PracticeTexts::duration(3725000), QStringLiteral("1:02:05"));
+}
+
+void tst_PracticeText::savedProgressResumesAtThePlace_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("at the start") << "" << 0 << "床";
+    QTest::newRow("after a word") << "ysiue_jeee" << 4 << "光";
+    QTest::newRow("on the next line") << "ysiue_jeeeiqb" << 7 << "疑";
+    QTest::newRow("half-way through a code: the character again") << "ysiue_je" << 2 << "明";
+}
+
+void tst_PracticeText::savedProgressResumesAtThePlace()
+{
+    QFETCH(QString, keys);
+    Fixture fixture;
+    addLibrary(fixture);
+    {
+        const auto controller = typing(fixture);
+        type(*controller, keys);
+        QVERIFY(controller->saveProgress());
+    }
+    Settings stored = fixture.storedSettings();
+    QCOMPARE(stored.progress.savedSet, kText);
+    QTEST(stored.progress.savedPosition, "place");
+    const auto resumed = typing(fixture, stored, ProgramSets::savedProgress);
+    QVERIFY(resumed->isTextChosen());
+    QCOMPARE(resumed->textName(), kText);
+    QTEST(resumed->text()->character(), "next");
+    QTEST(resumed->text()->place(), "place");
+    QCOMPARE(resumed->text()->figures().characters, 0);
+}
+
+void tst_PracticeText::aTextCanBeRestarted()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture);
+    type(*controller, QStringLiteral("ysiue_"));
+    QVERIFY(controller->canShuffle());
+    controller->shuffle();
+    QCOMPARE(controller->text()->place(), 0);
+    QCOMPARE(controller->text()->figures().characters, 0);
+}
+
+void tst_PracticeText::theHardCharactersArePractisedAsASet()
+{
+    Fixture fixture;
+    addLibrary(fixture, "床前明");
+    const auto controller = typing(fixture);
+    // 前 takes a wrong key and the longest; 床 and 明 as long as each other.
+    type(*controller, QStringLiteral("ysi"));
+    type(*controller, QStringLiteral("uxe_"));
+    type(*controller, QStringLiteral("je_"));
+    QVERIFY(controller->text()->isFinished());
+    QCOMPARE(controller->hardItems(), (QStringList{"常用字/前", "常用字/床", "常用字/明"}));
+    controller->practiseHardCharacters();
+    QCOMPARE(controller->chosenSet(), ProgramSets::wrongCollection);
+    QVERIFY(!controller->isTextChosen());
+    QCOMPARE(controller->session().items(), (QStringList{"常用字/前", "常用字/床", "常用字/明"}));
+    QCOMPARE(controller->session().code(), QStringLiteral("ueju"));
+}
+
+void tst_PracticeText::badFilesAreToldOnceAndNeverStopPractice_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("empty") << QByteArray() << QStringList{"文章是空的"} << "";
+    QTest::newRow("not UTF-8") << QByteArray("\xB4\xB2\xC7\xB0\n床\n") << QStringList{"第 1 行：不是 UTF-8 文本"} << "床";
+    QTest::newRow("control characters") << QByteArray("\x01床\x02前") << QStringList{"第 1 行：含有控制字符"} << "床";
+    QTest::newRow("only characters without codes")
+        << QByteArray("龘鱻，龘") << QStringList{"没有编码的字，打字时跳过：龘鱻", "没有可以输入的字"} << "";
+    QTest::newRow("some characters without codes")
+        << QByteArray("龘床") << QStringList{"没有编码的字，打字时跳过：龘"} << "床";
+    QTest::newRow("only punctuation") << QByteArray("，。！") << QStringList{"没有可以输入的字"} << "";
+    QTest::newRow("a megabyte on one line") << QByteArray("床").repeated(350000) << QStringList{} << "床";
+}
+
+void tst_PracticeText::badFilesAreToldOnceAndNeverStopPractice()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, told);
+    Fixture fixture;
+    addLibrary(fixture, bytes);
+    Settings settings;
+    settings.progress.practisedSet = QStringLiteral("常用字");
+    PracticeController controller(LibraryCatalogue::single(fixture.libraryRoot()), settings, noShuffle);
+    QSignalSpy problems(&controller, &PracticeController::setProblems);
+    QVERIFY(problems.isValid());
+    controller.chooseSet(kText);
+    QCOMPARE(problems.count(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty()) {
+        const QString message = problems.first().first().toString();
+        QVERIFY2(message.startsWith(kText), qPrintable(message));
+        for (const QString &part : told)
+            QVERIFY2(message.contains(part), qPrintable(message + " lacks " + part));
+    }
+    QTEST(controller.text()->character(), "first");
+    // A key where nothing is left to type judges nothing.
+    if (controller.text()->isFinished())
+        QCOMPARE(controller.answer(QStringLiteral("y")), PracticeSession::Verdict::NothingToJudge);
+    // Told once a run.
+    controller.chooseSet(QStringLiteral("常用字"));
+    controller.chooseSet(kText);
+    QCOMPARE(problems.count(), told.isEmpty() ? 0 : 1);
+}
+
+QTEST_MAIN(tst_PracticeText)
+#include "tst_practicetext.moc"

@@ -1,0 +1,195 @@
+#include "fixture.h"
+#include "modaldriver.h"
+#include "practicewindow.h"
+#include "library/programsets.h"
+#include "texts/textlayout.h"
+#include "texts/textview.h"
+#include "texts/textwindow.h"
+
+#include <QImage>
+#include <QtTest>
+
+// The window a text is typed in: its lines, its marks, the figures, and the
+// summary at the end; the keys come from the practice window's code field.
+class tst_TextWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesBreak_data();
+    void linesBreak();
+    void aTextIsTypedFromThePracticeWindow();
+    void theViewMarksWhatWasTyped();
+    void theViewScrollsWithTheTyping();
+    void theSummaryOffersTheHardCharacters_data();
+    void theSummaryOffersTheHardCharacters();
+};
+
+namespace {
+
+const QString kText = QStringLiteral("静夜思.text");
+
+void addLibrary(const Fixture &fixture, const QByteArray &text = "床前明月光，\n疑是地上霜。\n")
+{
+    fixture.addSet(QStringLiteral("全部字根"), {"a日.png"});
+    fixture.addFile(QStringLiteral("字根/常用字.txt"), "床\tysi\n前\tueju ue\n明\tjeg je\n月\teeee eee\n光\tiqb iq\n"
+                                                       "疑\txtdh\n是\tjghu j\n地\tfbn f\n上\thhgg h\n霜\tfshf\n");
+    fixture.addFile(QStringLiteral("字根/常用词.txt"), "明月\tjeee\n");
+    fixture.addFile(QStringLiteral("字根/") + kText, text);
+}
+
+Settings choosing(const QString &set)
+{
+    Settings settings;
+    settings.progress.practisedSet = set;
+    return settings;
+}
+
+// Types keys in the code field, '_' standing for the space bar.
+void type(PracticeWindow &practice, const QString &keys)
+{
+    for (QChar key : keys) {
+        if (key == QLatin1Char('_'))
+            practice.press(Qt::Key_Space, QStringLiteral(" "));
+        else
+            practice.type(QString(key));
+    }
+}
+
+// Whether the rectangle of image holds a pixel of exactly colour.
+bool holds(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void tst_TextWindow::linesBreak_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("starts");
+
+    QTest::newRow("line ends") << "床前\n明月\n" << 40 << QList<int>{0, 3, 6};
+    QTest::newRow("a wide character takes two half cells") << "床前明月光" << 4 << QList<int>{0, 2, 4};
+    QTest::newRow("ASCII takes one") << "ab床cd" << 4 << QList<int>{0, 3};
+    QTest::newRow("a pair of surrogates stays together")
+        << QString::fromUcs4(U"床\U00020000\U00020000") << 4 << QList<int>{0, 3};
+    QTest::newRow("too narrow: one character a line") << "床前" << 1 << QList<int>{0, 1};
+    QTest::newRow("empty") << "" << 10 << QList<int>{0};
+}
+
+void tst_TextWindow::linesBreak()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    TextLayout layout;
+    layout.layOut(text, width);
+    QList<int> starts;
+    for (int line = 0; line < layout.lineCount(); ++line)
+        starts << layout.lineStart(line);
+    QTEST(starts, "starts");
+    QCOMPARE(layout.lineOf(int(text.size())), layout.lineCount() - 1);
+}
+
+void tst_TextWindow::aTextIsTypedFromThePracticeWindow()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot(), choosing(QStringLiteral("常用字")));
+    practice.showActive();
+    QCOMPARE(practice.sets->itemText(practice.sets->findData(kText)), QStringLiteral("文章：静夜思"));
+    QVERIFY(!practice.window.textWindow());
+    practice.choose(kText);
+    TextWindow *window = practice.window.textWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    // The code field keeps the keyboard.
+    QVERIFY(practice.codeField->hasFocus());
+    QVERIFY(practice.hint->text().contains(QStringLiteral("ysi")));
+    QVERIFY(window->figures()->text().contains(QStringLiteral("进度 0/10")));
+
+    practice.type(QStringLiteral("ysi"));
+    QVERIFY(practice.hint->text().contains(QStringLiteral("ueju")));
+    QVERIFY2(window->figures()->text().contains(QStringLiteral("进度 1/10")), qPrintable(window->figures()->text()));
+    QCOMPARE(practice.position->text(), QStringLiteral("当前字词:第2个"));
+
+    // Another set closes the window.
+    practice.choose(QStringLiteral("常用字"));
+    QTRY_VERIFY(!practice.window.textWindow());
+}
+
+void tst_TextWindow::theViewMarksWhatWasTyped()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
+    practice.showActive();
+    type(practice, QStringLiteral("yxsi")); // 床 after a wrong key
+    type(practice, QStringLiteral("ue_"));  // 前 without
+    type(practice, QStringLiteral("je"));   // on the way to 明
+    TextView *view = practice.window.textWindow()->view();
+    QTRY_VERIFY(view->isVisible());
+    const QImage image = view->grab().toImage();
+    const QColor highlight = view->palette().color(QPalette::Highlight);
+    QVERIFY(holds(image, view->characterRect(0), TextView::wrongColour()));
+    QVERIFY(!holds(image, view->characterRect(1), TextView::wrongColour()));
+    QVERIFY(!holds(image, view->characterRect(1), highlight));
+    QVERIFY(holds(image, view->characterRect(2), highlight));
+    type(practice, QStringLiteral("g"));
+    const QImage after = view->grab().toImage();
+    QVERIFY(!holds(after, view->characterRect(2), highlight));
+    QVERIFY(holds(after, view->characterRect(3), highlight));
+}
+
+void tst_TextWindow::theViewScrollsWithTheTyping()
+{
+    Fixture fixture;
+    // A hundred lines of 床.
+    addLibrary(fixture, QByteArray("床\n").repeated(100));
+    PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
+    practice.showActive();
+    TextView *view = practice.window.textWindow()->view();
+    QCOMPARE(view->firstLine(), 0);
+    for (int i = 0; i < 10; ++i)
+        practice.type(QStringLiteral("ysi"));
+    // The line being typed stays second from the top.
+    QCOMPARE(view->firstLine(), 9);
+    QVERIFY(view->characterRect(20).isValid());
+    QVERIFY(!view->characterRect(0).isValid());
+}
+
+void tst_TextWindow::theSummaryOffersTheHardCharacters_data()
+{
+    QTest::addColumn<Exit>("exit");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("yes: the hard characters as a set") << Exit::click("btnOk") << ProgramSets::wrongCollection;
+    QTest::newRow("no: the text stays") << Exit::click("btnCancel") << kText;
+}
+
+void tst_TextWindow::theSummaryOffersTheHardCharacters()
+{
+    QFETCH(Exit, exit);
+    Fixture fixture;
+    addLibrary(fixture, "床前");
+    PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
+    practice.showActive();
+    ModalDriver driver({ModalDriver::leaveBy(exit)});
+    type(practice, QStringLiteral("ysiuxe_"));
+    QTRY_COMPARE(driver.sightings.size(), 1);
+    const QString message = driver.sightings.first().message;
+    for (const char *part : {"《静夜思》打完了", "2 个字", "按错过键的字：前", "最慢的字："})
+        QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(message));
+    QFETCH(QString, chosen);
+    QTRY_COMPARE(practice.controller.chosenSet(), chosen);
+}
+
+QTEST_MAIN(tst_TextWindow)
+#include "tst_textwindow.moc"
