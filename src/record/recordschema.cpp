@@ -77,6 +77,14 @@ const char *const version3[] = {
     "ALTER TABLE radical ADD COLUMN review_s INTEGER NOT NULL DEFAULT 0",
 };
 
+// Each item's own pace of review and the time of its last wrong answer
+// (ReviewSchedule). Rows written before read growth 0, which the schedule
+// takes as its first growth, and no wrong answer.
+const char *const version4ReviewPace[] = {
+    "ALTER TABLE radical ADD COLUMN review_growth REAL NOT NULL DEFAULT 0",
+    "ALTER TABLE radical ADD COLUMN last_wrong INTEGER",
+};
+
 bool run(QSqlDatabase &db, const char *const *statements, size_t count)
 {
     QSqlQuery query(db);
@@ -103,9 +111,14 @@ bool toVersion3(QSqlDatabase &db)
     return run(db, version3, std::size(version3));
 }
 
+bool toVersion4ReviewPace(QSqlDatabase &db)
+{
+    return run(db, version4ReviewPace, std::size(version4ReviewPace));
+}
+
 // steps[n] takes a record from version n to n + 1.
 using Step = bool (*)(QSqlDatabase &);
-const Step steps[] = {toVersion1, toVersion2, toVersion3};
+const Step steps[] = {toVersion1, toVersion2, toVersion3, toVersion4ReviewPace};
 static_assert(std::size(steps) == currentVersion, "one step per version");
 
 // The tables a record of version holds; empty for version 0.

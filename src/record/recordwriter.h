@@ -37,8 +37,9 @@ private:
         qint64 seconds;
     };
     bool countItem(const Answer &answer, const Place &place, int ms);
-    // The item's review interval after this answer; -1 when it cannot be read.
-    qint64 nextInterval(const Place &place, bool right);
+    // The item's review schedule after this answer; false when its row
+    // cannot be read.
+    bool nextSchedule(const Place &place, bool right, ReviewSchedule::State *schedule);
     qint64 textId(const QString &text);
     qint64 radicalId(qint64 library, const QString &item);
     bool exec(QSqlQuery &query, std::initializer_list<QVariant> values);
