@@ -230,6 +230,12 @@ public:
                 std::fprintf(stderr, "%s day %d: %d answers, %d today, set of %d, recall a day later %.3f\n",
                              strategyNames[int(m_strategy)], day, m_answers, m_todayAnswers,
                              int(m_controller->session().items().size()), recallADayLater());
+            if (qEnvironmentVariableIsSet("KERUDO_BENCH_TRACE"))
+                std::fprintf(stderr, "    %d new, %d seen before (%d forgotten, %d at a recall above 0.97), mean "
+                                     "recall when shown %.3f\n",
+                             m_day.fresh, m_day.seen, m_day.forgotten, m_day.sure,
+                             m_day.seen > 0 ? m_day.recallSum / m_day.seen : 0.0);
+            m_day = Day();
             if (day == weekDays - 1)
                 outcome.recallAfterWeek = recallADayLater();
         }
@@ -308,7 +314,9 @@ private:
         }
         const QString item = session.item();
         const QString code = session.code();
+        const double recall = m_learner.recallAt(item, now());
         const Learner::Attempt attempt = m_learner.attempt(item, now());
+        m_day.count(recall, attempt.recalled);
         const bool lastOfRound = session.nextIndex() == 0;
         if (!attempt.recalled || attempt.slips)
             press(QStringLiteral("z"), attempt.keyMs);
@@ -347,6 +355,27 @@ private:
     int m_answers = 0;
     int m_todayAnswers = 0;
     int m_sinceCheck = 0;
+    // What a day's items were when shown, for the trace: a schedule shows
+    // them when their recall has fallen, but not so far that they are lost.
+    struct Day
+    {
+        int fresh = 0;
+        int seen = 0;
+        int forgotten = 0;
+        int sure = 0;
+        double recallSum = 0.0;
+        void count(double recall, bool recalled)
+        {
+            if (recall <= 0.0) {
+                ++fresh;
+                return;
+            }
+            ++seen;
+            recallSum += recall;
+            forgotten += recalled ? 0 : 1;
+            sure += recall > 0.97 ? 1 : 0;
+        }
+    } m_day;
 };
 
 // ---- Figures -----------------------------------------------------------------------

@@ -462,11 +462,9 @@ void tst_PracticeController::reviewBringsItemsBackWhenDue()
             QCOMPARE(controller->answer(item.left(1)), PracticeSession::Verdict::Right);
         }
     };
-    // The first five in the order of 全部字根; then the next two; then
+    // Eight new ones at a time, in the order of 全部字根: all seven; then
     // nothing more today: a first answer comes back the next day.
-    QCOMPARE(controller->session().items(), radicals.mid(0, 5));
-    answerRound();
-    QCOMPARE(controller->session().items(), radicals.mid(5));
+    QCOMPARE(controller->session().items(), radicals);
     answerRound();
     QVERIFY(controller->session().isEmpty());
     QCOMPARE(controller->dueToday(), 0);

@@ -506,10 +506,11 @@ void tst_RecordFile::aThirdVersionRecordKeepsItsIntervals()
     const QDateTime later = someTime.addDays(1);
     QVERIFY(record.add(RecordFixture::answer(QStringLiteral("g王.png"), Answer::Kind::Right, 700, later)));
     QVERIFY(record.add(RecordFixture::answer(QStringLiteral("f土.png"), Answer::Kind::Wrong, 700, later)));
-    // A day, the growth 2.5 × 0.75 after a forgotten review; 2.5 days, 2.5 × 1.03.
+    // A day, the growth 1.6 × 0.5 but at least 1.1 after a forgotten
+    // review; 1.6 days, 1.6 × 1.05 after a recalled one.
     QCOMPARE(rows(record.database(), columns),
-             (QStringList{QStringLiteral("f土.png 86400 1.875 %1").arg(later.toSecsSinceEpoch()),
-                          QStringLiteral("g王.png 216000 2.575 -")}));
+             (QStringList{QStringLiteral("f土.png 86400 1.1 %1").arg(later.toSecsSinceEpoch()),
+                          QStringLiteral("g王.png 138240 1.68 -")}));
 }
 
 void tst_RecordFile::aNewerReleasesRecordIsLeftAlone_data()

@@ -71,17 +71,17 @@ void tst_RecordReviewSchedule::scheduleAfterAnswer_data()
     QTest::addColumn<qint64>("expectedInterval");
     QTest::addColumn<double>("expectedGrowth");
 
-    // First interval a day, first growth 2.5; a review recalled × 1.03, forgotten × 0.75.
+    // First interval a day, first growth 1.6; a review recalled × 1.05, forgotten × 0.5.
     QTest::newRow("first answer right: the next day") << 0 << qint64(0) << 0.0 << qint64(-1) << qint64(0) << true
-                                                      << day << 2.5;
+                                                      << day << 1.6;
     QTest::newRow("first answer wrong: the next day too, after relearning")
-        << 0 << qint64(0) << 0.0 << qint64(-1) << qint64(0) << false << day << 2.5;
+        << 0 << qint64(0) << 0.0 << qint64(-1) << qint64(0) << false << day << 1.6;
     QTest::newRow("right when due: grows by the item's growth")
-        << 3 << day << 2.0 << qint64(-1) << day << true << 2 * day << 2.06;
+        << 3 << day << 2.0 << qint64(-1) << day << true << 2 * day << 2.1;
     QTest::newRow("right a day late: grows from the whole wait")
-        << 3 << day << 2.0 << qint64(-1) << 2 * day << true << 4 * day << 2.06;
+        << 3 << day << 2.0 << qint64(-1) << 2 * day << true << 4 * day << 2.1;
     QTest::newRow("right at half the interval: tested, grows from the wait")
-        << 3 << 4 * day << 2.5 << qint64(-1) << 2 * day << true << 5 * day << 2.575;
+        << 3 << 4 * day << 2.5 << qint64(-1) << 2 * day << true << 5 * day << 2.625;
     QTest::newRow("right before half the interval: stays") << 3 << 4 * day << 2.5 << qint64(-1) << day << true
                                                            << 4 * day << 2.5;
     QTest::newRow("right minutes after a wrong one: stays")
@@ -89,20 +89,20 @@ void tst_RecordReviewSchedule::scheduleAfterAnswer_data()
     QTest::newRow("right a day after a wrong one: relearnt, the shortened interval stays")
         << 3 << day << 2.0 << qint64(0) << day << true << day << 2.0;
     QTest::newRow("a row from before growth was kept: the first growth")
-        << 3 << day << 0.0 << qint64(-1) << day << true << qint64(2.5 * day) << 2.575;
+        << 3 << day << 0.0 << qint64(-1) << day << true << qint64(138240) << 1.68;
     QTest::newRow("a short interval from before: at least a day")
-        << 3 << qint64(1200) << 0.0 << qint64(-1) << qint64(1200) << true << day << 2.575;
+        << 3 << qint64(1200) << 0.0 << qint64(-1) << qint64(1200) << true << day << 1.68;
     QTest::newRow("growth never above the most") << 3 << day << 4.875 << qint64(-1) << day << true
                                                  << qint64(4.875 * day) << 5.0;
     QTest::newRow("never longer than the longest") << 3 << 300 * day << 2.0 << qint64(-1) << 300 * day << true
-                                                   << 365 * day << 2.06;
+                                                   << 365 * day << 2.1;
     QTest::newRow("wrong when due: shortens, the growth shrinks")
-        << 3 << 10 * day << 2.0 << qint64(-1) << 10 * day << false << 3 * day << 1.5;
+        << 3 << 10 * day << 3.0 << qint64(-1) << 10 * day << false << 3 * day << 1.5;
     QTest::newRow("wrong before half the interval: shortens, the growth stays")
-        << 3 << 10 * day << 2.0 << qint64(-1) << day << false << 3 * day << 2.0;
-    QTest::newRow("wrong: never below a day") << 3 << 2 * day << 2.0 << qint64(-1) << 2 * day << false << day << 1.5;
+        << 3 << 10 * day << 3.0 << qint64(-1) << day << false << 3 * day << 3.0;
+    QTest::newRow("wrong: never below a day") << 3 << 2 * day << 3.0 << qint64(-1) << 2 * day << false << day << 1.5;
     QTest::newRow("growth never below the least") << 3 << 2 * day << 1.4 << qint64(-1) << 2 * day << false << day
-                                                  << 1.3;
+                                                  << 1.1;
     QTest::newRow("wrong again while relearning: the same forgetting")
         << 3 << 3 * day << 1.5 << qint64(0) << qint64(300) << false << 3 * day << 1.5;
 }
@@ -143,15 +143,16 @@ void tst_RecordReviewSchedule::dueAfterRecordedAnswers_data()
     QTest::addColumn<bool>("due");
 
     // A first answer: a day, due from the next calendar day, but not before
-    // half of it has run; a right answer when due: 2.5 × the wait.
+    // half of it has run; a right answer when due: 1.6 × the wait, and
+    // after a forgotten review 1.6 × 0.5, at least 1.1.
     QTest::newRow("new: not back the same evening") << "0:R" << 240 << false;
     QTest::newRow("new: not back just after midnight") << "0:R" << 719 << false;
     QTest::newRow("new: back the next morning") << "0:R" << 720 << true;
     QTest::newRow("new: back the next evening") << "0:R" << 1440 << true;
     QTest::newRow("answered at 23:50: not back at 00:10") << "290:R" << 20 << false;
     QTest::newRow("answered at 23:50: back at noon") << "290:R" << 720 << true;
-    QTest::newRow("right the next day: not before the day 2.5 days on") << "0:R 1440:R" << 3179 << false;
-    QTest::newRow("right the next day: back from the start of that day") << "0:R 1440:R" << 3180 << true;
+    QTest::newRow("right the next day: not before the day 1.6 days on") << "0:R 1440:R" << 1739 << false;
+    QTest::newRow("right the next day: back from the start of that day") << "0:R 1440:R" << 1740 << true;
     QTest::newRow("right again at once: as before") << "0:R 1:R" << 720 << true;
     QTest::newRow("wrong: not back at once") << "0:R 1440:W" << 4 << false;
     QTest::newRow("wrong: back within minutes") << "0:R 1440:W" << 5 << true;
@@ -159,8 +160,8 @@ void tst_RecordReviewSchedule::dueAfterRecordedAnswers_data()
     QTest::newRow("relearnt: not back the same evening") << "0:R 1440:W 1440:R 1445:R" << 60 << false;
     QTest::newRow("relearnt: back the next day") << "0:R 1440:W 1440:R 1445:R" << 720 << true;
     QTest::newRow("forgotten once: recalled the day after, back sooner than if never forgotten")
-        << "0:R 1440:W 1440:R 1445:R 2880:R" << 1740 << true;
-    QTest::newRow("never forgotten: not back as soon") << "0:R 1440:R" << 1740 << false;
+        << "0:R 1440:W 1440:R 1445:R 2880:R" << 800 << true;
+    QTest::newRow("never forgotten: not back as soon") << "0:R 1440:R" << 800 << false;
 }
 
 void tst_RecordReviewSchedule::dueAfterRecordedAnswers()
@@ -195,13 +196,14 @@ void tst_RecordReviewSchedule::setHolds_data()
     QTest::addColumn<int>("waitingItems");  // answered and not yet due
     QTest::addColumn<QStringList>("expected");
 
-    // Items in their order: a..l; the answered ones come first.
+    // Items in their order: a..l; the answered ones come first. Rounds of
+    // at most 8, 5 of them new.
     QTest::newRow("nothing answered: the first five join") << 0 << 0 << QStringList{"a", "b", "c", "d", "e"};
     QTest::newRow("some waiting, none due: the next five join") << 0 << 3 << QStringList{"d", "e", "f", "g", "h"};
     QTest::newRow("due items first, then new ones") << 2 << 1 << QStringList{"a", "b", "d", "e", "f", "g", "h"};
-    QTest::newRow("below the limit due: new ones still join")
-        << 7 << 0 << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
-    QTest::newRow("the limit due: no new one joins") << 8 << 0 << QStringList{"a", "b", "c", "d", "e", "f", "g", "h"};
+    QTest::newRow("more due than fit: the most overdue, and new ones all the same")
+        << 5 << 0 << QStringList{"a", "b", "c", "f", "g", "h", "i", "j"};
+    QTest::newRow("few new left: more room for the due") << 8 << 2 << QStringList{"a", "b", "c", "d", "e", "f", "k", "l"};
     QTest::newRow("all answered, none due: nothing") << 0 << 12 << QStringList{};
     QTest::newRow("all answered, one due: that one") << 1 << 11 << QStringList{"a"};
 }
@@ -220,7 +222,8 @@ void tst_RecordReviewSchedule::setHolds()
     for (int i = dueItems; i < dueItems + waitingItems; ++i)
         stats << answered(letters[i], 60, 3600, now);
     ReviewSchedule::Parameters p;
-    p.newWhileDueBelow = 8;
+    p.newBatch = 5;
+    p.maxSize = 8;
     QTEST(ReviewSchedule(p).choose(letters, stats, any, now), "expected");
 }
 

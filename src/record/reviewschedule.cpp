@@ -123,14 +123,15 @@ QStringList ReviewSchedule::choose(const QStringList &items, const QVector<Radic
         return a.relearning != b.relearning ? a.relearning : a.overdue > b.overdue;
     });
 
+    // New items keep joining, however much is due: a learner who only ever
+    // caught up would meet the rest of the set late, and an item never
+    // seen is the surest to be forgotten.
     QStringList newcomers;
-    if (due.size() < p.newWhileDueBelow) {
-        for (const QString &item : items) {
-            if (newcomers.size() >= p.newBatch)
-                break;
-            if (!answered.contains(item))
-                newcomers << item;
-        }
+    for (const QString &item : items) {
+        if (newcomers.size() >= p.newBatch)
+            break;
+        if (!answered.contains(item))
+            newcomers << item;
     }
     QStringList chosen;
     const int roomForDue = std::max(0, p.maxSize - int(newcomers.size()));

@@ -15,8 +15,8 @@
 // once the interval has run lengthens it by the item's own growth, which
 // shrinks while the item's reviews fail and grows while they succeed; a
 // wrong answer brings it back within minutes and shortens the interval.
-// Items never answered join a few at a time, and only while few items are
-// due. docs/learner-model.md explains the rules and their parameters.
+// Every round brings a few items never answered beside the due ones.
+// docs/learner-model.md explains the rules and their parameters.
 class ReviewSchedule final
 {
 public:
@@ -25,14 +25,13 @@ public:
         qint64 relearnSecs = 5 * 60;               // a wrong answer: back this soon
         qint64 firstIntervalSecs = 24 * 3600;      // after the first answer; at least, after a wrong one
         qint64 longestIntervalSecs = 365 * 24 * 3600;
-        double firstGrowth = 2.5;     // next interval ÷ time waited, before the item's reviews tell
-        double leastGrowth = 1.3;
+        double firstGrowth = 1.6;     // next interval ÷ time waited, before the item's reviews tell
+        double leastGrowth = 1.1;
         double mostGrowth = 5.0;
-        double growthAfterRight = 1.03; // a review recalled multiplies the item's growth by this,
-        double growthAfterWrong = 0.75; // a review forgotten by this: the growth holds at about 1 in 10 forgotten
+        double growthAfterRight = 1.05; // a review recalled multiplies the item's growth by this,
+        double growthAfterWrong = 0.5;  // a review forgotten by this: it holds at about 1 in 15 forgotten
         double lapse = 0.3;           // a wrong answer multiplies the interval by this
-        int newBatch = 5;             // items that join at a time
-        int newWhileDueBelow = 20;    // none join while this many items or more are due
+        int newBatch = 8;             // new items in a round, however much is due
         int maxSize = 24;
     };
 
