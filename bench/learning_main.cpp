@@ -5,6 +5,9 @@
 //   bench_learning [radical learners [entry learners [sensitivity learners]]]
 //                                                    (default: 200 200 10)
 // KERUDO_BENCH_TRACE=1 prints every simulated day of every learner.
+// KERUDO_BENCH_JOBS sets how many processes simulate side by side (default:
+// one per core); each runs its own learners, each learner with its own
+// controller, record and working folder.
 //
 // A learner remembers each item after FSRS-4.5's model of memory (the power
 // forgetting curve and its published default parameters); bench/README.md
@@ -22,6 +25,8 @@
 #include "settings/settings.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,6 +40,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -223,6 +230,12 @@ public:
                 std::fprintf(stderr, "%s day %d: %d answers, %d today, set of %d, recall a day later %.3f\n",
                              strategyNames[int(m_strategy)], day, m_answers, m_todayAnswers,
                              int(m_controller->session().items().size()), recallADayLater());
+            if (qEnvironmentVariableIsSet("KERUDO_BENCH_TRACE"))
+                std::fprintf(stderr, "    %d new, %d seen before (%d forgotten, %d at a recall above 0.97), mean "
+                                     "recall when shown %.3f\n",
+                             m_day.fresh, m_day.seen, m_day.forgotten, m_day.sure,
+                             m_day.seen > 0 ? m_day.recallSum / m_day.seen : 0.0);
+            m_day = Day();
             if (day == weekDays - 1)
                 outcome.recallAfterWeek = recallADayLater();
         }
@@ -301,7 +314,9 @@ private:
         }
         const QString item = session.item();
         const QString code = session.code();
+        const double recall = m_learner.recallAt(item, now());
         const Learner::Attempt attempt = m_learner.attempt(item, now());
+        m_day.count(recall, attempt.recalled);
         const bool lastOfRound = session.nextIndex() == 0;
         if (!attempt.recalled || attempt.slips)
             press(QStringLiteral("z"), attempt.keyMs);
@@ -340,6 +355,27 @@ private:
     int m_answers = 0;
     int m_todayAnswers = 0;
     int m_sinceCheck = 0;
+    // What a day's items were when shown, for the trace: a schedule shows
+    // them when their recall has fallen, but not so far that they are lost.
+    struct Day
+    {
+        int fresh = 0;
+        int seen = 0;
+        int forgotten = 0;
+        int sure = 0;
+        double recallSum = 0.0;
+        void count(double recall, bool recalled)
+        {
+            if (recall <= 0.0) {
+                ++fresh;
+                return;
+            }
+            ++seen;
+            recallSum += recall;
+            forgotten += recalled ? 0 : 1;
+            sure += recall > 0.97 ? 1 : 0;
+        }
+    } m_day;
 };
 
 // ---- Figures -----------------------------------------------------------------------
@@ -368,12 +404,74 @@ struct Results
     QVector<Outcome> of[3];
 };
 
-Results simulate(const Course &course, const ModelParameters &model, int learners, quint32 firstSeed)
+// The learners firstSeed.. of one course and model, in this process.
+Results simulateHere(const Course &course, const ModelParameters &model, int learners, quint32 firstSeed)
 {
     Results results;
     for (int learner = 0; learner < learners; ++learner) {
         for (int s = 0; s < 3; ++s)
             results.of[s].append(Run(course, Strategy(s), model, firstSeed + quint32(learner)).go());
+    }
+    return results;
+}
+
+// A worker prints one line per learner: for each strategy its answers and
+// minutes to 95 % and its recall after a week.
+void printOutcomes(const Results &results)
+{
+    for (int i = 0; i < results.of[0].size(); ++i) {
+        for (int s = 0; s < 3; ++s) {
+            const Outcome &o = results.of[s][i];
+            std::printf("%d %.17g %.17g ", o.answersTo95, o.minutesTo95, o.recallAfterWeek);
+        }
+        std::printf("\n");
+    }
+}
+
+bool readOutcomes(const QByteArray &output, Results *results)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() != 9)
+            continue;
+        for (int s = 0; s < 3; ++s)
+            results->of[s].append({fields[3 * s].toInt(), fields[3 * s + 1].toDouble(), fields[3 * s + 2].toDouble()});
+    }
+    return true;
+}
+
+int jobs()
+{
+    const int wanted = qEnvironmentVariableIntValue("KERUDO_BENCH_JOBS");
+    return wanted > 0 ? wanted : std::max(1, QThread::idealThreadCount());
+}
+
+// Splits the learners over jobs() processes of this program, each started
+// as "--worker COURSE VARIATION FACTOR FIRSTSEED COUNT". The controller
+// keeps its settings in the working folder, so learners cannot share a
+// process's threads.
+Results simulate(int course, int variation, double factor, int learners, quint32 firstSeed)
+{
+    const int parts = std::min(jobs(), std::max(1, learners));
+    std::vector<std::unique_ptr<QProcess>> workers;
+    int next = 0;
+    for (int part = 0; part < parts; ++part) {
+        const int count = learners / parts + (part < learners % parts ? 1 : 0);
+        auto worker = std::make_unique<QProcess>();
+        worker->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        worker->start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--worker"), QString::number(course), QString::number(variation),
+                       QString::number(factor), QString::number(firstSeed + quint32(next)), QString::number(count)});
+        next += count;
+        workers.push_back(std::move(worker));
+    }
+    Results results;
+    for (const auto &worker : workers) {
+        if (!worker->waitForFinished(-1) || worker->exitCode() != 0) {
+            std::fprintf(stderr, "a worker failed\n");
+            std::exit(1);
+        }
+        readOutcomes(worker->readAllStandardOutput(), &results);
     }
     return results;
 }
@@ -418,67 +516,102 @@ void printTable(const Course &course, const Results &results)
                     qUtf8Printable(spread(ratios(results, s, course), 2)));
 }
 
+struct Variation
+{
+    const char *name;
+    std::function<void(ModelParameters &, double)> apply;
+};
+const Variation variations[] = {
+    {"stability after the first sight (w0)", [](ModelParameters &m, double f) { m.initialScale = f; }},
+    {"stability gained by a recall (e^w8)", [](ModelParameters &m, double f) { m.growthScale = f; }},
+    {"stability left after forgetting (w11)", [](ModelParameters &m, double f) { m.lapseScale = f; }},
+    {"chance of a slip", [](ModelParameters &m, double f) { m.slip *= f; }},
+};
+
+// variation -1: the model as published.
+ModelParameters modelOf(int variation, double factor)
+{
+    ModelParameters model;
+    if (variation >= 0 && variation < int(std::size(variations)))
+        variations[variation].apply(model, factor);
+    return model;
+}
+
+// Each set in a library of its own, so that 今日复习 brings nothing else.
+// The workers find them in the folder the first process made.
+QVector<Course> courses(const QString &libraries)
+{
+    const QString radicalRoot = libraries + QStringLiteral("/五笔86字根");
+    const QString entryRoot = libraries + QStringLiteral("/五笔86字词");
+    return {
+        {QStringLiteral("五笔86 全部字根"), radicalRoot, QStringLiteral("全部字根"), ProgramSets::weakRadicals, 100},
+        {QStringLiteral("五笔86 常用字500"), entryRoot, QStringLiteral("常用字500"), ProgramSets::weakEntries, 300},
+    };
+}
+
+bool makeLibraries(const QString &libraries)
+{
+    const QString bundled = qEnvironmentVariable("KERUDO_BENCH_LIBRARY", QStringLiteral(KERUDO_BENCH_LIBRARY))
+                            + QStringLiteral("/五笔86");
+    const QVector<Course> made = courses(libraries);
+    QDir().mkpath(made[0].root);
+    QDir().mkpath(made[1].root);
+    if (!QFile::link(bundled + QStringLiteral("/全部字根"), made[0].root + QStringLiteral("/全部字根"))
+        || !QFile::link(bundled + QStringLiteral("/常用字500.txt"), made[1].root + QStringLiteral("/常用字500.txt"))) {
+        std::fprintf(stderr, "no bundled library at %s: build kerudo_radical_library and kerudo_character_sets\n",
+                     qUtf8Printable(bundled));
+        return false;
+    }
+    return true;
+}
+
+const char librariesVariable[] = "KERUDO_BENCH_LEARNING_LIBRARIES";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
+
+    if (arguments.value(1) == QLatin1String("--worker") && arguments.size() == 7) {
+        const QVector<Course> all = courses(qEnvironmentVariable(librariesVariable));
+        const Course &course = all.at(arguments[2].toInt());
+        printOutcomes(simulateHere(course, modelOf(arguments[3].toInt(), arguments[4].toDouble()),
+                                   arguments[6].toInt(), arguments[5].toUInt()));
+        return 0;
+    }
+
     const auto count = [&arguments](int at, int otherwise) {
         return arguments.size() > at ? arguments.at(at).toInt() : otherwise;
     };
     const int learners[] = {count(1, 200), count(2, 200)};
     const int sensitivityLearners = count(3, 10);
 
-    // Each set in a library of its own, so that 今日复习 brings nothing else.
-    const QString bundled = qEnvironmentVariable("KERUDO_BENCH_LIBRARY", QStringLiteral(KERUDO_BENCH_LIBRARY))
-                            + QStringLiteral("/五笔86");
     QTemporaryDir libraries(QDir::tempPath() + QStringLiteral("/kerudo-learning-libraries-XXXXXX"));
-    const QString radicalRoot = libraries.filePath(QStringLiteral("五笔86字根"));
-    const QString entryRoot = libraries.filePath(QStringLiteral("五笔86字词"));
-    QDir().mkpath(radicalRoot);
-    QDir().mkpath(entryRoot);
-    if (!QFile::link(bundled + QStringLiteral("/全部字根"), radicalRoot + QStringLiteral("/全部字根"))
-        || !QFile::link(bundled + QStringLiteral("/常用字500.txt"), entryRoot + QStringLiteral("/常用字500.txt"))) {
-        std::fprintf(stderr, "no bundled library at %s: build kerudo_radical_library and kerudo_character_sets\n",
-                     qUtf8Printable(bundled));
+    if (!makeLibraries(libraries.path()))
         return 1;
-    }
-    const Course courses[] = {
-        {QStringLiteral("五笔86 全部字根"), radicalRoot, QStringLiteral("全部字根"), ProgramSets::weakRadicals, 100},
-        {QStringLiteral("五笔86 常用字500"), entryRoot, QStringLiteral("常用字500"), ProgramSets::weakEntries, 300},
-    };
+    qputenv(librariesVariable, libraries.path().toLocal8Bit());
+    const QVector<Course> all = courses(libraries.path());
 
     QElapsedTimer timer;
     timer.start();
+    std::printf("%d processes side by side\n", jobs());
     for (int c = 0; c < 2; ++c)
-        printTable(courses[c], simulate(courses[c], ModelParameters(), learners[c], 1000));
+        printTable(all[c], simulate(c, -1, 1.0, learners[c], 1000));
     std::fflush(stdout);
 
-    struct Variation
-    {
-        const char *name;
-        std::function<void(ModelParameters &, double)> apply;
-    };
-    const Variation variations[] = {
-        {"stability after the first sight (w0)", [](ModelParameters &m, double f) { m.initialScale = f; }},
-        {"stability gained by a recall (e^w8)", [](ModelParameters &m, double f) { m.growthScale = f; }},
-        {"stability left after forgetting (w11)", [](ModelParameters &m, double f) { m.lapseScale = f; }},
-        {"chance of a slip", [](ModelParameters &m, double f) { m.slip *= f; }},
-    };
     std::printf("\n== sensitivity: answers to 95 %% a day later, ÷ shuffled, median [10th–90th] over %d learners\n",
                 sensitivityLearners);
     std::printf("| parameter | × | set | %s ÷ shuffled | %s ÷ shuffled |\n", strategyNames[1], strategyNames[2]);
     std::printf("|---|---|---|---|---|\n");
-    for (const Variation &variation : variations) {
+    for (int v = 0; v < int(std::size(variations)); ++v) {
         for (const double f : {0.5, 1.5}) {
-            ModelParameters model;
-            variation.apply(model, f);
-            for (const Course &course : courses) {
-                const Results results = simulate(course, model, sensitivityLearners, 5000);
-                std::printf("| %s | %.1f | %s | %s | %s |\n", variation.name, f, qUtf8Printable(course.set),
-                            qUtf8Printable(spread(ratios(results, 1, course), 2)),
-                            qUtf8Printable(spread(ratios(results, 2, course), 2)));
+            for (int c = 0; c < 2; ++c) {
+                const Results results = simulate(c, v, f, sensitivityLearners, 5000);
+                std::printf("| %s | %.1f | %s | %s | %s |\n", variations[v].name, f, qUtf8Printable(all[c].set),
+                            qUtf8Printable(spread(ratios(results, 1, all[c]), 2)),
+                            qUtf8Printable(spread(ratios(results, 2, all[c]), 2)));
                 std::fflush(stdout);
             }
         }

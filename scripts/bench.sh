@@ -4,8 +4,9 @@
 #
 #   scripts/bench.sh [startup|practice|record|statistics|export|map|all|learning]     (default: all)
 #
-# learning, the simulated learners, is not part of all: it takes many minutes.
-# KERUDO_BENCH_LEARNERS (全部字根), KERUDO_BENCH_ENTRY_LEARNERS (常用字500) and
+# learning, the simulated learners, is not part of all: it takes about a
+# quarter of an hour of processor time, spread over a process per core
+# (KERUDO_BENCH_JOBS sets how many). KERUDO_BENCH_LEARNERS (全部字根), KERUDO_BENCH_ENTRY_LEARNERS (常用字500) and
 # KERUDO_BENCH_SENSITIVITY_LEARNERS set its learners (default: 200, 200, 10).
 #
 # KERUDO_BENCH_BUILD names the build folder (default: build-bench),
@@ -201,7 +202,8 @@ map() {
 }
 
 # Simulated learners practising 全部字根 and 常用字500 of the bundled 五笔86;
-# their records and settings live in temporary folders on the tmpfs.
+# their records and settings live in temporary folders on the tmpfs, one
+# learner at a time in each of the processes bench_learning starts.
 learning() {
     (cd "$work" && TMPDIR=$runtime "$build/bench/bench_learning" "${KERUDO_BENCH_LEARNERS:-200}" \
         "${KERUDO_BENCH_ENTRY_LEARNERS:-200}" "${KERUDO_BENCH_SENSITIVITY_LEARNERS:-10}")

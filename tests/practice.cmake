@@ -7,6 +7,8 @@ kerudo_add_test(tst_progresskeeper tst_progresskeeper.cpp)
 kerudo_add_test(tst_practicerecord tst_practicerecord.cpp)
 kerudo_add_test(tst_companionwindows tst_companionwindows.cpp)
 kerudo_add_test(tst_practicecontroller tst_practicecontroller.cpp)
+# 今日复习 counts local days; the test pins the clock in UTC.
+set_property(TEST tst_practicecontroller APPEND PROPERTY ENVIRONMENT "TZ=UTC")
 kerudo_add_test(tst_keyanswer tst_keyanswer.cpp)
 # The three languages: switched at run time in every window, and every text
 # fitting its room in every skin, at 100 % and at 200 %.

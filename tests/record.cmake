@@ -15,6 +15,8 @@ kerudo_add_test(tst_recordlocaloffsets tst_recordlocaloffsets.cpp)
 set_property(TEST tst_recordlocaloffsets APPEND PROPERTY ENVIRONMENT "TZ=Europe/Berlin")
 kerudo_add_test(tst_recordlearnermodel tst_recordlearnermodel.cpp)
 kerudo_add_test(tst_recordreviewschedule tst_recordreviewschedule.cpp)
+# Days of review are local days, eight hours from UTC ones here.
+set_property(TEST tst_recordreviewschedule APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shanghai")
 kerudo_add_test(tst_recordreactionclock tst_recordreactionclock.cpp)
 
 # The killed-write test starts this writer again and again and kills it.

@@ -466,25 +466,33 @@ void tst_PracticeController::reviewBringsItemsBackWhenDue()
             QCOMPARE(controller->answer(item.left(1)), PracticeSession::Verdict::Right);
         }
     };
-    // The first five in the order of 全部字根; then the next two; then
-    // nothing until the first interval has run.
-    QCOMPARE(controller->session().items(), radicals.mid(0, 5));
-    answerRound();
-    QCOMPARE(controller->session().items(), radicals.mid(5));
+    // Eight new ones at a time, in the order of 全部字根: all seven; then
+    // nothing more today: a first answer comes back the next day.
+    QCOMPARE(controller->session().items(), radicals);
     answerRound();
     QVERIFY(controller->session().isEmpty());
-    QCOMPARE(controller->dueToday(), 7);
-
-    // Twenty minutes after its answer an item is due, the earliest first.
-    now = now.addSecs(20 * 60 - 12);
+    QCOMPARE(controller->dueToday(), 0);
+    now = now.addSecs(3 * 3600);
     controller->chooseSet(ProgramSets::review);
-    QCOMPARE(controller->session().items(), radicals.mid(0, 1));
-    now = now.addSecs(14);
+    QVERIFY(controller->session().isEmpty());
+
+    // The next evening all seven are due, the earliest answered first.
+    now = QDateTime(QDate(2024, 6, 2), QTime(19, 0), Qt::UTC);
+    QCOMPARE(controller->dueToday(), 7);
     controller->chooseSet(ProgramSets::review);
     QCOMPARE(controller->session().items(), radicals);
-    // a日 answered wrongly comes back sooner than the others.
+    // a日 answered wrongly comes back within minutes; the others not today.
     answerRound(0);
-    now = now.addSecs(15 * 60);
+    QVERIFY(controller->session().isEmpty());
+    now = now.addSecs(5 * 60);
+    controller->chooseSet(ProgramSets::review);
+    QCOMPARE(controller->session().items(), radicals.mid(0, 1));
+    answerRound();
+    QVERIFY(controller->session().isEmpty());
+    QCOMPARE(controller->dueToday(), 0);
+    // Relearnt, it comes back the next day, before the others, whose right
+    // answer a day after the first lengthened their wait more.
+    now = QDateTime(QDate(2024, 6, 3), QTime(19, 0), Qt::UTC);
     controller->chooseSet(ProgramSets::review);
     QCOMPARE(controller->session().items(), radicals.mid(0, 1));
 }

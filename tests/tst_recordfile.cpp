@@ -7,6 +7,7 @@
 #include "record/learnermodel.h"
 #include "record/recordschema.h"
 #include "record/recordstatistics.h"
+#include "record/reviewschedule.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -199,6 +200,7 @@ private slots:
     void aFirstVersionRecordIsBroughtUpToDate();
     void anOlderRecordKeepsEveryRowAndBlamesNothing_data();
     void anOlderRecordKeepsEveryRowAndBlamesNothing();
+    void aThirdVersionRecordKeepsItsIntervals();
     void aNewerReleasesRecordIsLeftAlone_data();
     void aNewerReleasesRecordIsLeftAlone();
     void anUnwritablePlaceIsReported_data();
@@ -556,6 +558,56 @@ void tst_RecordFile::anOlderRecordKeepsEveryRowAndBlamesNothing()
     QCOMPARE(is.attempts, was.attempts + 1);
     QCOMPARE(is.right, was.right);
     QCOMPARE(statistics.answers(QStringLiteral("五笔86")).last().blamed, QStringLiteral("d丆.png"));
+}
+
+// A record of version 3 kept each item's interval but neither its growth
+// nor its last wrong answer: its intervals go on as they were, and the new
+// fields start empty until the next answer.
+void tst_RecordFile::aThirdVersionRecordKeepsItsIntervals()
+{
+    RecordFixture fixture;
+    const QString path = fixture.path();
+    {
+        AnswerRecord record;
+        QCOMPARE(record.open(path), AnswerRecord::OpenResult::Opened);
+        QVERIFY(record.add(RecordFixture::answer(QStringLiteral("g王.png"), Answer::Kind::Right, 700, someTime)));
+        QVERIFY(record.add(RecordFixture::answer(QStringLiteral("f土.png"), Answer::Kind::Wrong, 700, someTime)));
+    }
+    // As the release before wrote it: a first right answer waited 20
+    // minutes, a wrong one 5.
+    makeDatabase(path, {"ALTER TABLE radical DROP COLUMN review_growth", "ALTER TABLE radical DROP COLUMN last_wrong",
+                        "ALTER TABLE answer DROP COLUMN blamed", "ALTER TABLE answer DROP COLUMN blamed_character",
+                        "ALTER TABLE confusion DROP COLUMN blamed", "ALTER TABLE confusion DROP COLUMN blamed_character",
+                        "DROP TABLE text_run",
+                        "UPDATE radical SET review_s = CASE WHEN correct > 0 THEN 1200 ELSE 300 END",
+                        "PRAGMA user_version = 3"});
+
+    AnswerRecord record;
+    QCOMPARE(record.open(path), AnswerRecord::OpenResult::Opened);
+    QCOMPARE(pragma(record, QStringLiteral("user_version")), RecordSchema::currentVersion);
+    const QString columns = QStringLiteral("SELECT item || ' ' || review_s || ' ' || round(review_growth, 3) || ' '"
+                                           " || coalesce(last_wrong, '-') FROM radical ORDER BY item");
+    QCOMPARE(rows(record.database(), columns), (QStringList{"f土.png 300 0.0 -", "g王.png 1200 0.0 -"}));
+    QCOMPARE(rows(record.database(), QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+
+    const auto any = [](const QString &) { return true; };
+    const auto dueAt = [&](int minutes) {
+        return ReviewSchedule().choose({}, RecordStatistics(record).radicals(QStringLiteral("五笔86")), any,
+                                       someTime.addSecs(60 * minutes));
+    };
+    QCOMPARE(dueAt(4), QStringList{});
+    QCOMPARE(dueAt(5), QStringList{"f土.png"});
+    QCOMPARE(dueAt(20), (QStringList{"f土.png", "g王.png"}));
+
+    // Answered again a day later, each gets a growth and f土 its wrong answer.
+    const QDateTime later = someTime.addDays(1);
+    QVERIFY(record.add(RecordFixture::answer(QStringLiteral("g王.png"), Answer::Kind::Right, 700, later)));
+    QVERIFY(record.add(RecordFixture::answer(QStringLiteral("f土.png"), Answer::Kind::Wrong, 700, later)));
+    // A day, the growth 1.6 × 0.5 but at least 1.1 after a forgotten
+    // review; 1.6 days, 1.6 × 1.05 after a recalled one.
+    QCOMPARE(rows(record.database(), columns),
+             (QStringList{QStringLiteral("f土.png 86400 1.1 %1").arg(later.toSecsSinceEpoch()),
+                          QStringLiteral("g王.png 138240 1.68 -")}));
 }
 
 void tst_RecordFile::aNewerReleasesRecordIsLeftAlone_data()

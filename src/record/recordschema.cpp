@@ -80,7 +80,7 @@ const char *const version3[] = {
 // Which radical a wrong key inside an entry counts against: the radical
 // row it was counted in and, for a word, which character that radical is
 // from. NULL in the answers and mix-ups recorded before, which stay as they were.
-const char *const version4[] = {
+const char *const version4Blame[] = {
     "ALTER TABLE answer ADD COLUMN blamed INTEGER",
     "ALTER TABLE answer ADD COLUMN blamed_character INTEGER NOT NULL DEFAULT 0",
     "ALTER TABLE confusion ADD COLUMN blamed INTEGER",
@@ -89,7 +89,7 @@ const char *const version4[] = {
 
 // Texts: the figures of every run through a text, kept whole, as the keys
 // of a text go into "answer" like those of a character set.
-const char *const versionTextRuns[] = {
+const char *const version5TextRuns[] = {
     "CREATE TABLE text_run("
     " library INTEGER NOT NULL,"                    // ids in "text"
     " text_name INTEGER NOT NULL,"
@@ -103,6 +103,14 @@ const char *const versionTextRuns[] = {
     " ms INTEGER NOT NULL,"
     " finished INTEGER NOT NULL)",
     "CREATE INDEX text_run_by_library ON text_run(library, ended)",
+};
+
+// Each item's own pace of review and the time of its last wrong answer
+// (ReviewSchedule). Rows written before read growth 0, which the schedule
+// takes as its first growth, and no wrong answer.
+const char *const version6ReviewPace[] = {
+    "ALTER TABLE radical ADD COLUMN review_growth REAL NOT NULL DEFAULT 0",
+    "ALTER TABLE radical ADD COLUMN last_wrong INTEGER",
 };
 
 bool run(QSqlDatabase &db, const char *const *statements, size_t count)
@@ -131,19 +139,24 @@ bool toVersion3(QSqlDatabase &db)
     return run(db, version3, std::size(version3));
 }
 
-bool toVersion4(QSqlDatabase &db)
+bool toVersion4Blame(QSqlDatabase &db)
 {
-    return run(db, version4, std::size(version4));
+    return run(db, version4Blame, std::size(version4Blame));
 }
 
-bool toVersionWithTextRuns(QSqlDatabase &db)
+bool toVersion5TextRuns(QSqlDatabase &db)
 {
-    return run(db, versionTextRuns, std::size(versionTextRuns));
+    return run(db, version5TextRuns, std::size(version5TextRuns));
+}
+
+bool toVersion6ReviewPace(QSqlDatabase &db)
+{
+    return run(db, version6ReviewPace, std::size(version6ReviewPace));
 }
 
 // steps[n] takes a record from version n to n + 1.
 using Step = bool (*)(QSqlDatabase &);
-const Step steps[] = {toVersion1, toVersion2, toVersion3, toVersion4, toVersionWithTextRuns};
+const Step steps[] = {toVersion1, toVersion2, toVersion3, toVersion4Blame, toVersion5TextRuns, toVersion6ReviewPace};
 static_assert(std::size(steps) == currentVersion, "one step per version");
 
 // The tables a record of version holds; empty for version 0.

@@ -185,7 +185,8 @@ QVector<RadicalStats> RecordStatistics::radicals(const QString &library) const
     QVector<RadicalStats> result;
     QHash<qint64, int> indexOfRadical;
     QSqlQuery radicals = run(db,
-        "SELECT radical.id, item, attempts, correct, last, recent, recent_count, recent_ms, review_s"
+        "SELECT radical.id, item, attempts, correct, last, recent, recent_count, recent_ms, review_s,"
+        " review_growth, last_wrong"
         " FROM radical JOIN text ON text.id = radical.library"
         " WHERE text.value = ? AND attempts > 0 ORDER BY item",
         {library});
@@ -199,6 +200,9 @@ QVector<RadicalStats> RecordStatistics::radicals(const QString &library) const
         stats.recentCount = radicals.value(6).toInt();
         stats.recentMs = radicals.value(7).toInt();
         stats.intervalSecs = radicals.value(8).toLongLong();
+        stats.reviewGrowth = radicals.value(9).toDouble();
+        if (!radicals.value(10).isNull())
+            stats.lastWrong = QDateTime::fromSecsSinceEpoch(radicals.value(10).toLongLong(), Qt::UTC);
         indexOfRadical.insert(radicals.value(0).toLongLong(), int(result.size()));
         result.append(stats);
     }

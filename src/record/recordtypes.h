@@ -98,6 +98,11 @@ struct RadicalStats
     // When it comes back for review, counted from last (ReviewSchedule); 0
     // in rows written before intervals were kept.
     qint64 intervalSecs = 0;
+    // How much a recalled review lengthens the interval (ReviewSchedule); 0
+    // in rows written before it was kept.
+    double reviewGrowth = 0.0;
+    // UTC; invalid when never wrong, or answered before it was kept.
+    QDateTime lastWrong;
 
     double accuracy() const { return attempts > 0 ? double(right) / attempts : 0.0; }
 };

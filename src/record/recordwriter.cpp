@@ -45,14 +45,16 @@ RecordWriter::RecordWriter(const QSqlDatabase &db)
     , m_addRadical(prepared(db, "INSERT INTO radical(library, item) VALUES(?, ?)"))
     , m_addAnswer(prepared(db, "INSERT INTO answer(t, radical, practice_set, expected, typed, kind, ms, position,"
                                " blamed, blamed_character) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-    , m_findSchedule(prepared(db, "SELECT attempts, last, recent, recent_count, review_s FROM radical WHERE id = ?"))
+    , m_findSchedule(prepared(db, "SELECT attempts, last, recent, recent_count, review_s, review_growth, last_wrong"
+                                  " FROM radical WHERE id = ?"))
     , m_countRadical(prepared(db, "UPDATE radical SET attempts = attempts + 1, correct = correct + ?,"
                                   " last = max(coalesce(last, ?), ?),"
                                   " recent = ((recent << 1) | ?) & 65535,"
                                   " recent_count = min(recent_count + 1, 16),"
                                   " recent_ms = CASE WHEN ? < 0 THEN recent_ms WHEN recent_ms < 0 THEN ?"
                                   " ELSE (recent_ms * 7 + ? * 3) / 10 END,"
-                                  " review_s = ?"
+                                  " review_s = ?, review_growth = ?,"
+                                  " last_wrong = CASE WHEN ? THEN last_wrong ELSE max(coalesce(last_wrong, ?), ?) END"
                                   " WHERE id = ?"))
     , m_countDay(prepared(db, "INSERT INTO day(library, day, answers, correct) VALUES(?, ?, 1, ?)"
                               " ON CONFLICT(library, day) DO UPDATE SET answers = answers + 1,"
@@ -196,10 +198,11 @@ bool RecordWriter::insert(const Answer &answer)
 
 bool RecordWriter::countRadical(const Place &place, int right, int timedRight)
 {
-    const qint64 interval = nextInterval(place, right != 0);
-    return interval >= 0
+    ReviewSchedule::State schedule;
+    return nextSchedule(place, right != 0, &schedule)
         && exec(m_countRadical, {right, place.seconds, place.seconds, right, timedRight, timedRight, timedRight,
-                                 interval, place.radical});
+                                 schedule.intervalSecs, schedule.growth, right, place.seconds, place.seconds,
+                                 place.radical});
 }
 
 // A radical's row counts its answers. An entry's counts whole entries, so only
@@ -220,10 +223,10 @@ bool RecordWriter::countItem(const Answer &answer, const Place &place, int ms)
                                      timed ? charactersOfEntry(answer.item) : 0, timed ? entryMs : 0});
 }
 
-qint64 RecordWriter::nextInterval(const Place &place, bool right)
+bool RecordWriter::nextSchedule(const Place &place, bool right, ReviewSchedule::State *schedule)
 {
     if (!exec(m_findSchedule, {place.radical}))
-        return -1;
+        return false;
     RadicalStats stats;
     if (m_findSchedule.next()) {
         stats.attempts = m_findSchedule.value(0).toInt();
@@ -233,11 +236,14 @@ qint64 RecordWriter::nextInterval(const Place &place, bool right)
         stats.recentOutcomes = quint16(m_findSchedule.value(2).toUInt());
         stats.recentCount = m_findSchedule.value(3).toInt();
         stats.intervalSecs = m_findSchedule.value(4).toLongLong();
+        stats.reviewGrowth = m_findSchedule.value(5).toDouble();
+        const QVariant lastWrong = m_findSchedule.value(6);
+        if (!lastWrong.isNull())
+            stats.lastWrong = QDateTime::fromSecsSinceEpoch(lastWrong.toLongLong(), Qt::UTC);
     }
     m_findSchedule.finish();
-    const qint64 interval = m_schedule.intervalOf(stats);
-    const qint64 elapsed = stats.last.isValid() ? place.seconds - stats.last.toSecsSinceEpoch() : 0;
-    return m_schedule.nextInterval(interval, elapsed, right);
+    *schedule = m_schedule.afterAnswer(stats, QDateTime::fromSecsSinceEpoch(place.seconds, Qt::UTC), right);
+    return true;
 }
 
 bool RecordWriter::finish(bool done, QString *error)

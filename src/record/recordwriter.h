@@ -40,8 +40,9 @@ private:
     bool countItem(const Answer &answer, const Place &place, int ms);
     // One answer in the row of place.radical; timedRight is -1 unless it was right and timed.
     bool countRadical(const Place &place, int right, int timedRight);
-    // The item's review interval after this answer; -1 when it cannot be read.
-    qint64 nextInterval(const Place &place, bool right);
+    // The item's review schedule after this answer; false when its row
+    // cannot be read.
+    bool nextSchedule(const Place &place, bool right, ReviewSchedule::State *schedule);
     qint64 textId(const QString &text);
     qint64 radicalId(qint64 library, const QString &item);
     bool exec(QSqlQuery &query, std::initializer_list<QVariant> values);
