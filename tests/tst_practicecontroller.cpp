@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "library/programsets.h"
+#include "library/librarysplits.h"
 #include "practice/practicecontroller.h"
 #include "record/answerrecord.h"
 #include "record/recordstatistics.h"
@@ -555,7 +556,7 @@ void tst_PracticeController::aWrongKeyCountsAgainstTheRadicalItStoodFor()
     Fixture fixture;
     fixture.addSet(kAll, kSplitRadicals);
     addCharacterSet(fixture, line + '\n');
-    fixture.addFile(QStringLiteral("字根/") + PracticeController::splitTableName, kSplits);
+    fixture.addFile(QStringLiteral("字根/") + LibrarySplits::fileName, kSplits);
     std::unique_ptr<PracticeController> controller(practising(fixture));
 
     for (const QChar key : keys)
@@ -573,10 +574,10 @@ void tst_PracticeController::anotherLibraryBlamesByItsOwnSplits()
     for (const QString &item : kSplitRadicals)
         fixture.addFile(wubi + kAll + QLatin1Char('/') + item);
     fixture.addFile(wubi + QStringLiteral("常用字.txt"), "首\tuthf\n");
-    fixture.addFile(wubi + PracticeController::splitTableName, kSplits);
+    fixture.addFile(wubi + LibrarySplits::fileName, kSplits);
     fixture.addFile(cangjie + kAll + QStringLiteral("/t廿.png"));
     fixture.addFile(cangjie + QStringLiteral("常用字.txt"), "首\ttbu\n");
-    fixture.addFile(cangjie + PracticeController::splitTableName, "# kerudo-splits 1\n首\t廿:t 月:b 山:u\t\n");
+    fixture.addFile(cangjie + LibrarySplits::fileName, "# kerudo-splits 1\n首\t廿:t 月:b 山:u\t\n");
     Settings settings;
     settings.library = QStringLiteral("五笔86");
     settings.progress.practisedSet = kWords;

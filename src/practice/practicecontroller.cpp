@@ -132,7 +132,6 @@ void PracticeController::chooseLibrary(const QString &name)
     saveSettingsNow();
     m_libraryName = name;
     m_library = RadicalLibrary(found->root);
-    m_splitTable.reset();
     m_blame.reset();
     emit libraryEntered();
     loadChosenSet();
@@ -451,9 +450,7 @@ WrongKeyBlame::Blame PracticeController::blameOfWrongKey()
     if (m_splitLookup) {
         split = m_splitLookup(text);
     } else {
-        if (!m_splitTable)
-            m_splitTable = SplitTable::read(m_library.root() + QLatin1Char('/') + splitTableName);
-        split = m_splitTable->ofWord(text);
+        split = m_library.splits().table().ofWord(text);
     }
     return m_blame->blame(split, m_session.codeBeingTyped(), int(m_session.typed().size()));
 }

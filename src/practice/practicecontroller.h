@@ -98,11 +98,10 @@ public:
 
     // How an entry's text splits into radicals, so that a wrong key inside
     // it counts against the radical it stood for. Without one, the split
-    // table of the library in force (拆分.splits in its folder) is read on
-    // the first wrong key inside an entry.
+    // table of the library in force (LibrarySplits) is read on the first
+    // wrong key inside an entry, if the hint has not read it before.
     using SplitLookup = std::function<Split(const QString &entryText)>;
     void setSplitLookup(SplitLookup lookup);
-    static inline const QString splitTableName = QStringLiteral("拆分.splits");
 
     // Loads the chosen set and shows its first item.
     void chooseSet(const QString &set);
@@ -198,7 +197,6 @@ private:
     UndrawableCheck m_undrawable;
     SplitLookup m_splitLookup;
     // The library's own split table and radicals, read on first use.
-    std::optional<SplitTable> m_splitTable;
     std::optional<WrongKeyBlame> m_blame;
     // The entry on screen: no wrong key yet, and its typing time so far.
     bool m_entryClean = true;
