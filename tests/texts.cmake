@@ -2,7 +2,7 @@
 # and kerudo-texts' own reading of fortune files and its tables.
 kerudo_add_test(tst_bundledtexts tst_bundledtexts.cpp)
 target_compile_definitions(tst_bundledtexts PRIVATE KERUDO_TEST_LIBRARY="$<TARGET_FILE_DIR:kerudo>/字根库")
-add_dependencies(tst_bundledtexts kerudo_texts kerudo_character_sets)
+add_dependencies(tst_bundledtexts kerudo_bundled_texts kerudo_character_sets)
 
 kerudo_add_test(tst_textstool tst_textstool.cpp)
 target_link_libraries(tst_textstool PRIVATE kerudo_texts_lib)

@@ -46,8 +46,8 @@ add_custom_command(OUTPUT ${texts_stamp}
   DEPENDS kerudo-texts ${KERUDO_TEXT_TABLE} ${KERUDO_TEXT_SOURCE_FIXES} ${KERUDO_TEXT_FIXES} ${text_sources} ${CMAKE_CURRENT_BINARY_DIR}/radical-library.stamp
   COMMENT "Making the texts of 五笔86 and 仓颉"
   VERBATIM)
-add_custom_target(kerudo_texts DEPENDS ${texts_stamp})
-add_dependencies(kerudo_texts kerudo_radical_library)
-add_dependencies(kerudo kerudo_texts)
+add_custom_target(kerudo_bundled_texts DEPENDS ${texts_stamp})
+add_dependencies(kerudo_bundled_texts kerudo_radical_library)
+add_dependencies(kerudo kerudo_bundled_texts)
 # install(DIRECTORY) of the radical library in radicalmaker.cmake takes the
 # texts along, in the package as in cmake --install.
