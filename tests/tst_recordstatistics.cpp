@@ -308,9 +308,9 @@ void tst_RecordStatistics::confusions()
 {
     const QVector<Confusion> got = RecordStatistics(record).confusions(wubi);
     const QVector<Confusion> expected{
-        {"f土.png", "f", "g", 2},
-        {"g王.png", "g", "f", 1},
-        {"𠂉.png", "p", "\"", 1},
+        {"f土.png", "f", "g", 2, 0, QString(), 0},
+        {"g王.png", "g", "f", 1, 0, QString(), 0},
+        {"𠂉.png", "p", "\"", 1, 0, QString(), 0},
     };
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i) {
