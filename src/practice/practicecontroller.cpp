@@ -91,11 +91,6 @@ void PracticeController::setUndrawableCheck(UndrawableCheck check)
     m_undrawable = std::move(check);
 }
 
-void PracticeController::setSplitLookup(SplitLookup lookup)
-{
-    m_splitLookup = std::move(lookup);
-}
-
 QStringList PracticeController::allItems() const
 {
     return m_library.itemsOf(RadicalLibrary::allRadicals);
@@ -445,13 +440,9 @@ WrongKeyBlame::Blame PracticeController::blameOfWrongKey()
 {
     if (!m_blame)
         m_blame.emplace(allItems());
-    const QString text = ItemName::radicalOf(m_session.item());
-    Split split;
-    if (m_splitLookup) {
-        split = m_splitLookup(text);
-    } else {
-        split = m_library.splits().table().ofWord(text);
-    }
+    // The library's split table, read on the first wrong key inside an
+    // entry if the hint has not read it before.
+    const Split split = m_library.splits().table().ofWord(ItemName::radicalOf(m_session.item()));
     return m_blame->blame(split, m_session.codeBeingTyped(), int(m_session.typed().size()));
 }
 

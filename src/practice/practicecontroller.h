@@ -96,13 +96,6 @@ public:
     using UndrawableCheck = std::function<QString(const QString &text)>;
     void setUndrawableCheck(UndrawableCheck check);
 
-    // How an entry's text splits into radicals, so that a wrong key inside
-    // it counts against the radical it stood for. Without one, the split
-    // table of the library in force (LibrarySplits) is read on the first
-    // wrong key inside an entry, if the hint has not read it before.
-    using SplitLookup = std::function<Split(const QString &entryText)>;
-    void setSplitLookup(SplitLookup lookup);
-
     // Loads the chosen set and shows its first item.
     void chooseSet(const QString &set);
     // Makes library the one in force; a name not in the catalogue is ignored.
@@ -195,7 +188,6 @@ private:
     ReactionClock m_reactionClock;
     WallClock m_now{&QDateTime::currentDateTimeUtc};
     UndrawableCheck m_undrawable;
-    SplitLookup m_splitLookup;
     // The library's own split table and radicals, read on first use.
     std::optional<WrongKeyBlame> m_blame;
     // The entry on screen: no wrong key yet, and its typing time so far.
