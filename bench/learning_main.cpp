@@ -222,8 +222,11 @@ public:
             pragmas.exec(QString::fromLatin1(pragma));
 
         Outcome outcome;
-        for (int day = 0; day < maxDays && outcome.answersTo95 < 0; ++day) {
+        // A learner who gets there within the week goes on practising to its
+        // end, for the recall after a week.
+        for (int day = 0; day < maxDays && !(outcome.answersTo95 >= 0 && day >= weekDays); ++day) {
             // A session every evening at seven.
+            m_dayIndex = day;
             m_ms = day * 86400000.0;
             practiseOneDay(outcome);
             if (qEnvironmentVariableIsSet("KERUDO_BENCH_TRACE"))
@@ -302,7 +305,7 @@ private:
         }
     }
 
-    bool done(const Outcome &outcome) const { return outcome.answersTo95 >= 0; }
+    bool done(const Outcome &outcome) const { return outcome.answersTo95 >= 0 && m_dayIndex >= weekDays; }
 
     // Answers the item on screen; true when it was the last of a round.
     bool practiseItem(Outcome &outcome)
@@ -350,6 +353,7 @@ private:
     PracticeController *m_controller = nullptr;
     QStringList m_items;
     const QDateTime m_start{QDate(2026, 3, 2), QTime(19, 0), Qt::UTC};
+    int m_dayIndex = 0;
     double m_ms = 0.0;
     double m_practisedMs = 0.0;
     int m_answers = 0;
@@ -597,10 +601,16 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     std::printf("%d processes side by side\n", jobs());
-    for (int c = 0; c < 2; ++c)
-        printTable(all[c], simulate(c, -1, 1.0, learners[c], 1000));
+    for (int c = 0; c < 2; ++c) {
+        if (learners[c] > 0)
+            printTable(all[c], simulate(c, -1, 1.0, learners[c], 1000));
+    }
     std::fflush(stdout);
 
+    if (sensitivityLearners <= 0) {
+        std::printf("\nsimulated in %.0f s\n", timer.elapsed() / 1000.0);
+        return 0;
+    }
     std::printf("\n== sensitivity: answers to 95 %% a day later, ÷ shuffled, median [10th–90th] over %d learners\n",
                 sensitivityLearners);
     std::printf("| parameter | × | set | %s ÷ shuffled | %s ÷ shuffled |\n", strategyNames[1], strategyNames[2]);
