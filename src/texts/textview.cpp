@@ -17,15 +17,16 @@ TextView::TextView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("textView"));
-    // Its own style sheet: the dialogs' forms set a smaller font for all they hold.
-    setStyleSheet(QStringLiteral("font-size: %1pt;").arg(kPointSize));
+    m_font = font();
+    m_font.setPointSize(kPointSize);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAccessibleName(tr("文章"));
 }
 
 QSize TextView::sizeHint() const
 {
-    return {halfCellWidth() * 2 * 20 + 2 * kMargin, lineHeight() * 6 + 2 * kMargin};
+    // Sixteen characters of five lines: beside the practice window on a usual screen.
+    return {halfCellWidth() * 2 * 16 + 2 * kMargin, lineHeight() * 5 + 2 * kMargin};
 }
 
 void TextView::setSession(const TextSession *session)
@@ -75,12 +76,12 @@ QRegion TextView::cells(int first, int last) const
 int TextView::halfCellWidth() const
 {
     // A Chinese character is about as wide as the font is high.
-    return (fontMetrics().height() + 1) / 2;
+    return (metrics().height() + 1) / 2;
 }
 
 int TextView::lineHeight() const
 {
-    return fontMetrics().height() * 3 / 2;
+    return metrics().height() * 3 / 2;
 }
 
 int TextView::linesInView() const
@@ -130,8 +131,12 @@ void TextView::resizeEvent(QResizeEvent *event)
 void TextView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        // The family follows the skin; the size stays large.
+        m_font = font();
+        m_font.setPointSize(kPointSize);
         layOut();
+    }
 }
 
 void TextView::paintEvent(QPaintEvent *event)
@@ -153,7 +158,8 @@ void TextView::paintEvent(QPaintEvent *event)
     const QColor onHighlight = palette().color(QPalette::HighlightedText);
     const int half = halfCellWidth();
     const int height = lineHeight();
-    const int ascent = fontMetrics().ascent() + (height - fontMetrics().height()) / 2;
+    painter.setFont(m_font);
+    const int ascent = metrics().ascent() + (height - metrics().height()) / 2;
 
     const int first = firstLine();
     m_shownFirstLine = first;

@@ -3,6 +3,8 @@
 #include "practice/textsession.h"
 #include "texts/textlayout.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 
 // A text as lines, large enough to read at a glance: what is typed is
@@ -49,6 +51,10 @@ private:
     // The cells from first to last (offsets), as one rectangle per line.
     QRegion cells(int first, int last) const;
 
+    QFontMetrics metrics() const { return QFontMetrics(m_font); }
+
+    // Large whatever the skin's style sheets give the widgets around it.
+    QFont m_font;
     const TextSession *m_session = nullptr;
     TextLayout m_layout;
     // What was painted last: only what changed since is painted again.

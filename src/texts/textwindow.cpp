@@ -19,7 +19,7 @@ struct TextWindowForm
 
     void setupUi(TextWindow *window)
     {
-        frame = DialogForm::build(window, QSize(640, 380), QT_TRANSLATE_NOOP("TextWindow", "文章"));
+        frame = DialogForm::build(window, QSize(560, 340), QT_TRANSLATE_NOOP("TextWindow", "文章"));
         auto *layout = new QVBoxLayout(frame.groupBox);
         layout->setContentsMargins(6, 6, 6, 6);
         layout->setSpacing(6);
