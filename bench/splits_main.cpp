@@ -17,12 +17,22 @@
 #include <QLineEdit>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 const QString kLibraries = QStringLiteral(KERUDO_BENCH_LIBRARY);
 constexpr int kReads = 30;
 constexpr int kEntriesTyped = 1000;
+
+// The processor time of this thread: on a machine shared with other work,
+// what the read itself costs, whatever else runs.
+qint64 threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 QString libraryRoot(const QString &library)
 {
@@ -32,15 +42,19 @@ QString libraryRoot(const QString &library)
 void reading(const QString &library)
 {
     Samples reads(QStringLiteral("%1: first use, reading 拆分.splits").arg(library));
+    Samples processor(QStringLiteral("%1: the same, processor time").arg(library));
     int size = 0;
     for (int i = 0; i < kReads; ++i) {
         const LibrarySplits splits(libraryRoot(library));
         QElapsedTimer clock;
         clock.start();
+        const qint64 started = threadNanoseconds();
         size = splits.table().size();
+        processor.add(threadNanoseconds() - started);
         reads.add(clock.nsecsElapsed());
     }
     reads.print();
+    processor.print();
     std::printf("    (%d splits)\n", size);
 }
 
