@@ -113,9 +113,13 @@ void tst_SplitRules::derives()
     QObject owner;
     SplitData data;
     data.radicals.read(*bufferOf(kRadicals, &owner));
-    readSupplement(*bufferOf(supplement, &owner), &data.decompositions, &data.strokes);
+    // As the tool reads them: the supplement's decompositions before the
+    // data's, its strokes over Rime's.
+    QHash<QString, QString> wubiStrokes;
+    readSupplement(*bufferOf(supplement, &owner), &data.decompositions, &wubiStrokes);
     data.decompositions.readIds(*bufferOf(ids, &owner));
-    data.strokes.insert(readStrokes(*bufferOf(kStrokes, &owner)));
+    data.strokes = readStrokes(*bufferOf(kStrokes, &owner));
+    data.strokes.insert(wubiStrokes);
     data.equivalents.insert(QStringLiteral("⺈"), QStringLiteral("𠂊"));
     data.codes.insert(character, codes);
 
