@@ -26,6 +26,9 @@ private slots:
     void savedProgressResumesAtThePlace();
     void aTextCanBeRestarted();
     void theHardCharactersArePractisedAsASet();
+    void aTextsSlowestCharacterLeadsTheWeakEntries();
+    void theSplitShowsAndBlamesInAText_data();
+    void theSplitShowsAndBlamesInAText();
     void badFilesAreToldOnceAndNeverStopPractice_data();
     void badFilesAreToldOnceAndNeverStopPractice();
 };
@@ -259,6 +262,80 @@ void tst_PracticeText::theHardCharactersArePractisedAsASet()
     QVERIFY(!controller->isTextChosen());
     QCOMPARE(controller->session().items(), (QStringList{"常用字/前", "常用字/床", "常用字/明"}));
     QCOMPARE(controller->session().code(), QStringLiteral("ueju"));
+}
+
+// The time a character took in a text is its entry's time: 薄弱字词 puts
+// the slowest first, whatever set it comes from.
+void tst_PracticeText::aTextsSlowestCharacterLeadsTheWeakEntries()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    auto controller = std::make_unique<PracticeController>(LibraryCatalogue::single(fixture.libraryRoot()), Settings(),
+                                                           noShuffle);
+    auto steady = std::make_shared<qint64>(0);
+    auto keyMs = std::make_shared<qint64>(500);
+    controller->setClocks([] { return QDateTime(QDate(2026, 5, 6), QTime(12, 0), Qt::UTC); },
+                          [steady, keyMs] { return *steady += *keyMs; });
+    controller->chooseSet(kText);
+    *keyMs = 4000; // 床, slowly
+    type(*controller, QStringLiteral("ysi"));
+    *keyMs = 500;
+    type(*controller, QStringLiteral("ue_jeeeiqb"));
+
+    controller->chooseSet(ProgramSets::weakEntries);
+    QVERIFY(!controller->isTextChosen());
+    QCOMPARE(controller->session().item(), QStringLiteral("常用字/床"));
+}
+
+void tst_PracticeText::theSplitShowsAndBlamesInAText_data()
+{
+    QTest::addColumn<bool>("hint");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shownFor"); // the entry whose split shows; empty: none
+    QTest::addColumn<QStringList>("blamed"); // of the wrong keys, in order
+
+    QTest::newRow("hint on: the character's split") << true << "" << "常用字/国" << QStringList{};
+    QTest::newRow("hint off: hidden at first") << false << "" << "" << QStringList{};
+    QTest::newRow("hint off: one wrong key") << false << "lx" << "" << QStringList{"g王.png"};
+    QTest::newRow("hint off: the second wrong key") << false << "lxx" << "常用字/国" << QStringList{"g王.png", "g王.png"};
+    QTest::newRow("hint off: gone on the next character") << false << "xxlgyi" << "" << QStringList{"l囗.png", "l囗.png"};
+    QTest::newRow("the identification key") << false << "lgyx" << "" << QStringList{"i识别码"};
+    QTest::newRow("a word being typed") << true << "khl" << "常用词/中国" << QStringList{};
+    QTest::newRow("a wrong key inside a word") << false << "khlx" << "" << QStringList{"g王.png"};
+}
+
+// A text's character shows its split as an entry of a set does, and a
+// wrong key in it counts against the radical it stood for.
+void tst_PracticeText::theSplitShowsAndBlamesInAText()
+{
+    QFETCH(bool, hint);
+    QFETCH(QString, keys);
+    QFETCH(QString, shownFor);
+    QFETCH(QStringList, blamed);
+
+    Fixture fixture;
+    fixture.addSet(QStringLiteral("全部字根"), {"l囗.png", "g王.png", "y丶.png", "k口.png", "h丨.png"});
+    fixture.addFile(QStringLiteral("字根/常用字.txt"), "国\tlgyi\n中\tkhk\n");
+    fixture.addFile(QStringLiteral("字根/常用词.txt"), "中国\tkhlg\n");
+    fixture.addFile(QStringLiteral("字根/拆分.splits"), "# kerudo-splits 1\n中\t口:k 丨:h\tk\n国\t囗:l 王:g 丶:y\ti\n");
+    const QString text = keys.startsWith(QLatin1Char('k')) ? QStringLiteral("中国") : QStringLiteral("国中");
+    fixture.addFile(QStringLiteral("字根/") + kText, text.toUtf8());
+    Settings settings;
+    settings.hintShown = hint;
+    const auto controller = typing(fixture, settings);
+    type(*controller, keys);
+
+    QCOMPARE(controller->splitShown() ? controller->entrySplit().entry : QString(), shownFor.section('/', 1));
+    if (!shownFor.isEmpty())
+        QVERIFY(controller->entrySplit().isKnown());
+
+    QSqlQuery rows(controller->record()->database());
+    QVERIFY(rows.exec(QStringLiteral("SELECT b.item FROM answer JOIN radical b ON b.id = answer.blamed"
+                                     " WHERE answer.kind = 1 ORDER BY answer.rowid")));
+    QStringList said;
+    while (rows.next())
+        said << rows.value(0).toString();
+    QCOMPARE(said, blamed);
 }
 
 void tst_PracticeText::badFilesAreToldOnceAndNeverStopPractice_data()

@@ -567,6 +567,7 @@ void MainWindow::showTextPlace()
     m_form->position->setText(PracticeTexts::position(std::min(figures.done + 1, figures.total), true));
     m_form->progress->setText(PracticeTexts::progress(figures.percent()));
     showHint();
+    showSplit();
     showTypedCode();
     highlightOnMap();
     // The character is drawn anew only when the text moves on to another.

@@ -60,17 +60,25 @@ QString PracticeController::highlightedCode() const
     return m_settings.hintShown && !m_session.isEmpty() && m_session.hasLongCode() ? m_session.code() : QString();
 }
 
+QString PracticeController::splitItem() const
+{
+    if (m_text)
+        return m_text->isFinished() ? QString() : m_text->itemBeingTyped();
+    return m_session.isEmpty() ? QString() : m_session.item();
+}
+
 bool PracticeController::splitShown() const
 {
-    return !m_session.isEmpty() && ItemName::isEntry(m_session.item())
-        && (m_settings.hintShown || m_entryWrongKeys >= wrongKeysBeforeSplit);
+    return ItemName::isEntry(splitItem()) && (m_settings.hintShown || m_entryWrongKeys >= wrongKeysBeforeSplit);
 }
 
 EntrySplit PracticeController::entrySplit() const
 {
-    if (m_session.isEmpty() || !ItemName::isEntry(m_session.item()))
+    const QString item = splitItem();
+    if (!ItemName::isEntry(item))
         return {};
-    return m_library.splits().entry(ItemName::radicalOf(m_session.item()), m_session.code());
+    const QString code = m_text ? m_text->codeBeingTyped() : m_session.code();
+    return m_library.splits().entry(ItemName::radicalOf(item), code);
 }
 
 Split PracticeController::highlightedSplit() const
@@ -198,6 +206,7 @@ void PracticeController::shuffle()
     if (m_text) {
         endTextRun(false);
         m_text->restart();
+        m_entryWrongKeys = 0;
         m_reactionClock.start();
         emit textProgressed();
         return;
@@ -282,6 +291,7 @@ void PracticeController::skip()
         if (m_text->isFinished())
             return;
         recordTextAnswer(m_text->pass());
+        m_entryWrongKeys = 0;
         m_reactionClock.start();
         emit textProgressed();
         if (m_text->isFinished())
@@ -442,6 +452,10 @@ WrongKeyBlame::Blame PracticeController::blameOfWrongKey()
         m_blame.emplace(allItems());
     // The library's split table, read on the first wrong key inside an
     // entry if the hint has not read it before.
+    if (m_text) {
+        const Split split = m_library.splits().table().ofWord(ItemName::radicalOf(m_text->itemBeingTyped()));
+        return m_blame->blame(split, m_text->codeBeingTyped(), int(m_text->typed().size()));
+    }
     const Split split = m_library.splits().table().ofWord(ItemName::radicalOf(m_session.item()));
     return m_blame->blame(split, m_session.codeBeingTyped(), int(m_session.typed().size()));
 }
@@ -519,6 +533,7 @@ void PracticeController::openText(const QString &name, int offset)
     m_text->resumeAt(offset);
     m_textName = name;
     m_textRunStart = QDateTime();
+    m_entryWrongKeys = 0;
     m_hardItems.clear();
 
     QVector<CharacterSet::Problem> problems = file.problems();
@@ -551,13 +566,23 @@ PracticeSession::Verdict PracticeController::answerInText(const QString &typed)
     m_reactionClock.start();
     if (press.verdict == PracticeSession::Verdict::NothingToJudge)
         return press.verdict;
-    recordTextAnswer(press.answer);
+    Answer answer = press.answer;
+    // A wrong key leaves the text where it stood, so the code being typed
+    // is still the one the key went wrong in.
+    if (press.verdict == PracticeSession::Verdict::Wrong) {
+        const WrongKeyBlame::Blame blame = blameOfWrongKey();
+        answer.blamed = blame.item;
+        answer.blamedCharacter = blame.character;
+    }
+    recordTextAnswer(answer);
     const QString &item = press.answer.item;
     if (press.verdict == PracticeSession::Verdict::Wrong) {
+        ++m_entryWrongKeys;
         if (ProgressKeeper::addWrongItem(m_settings.progress, item))
             saveSettings();
         emit answeredWrongly(typed);
     } else if (press.verdict == PracticeSession::Verdict::Right) {
+        m_entryWrongKeys = 0;
         if (press.answer.entryClean && ProgressKeeper::removeWrongItem(m_settings.progress, item))
             saveSettings();
         emit entryDone();

@@ -68,9 +68,10 @@ public:
 
     // With the hint off, the split of an entry shows from this wrong key on.
     static constexpr int wrongKeysBeforeSplit = 2;
-    // Whether the split of the entry on screen shows: always with the hint
-    // on; with it off from the second wrong key on the same entry until the
-    // entry is answered, so only a learner who is stuck is given it.
+    // Whether the split of the entry on screen (in a text: of the character
+    // or word being typed) shows: always with the hint on; with it off from
+    // the second wrong key on the same entry until the entry is answered, so
+    // only a learner who is stuck is given it.
     bool splitShown() const;
     // The split of the entry on screen for the code the hint shows, whether
     // it shows or not; the library's table is read the first time.
@@ -156,8 +157,11 @@ private:
     // The next item; a round of the review ends by choosing it anew.
     void goOn();
     void recordAnswer(const QString &typed, Answer::Kind kind, bool completes = false);
-    // Which radical a wrong key typing typed at the entry on screen stood for.
+    // Which radical a wrong key typing typed at the entry on screen, or at
+    // the character or word being typed in a text, stood for.
     WrongKeyBlame::Blame blameOfWrongKey();
+    // The entry whose split the learner may be shown; empty for a radical.
+    QString splitItem() const;
     // Texts: opening one at a place, answering in it, and keeping the
     // figures of a run when it ends or is left.
     void openText(const QString &name, int offset);

@@ -139,6 +139,11 @@ QString TextSession::codeBeingTyped() const
     return code();
 }
 
+QString TextSession::itemBeingTyped() const
+{
+    return m_candidates.isEmpty() ? QString() : m_candidates.at(followed()).entry->item;
+}
+
 int TextSession::completedBy(const QString &code) const
 {
     for (int i = 0; i < m_candidates.size(); ++i) {

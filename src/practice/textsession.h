@@ -93,6 +93,8 @@ public:
     const QString &typed() const { return m_typed; }
     // The code the keys typed so far follow: the character's, or a word's.
     QString codeBeingTyped() const;
+    // The record's item of what that code types: the character's, or the word's.
+    QString itemBeingTyped() const;
 
     Press press(const QString &key, int reactionMs);
     // Passes the current character with 下一个.
