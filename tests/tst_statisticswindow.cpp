@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -128,6 +129,36 @@ public:
         entry(kToday.addDays(-1), QTime(11, 0), QStringLiteral("常用词/中国"), QStringLiteral("k h g!l l g"), 500);
     }
 
+    // A run through text that ended at a local time after typing characters
+    // in ms; the keys right and wrong.
+    void textRun(const QString &library, const QDate &day, const QTime &ended, const QString &text, int characters,
+                 qint64 ms, int right, int wrong, bool finished)
+    {
+        TextRun run;
+        run.ended = QDateTime(day, ended).toUTC();
+        run.started = run.ended.addMSecs(-ms);
+        run.library = library;
+        run.text = text;
+        run.characters = characters;
+        run.done = characters;
+        run.total = 2 * characters;
+        run.rightKeys = right;
+        run.wrongKeys = wrong;
+        run.ms = ms;
+        run.finished = finished;
+        QVERIFY(record.addTextRun(run));
+    }
+
+    // 静夜思 twice (yesterday 30 字/分, today 60 字/分 to its end), 登高 once
+    // two days ago; 仓颉's run counts nowhere here.
+    void addTextRuns()
+    {
+        textRun(kLibrary, kToday.addDays(-2), QTime(20, 0), QStringLiteral("登高.text"), 40, 60000, 38, 2, false);
+        textRun(kLibrary, kToday.addDays(-1), QTime(9, 0), QStringLiteral("静夜思.text"), 15, 30000, 60, 4, false);
+        textRun(kLibrary, kToday, QTime(9, 0), QStringLiteral("静夜思.text"), 20, 20000, 78, 2, true);
+        textRun(kOtherLibrary, kToday, QTime(10, 0), QStringLiteral("將進酒.text"), 90, 60000, 90, 0, true);
+    }
+
     QTemporaryDir dir;
     AnswerRecord record;
 };
@@ -197,6 +228,9 @@ private slots:
     void tabFollowsTheScreen_data();
     void tabFollowsTheScreen();
     void chartReadsOutItsDays();
+    void listsTheTextsTyped();
+    void saysSoWhenNoTextWasTyped();
+    void followsNewRunsThroughTexts();
 };
 
 void tst_StatisticsWindow::opensBesideThePracticeWindow()
@@ -819,6 +853,72 @@ void tst_StatisticsWindow::chartReadsOutItsDays()
     fixture.wrong(kToday, QTime(11, 0), QStringLiteral("g王.png"), QStringLiteral("f"));
     window->refresh();
     QCOMPARE(lines().last(), QStringLiteral("5月10日：正确率 33.3%，中位反应 505 ms，9 次"));
+}
+
+void tst_StatisticsWindow::listsTheTextsTyped()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    fixture.addTextRuns();
+    const auto window = windowOn(fixture.record);
+    window->findChild<QTabWidget *>(QStringLiteral("tabsFigures"))->setCurrentIndex(1);
+
+    const auto *table = window->findChild<QTableView *>(QStringLiteral("tableTexts"));
+    QVERIFY(table);
+    QVERIFY(table->isVisibleTo(window.get()));
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("labNoTexts"))->isVisibleTo(window.get()));
+    // The latest typed first, by name; runs, finished, best, latest, accuracy.
+    QCOMPARE(column(*table->model(), 0), (QStringList{"静夜思", "登高"}));
+    QCOMPARE(column(*table->model(), 1), (QStringList{"2", "1"}));
+    QCOMPARE(column(*table->model(), 2), (QStringList{"1", "0"}));
+    QCOMPARE(column(*table->model(), 3), (QStringList{"60.0", "40.0"}));
+    QCOMPARE(column(*table->model(), 4), (QStringList{"60.0", "40.0"}));
+    QCOMPARE(column(*table->model(), 5), (QStringList{"97.5%", "95.0%"}));
+    QCOMPARE(column(*table->model(), 6).first(), QStringLiteral("2024-05-10 09:00"));
+
+    // The chart of texts has a point for each day typed; the answers' chart is unchanged.
+    const auto *chart = window->findChild<DailyChart *>(QStringLiteral("textChart"));
+    QVERIFY(chart);
+    QCOMPARE(chart->textPoints().size(), 3);
+    QCOMPARE(chart->textPoints().last().charactersPerMinute(), 60.0);
+    QCOMPARE(chart->accessibleDescription().split(QLatin1Char('\n')).last(),
+             QStringLiteral("5月10日：60.0 字/分，正确率 97.5%，1 遍"));
+    QCOMPARE(window->findChild<DailyChart *>(QStringLiteral("dailyChart"))->points().size(), 4);
+
+    window->findChild<QRadioButton *>(QStringLiteral("rbtnAllDays"))->click();
+    QCOMPARE(chart->from(), kToday.addDays(-2));
+}
+
+void tst_StatisticsWindow::saysSoWhenNoTextWasTyped()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    // Only another library's texts were typed.
+    fixture.textRun(kOtherLibrary, kToday, QTime(10, 0), QStringLiteral("將進酒.text"), 90, 60000, 90, 0, true);
+    const auto window = windowOn(fixture.record);
+    window->findChild<QTabWidget *>(QStringLiteral("tabsFigures"))->setCurrentIndex(1);
+
+    const auto *sentence = window->findChild<QLabel *>(QStringLiteral("labNoTexts"));
+    QVERIFY(sentence);
+    QVERIFY(sentence->isVisibleTo(window.get()));
+    QVERIFY(sentence->text().startsWith(QStringLiteral("还没有练过文章")));
+    QVERIFY(!window->findChild<QTableView *>(QStringLiteral("tableTexts"))->isVisibleTo(window.get()));
+    QVERIFY(!window->findChild<DailyChart *>(QStringLiteral("textChart"))->isVisibleTo(window.get()));
+}
+
+void tst_StatisticsWindow::followsNewRunsThroughTexts()
+{
+    RecordFixture fixture;
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto *table = window->findChild<QTableView *>(QStringLiteral("tableTexts"));
+    QCOMPARE(table->model()->rowCount(), 0);
+
+    // A run ends without a key pressed after it: the run itself brings the window up to date.
+    fixture.textRun(kLibrary, kToday, QTime(9, 0), QStringLiteral("静夜思.text"), 20, 20000, 20, 0, true);
+    QTRY_COMPARE(table->model()->rowCount(), 1);
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("labNoTexts"))->isVisibleTo(window.get()));
 }
 
 QTEST_MAIN(tst_StatisticsWindow)
