@@ -228,6 +228,7 @@ private slots:
     void tabFollowsTheScreen_data();
     void tabFollowsTheScreen();
     void chartReadsOutItsDays();
+    void arrowKeysChooseTheRange();
     void listsTheTextsTyped();
     void saysSoWhenNoTextWasTyped();
     void followsNewRunsThroughTexts();
@@ -363,7 +364,7 @@ void tst_StatisticsWindow::chartSpansLastMonthOrEveryDay()
     fixture.addPractice();
     fixture.right(kToday.addDays(-100), QTime(8, 0), QStringLiteral("g王.png"), 1505);
     const auto window = windowOn(fixture.record);
-    const auto *chart = window->findChild<DailyChart *>();
+    const auto *chart = window->findChild<DailyChart *>(QStringLiteral("dailyChart"));
     QVERIFY(chart);
 
     QCOMPARE(chart->from(), kToday.addDays(-29));
@@ -734,7 +735,7 @@ void tst_StatisticsWindow::everyControlHasAChineseName()
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
         if (view->isVisibleTo(window.get()))
             controls << view;
-    controls << window->findChild<DailyChart *>();
+    controls << window->findChild<DailyChart *>(QStringLiteral("dailyChart"));
     QVERIFY(controls.size() >= 6);
 
     const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
@@ -798,7 +799,9 @@ void tst_StatisticsWindow::tabFollowsTheScreen()
     // left to right within a row.
     QList<QWidget *> stops;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0)
+        // A widget with a proxy hands its focus on: the tabs to their bar.
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0
+            && !widget->focusProxy())
             stops << widget;
     }
     const auto place = [&window](const QWidget *widget) { return widget->mapTo(window.get(), QPoint(0, 0)); };
@@ -809,7 +812,7 @@ void tst_StatisticsWindow::tabFollowsTheScreen()
     });
     // Of the two range buttons only the chosen one is a stop; the arrow keys
     // choose the other.
-    QCOMPARE(objectNames(stops), (QStringList{"rbtnLast30", "dailyChart", "tableRadicals", "listConfusions",
+    QCOMPARE(objectNames(stops), (QStringList{"qt_tabwidget_tabbar", "rbtnLast30", "dailyChart", "tableRadicals", "listConfusions",
                                               "btnExport", "btnClear"}));
 
     // A round from the first stop meets every stop once, in that order.
@@ -832,7 +835,7 @@ void tst_StatisticsWindow::chartReadsOutItsDays()
     fixture.addPractice();
     fixture.right(kToday.addDays(-100), QTime(8, 0), QStringLiteral("g王.png"), 1505);
     const auto window = windowOn(fixture.record);
-    auto *chart = window->findChild<DailyChart *>();
+    auto *chart = window->findChild<DailyChart *>(QStringLiteral("dailyChart"));
     QVERIFY(chart);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
     QVERIFY(face);
@@ -853,6 +856,29 @@ void tst_StatisticsWindow::chartReadsOutItsDays()
     fixture.wrong(kToday, QTime(11, 0), QStringLiteral("g王.png"), QStringLiteral("f"));
     window->refresh();
     QCOMPARE(lines().last(), QStringLiteral("5月10日：正确率 33.3%，中位反应 505 ms，9 次"));
+}
+
+void tst_StatisticsWindow::arrowKeysChooseTheRange()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *last30 = window->findChild<QRadioButton *>(QStringLiteral("rbtnLast30"));
+    auto *allDays = window->findChild<QRadioButton *>(QStringLiteral("rbtnAllDays"));
+    last30->setFocus(Qt::TabFocusReason);
+
+    // The other range is no Tab stop, yet the arrow keys reach it, and the
+    // Tab stop follows the choice.
+    QTest::keyClick(last30, Qt::Key_Right);
+    QVERIFY(allDays->isChecked());
+    QCOMPARE(QApplication::focusWidget(), allDays);
+    QVERIFY((allDays->focusPolicy() & Qt::TabFocus) != 0);
+    QVERIFY((last30->focusPolicy() & Qt::TabFocus) == 0);
+    QTest::keyClick(allDays, Qt::Key_Left);
+    QVERIFY(last30->isChecked());
+    QCOMPARE(QApplication::focusWidget(), last30);
 }
 
 void tst_StatisticsWindow::listsTheTextsTyped()

@@ -140,7 +140,6 @@ struct StatisticsForm
         rangeRow->setContentsMargins(0, 0, 0, 2);
         rbtnLast30 = new QRadioButton(range);
         rbtnLast30->setObjectName(QStringLiteral("rbtnLast30"));
-        rbtnLast30->setChecked(true);
         rbtnAllDays = new QRadioButton(range);
         rbtnAllDays->setObjectName(QStringLiteral("rbtnAllDays"));
         auto *rangeGroup = new QButtonGroup(range);
@@ -149,6 +148,16 @@ struct StatisticsForm
         rangeRow->addWidget(rbtnLast30);
         rangeRow->addWidget(rbtnAllDays);
         tabs->setCornerWidget(range, Qt::TopRightCorner);
+        rbtnLast30->setChecked(true);
+        // Tab stops at the chosen range alone, the arrow keys choose the
+        // other. Qt does this itself only once a range had the focus, and
+        // here the tabs come first.
+        const auto tabStopAtChosen = [this] {
+            for (QRadioButton *choice : {rbtnLast30, rbtnAllDays})
+                choice->setFocusPolicy(choice->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        tabStopAtChosen();
+        QObject::connect(rbtnLast30, &QRadioButton::toggled, window, tabStopAtChosen);
         tabs->addTab(answersPage(window), QString());
         tabs->addTab(textsPage(), QString());
         layout->addWidget(tabs, 1);
