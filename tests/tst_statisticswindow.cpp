@@ -780,18 +780,31 @@ void tst_StatisticsWindow::tabLeavesTheTable()
 void tst_StatisticsWindow::tabFollowsTheScreen_data()
 {
     QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("Tab") << true;
-    QTest::newRow("Shift+Tab") << false;
+    // Of the two range buttons only the chosen one is a stop; the arrow keys
+    // choose the other.
+    const QStringList answers{"qt_tabwidget_tabbar", "rbtnLast30", "dailyChart", "tableRadicals", "listConfusions",
+                              "btnExport", "btnClear"};
+    const QStringList texts{"qt_tabwidget_tabbar", "rbtnLast30", "textChart", "tableTexts", "btnExport", "btnClear"};
+    QTest::newRow("answers, Tab") << true << 0 << answers;
+    QTest::newRow("answers, Shift+Tab") << false << 0 << answers;
+    QTest::newRow("texts, Tab") << true << 1 << texts;
+    QTest::newRow("texts, Shift+Tab") << false << 1 << texts;
 }
 
 void tst_StatisticsWindow::tabFollowsTheScreen()
 {
     QFETCH(bool, forward);
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
 
     RecordFixture fixture;
     fixture.addPractice();
+    fixture.addTextRuns();
     const auto window = windowOn(fixture.record);
+    window->findChild<QTabWidget *>(QStringLiteral("tabsFigures"))->setCurrentIndex(page);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
@@ -810,10 +823,7 @@ void tst_StatisticsWindow::tabFollowsTheScreen()
         const QPoint atB = place(b);
         return atA.y() != atB.y() ? atA.y() < atB.y() : atA.x() < atB.x();
     });
-    // Of the two range buttons only the chosen one is a stop; the arrow keys
-    // choose the other.
-    QCOMPARE(objectNames(stops), (QStringList{"qt_tabwidget_tabbar", "rbtnLast30", "dailyChart", "tableRadicals", "listConfusions",
-                                              "btnExport", "btnClear"}));
+    QCOMPARE(objectNames(stops), order);
 
     // A round from the first stop meets every stop once, in that order.
     QList<QWidget *> expected = stops;
