@@ -28,8 +28,7 @@ TextRun runEnded(const char *endedUtc, int characters, qint64 ms, Keys keys = {}
                  const QString &text = kPoem, const QString &library = kLibrary, int secs = 600)
 {
     TextRun run;
-    run.ended = QDateTime::fromString(QLatin1String(endedUtc), Qt::ISODate);
-    run.ended.setTimeSpec(Qt::UTC);
+    run.ended = QDateTime::fromString(QLatin1String(endedUtc) + QLatin1Char('Z'), Qt::ISODate);
     run.started = run.ended.addSecs(-secs);
     run.library = library;
     run.text = text;

@@ -1022,6 +1022,14 @@ This session will not be recorded.</translation>
         <source>还没有练过文章。在“练习内容”里选一篇文章来打，这里就会有它的速度。</source>
         <translation>No texts typed yet. Choose a text under “Practice set” and type it: its speed will show here.</translation>
     </message>
+    <message>
+        <source>向左滚动</source>
+        <translation>Scroll left</translation>
+    </message>
+    <message>
+        <source>向右滚动</source>
+        <translation>Scroll right</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>

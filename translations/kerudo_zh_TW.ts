@@ -1022,6 +1022,14 @@
         <source>还没有练过文章。在“练习内容”里选一篇文章来打，这里就会有它的速度。</source>
         <translation>還沒有練過文章。在「練習內容」裡選一篇文章來打，這裡就會有它的速度。</translation>
     </message>
+    <message>
+        <source>向左滚动</source>
+        <translation>向左捲動</translation>
+    </message>
+    <message>
+        <source>向右滚动</source>
+        <translation>向右捲動</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>

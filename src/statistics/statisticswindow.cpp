@@ -135,6 +135,7 @@ struct StatisticsForm
 
         tabs = new QTabWidget(box);
         tabs->setObjectName(QStringLiteral("tabsFigures"));
+        tabs->setUsesScrollButtons(false);
         auto *range = new QWidget(tabs);
         auto *rangeRow = new QHBoxLayout(range);
         rangeRow->setContentsMargins(0, 0, 0, 2);
@@ -182,6 +183,10 @@ struct StatisticsForm
         tabs->setTabText(1, StatisticsWindow::tr("文章"));
         Captions::apply(window, "StatisticsWindow", {
             {"tabsFigures", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "答题或文章的统计")},
+            // Qt names the tab bar's scroll buttons once, in the language it
+            // started in; two tabs never scroll, but a screen reader finds them.
+            {"ScrollLeftButton", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "向左滚动")},
+            {"ScrollRightButton", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "向右滚动")},
             {"labTextChart", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "打文章的每日速度与正确率")},
             {"textChart", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "打文章的每日速度与正确率图")},
             {"labTexts", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "各篇文章")},
