@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -128,6 +129,36 @@ public:
         entry(kToday.addDays(-1), QTime(11, 0), QStringLiteral("常用词/中国"), QStringLiteral("k h g!l l g"), 500);
     }
 
+    // A run through text that ended at a local time after typing characters
+    // in ms; the keys right and wrong.
+    void textRun(const QString &library, const QDate &day, const QTime &ended, const QString &text, int characters,
+                 qint64 ms, int right, int wrong, bool finished)
+    {
+        TextRun run;
+        run.ended = QDateTime(day, ended).toUTC();
+        run.started = run.ended.addMSecs(-ms);
+        run.library = library;
+        run.text = text;
+        run.characters = characters;
+        run.done = characters;
+        run.total = 2 * characters;
+        run.rightKeys = right;
+        run.wrongKeys = wrong;
+        run.ms = ms;
+        run.finished = finished;
+        QVERIFY(record.addTextRun(run));
+    }
+
+    // 静夜思 twice (yesterday 30 字/分, today 60 字/分 to its end), 登高 once
+    // two days ago; 仓颉's run counts nowhere here.
+    void addTextRuns()
+    {
+        textRun(kLibrary, kToday.addDays(-2), QTime(20, 0), QStringLiteral("登高.text"), 40, 60000, 38, 2, false);
+        textRun(kLibrary, kToday.addDays(-1), QTime(9, 0), QStringLiteral("静夜思.text"), 15, 30000, 60, 4, false);
+        textRun(kLibrary, kToday, QTime(9, 0), QStringLiteral("静夜思.text"), 20, 20000, 78, 2, true);
+        textRun(kOtherLibrary, kToday, QTime(10, 0), QStringLiteral("將進酒.text"), 90, 60000, 90, 0, true);
+    }
+
     QTemporaryDir dir;
     AnswerRecord record;
 };
@@ -197,6 +228,10 @@ private slots:
     void tabFollowsTheScreen_data();
     void tabFollowsTheScreen();
     void chartReadsOutItsDays();
+    void arrowKeysChooseTheRange();
+    void listsTheTextsTyped();
+    void saysSoWhenNoTextWasTyped();
+    void followsNewRunsThroughTexts();
 };
 
 void tst_StatisticsWindow::opensBesideThePracticeWindow()
@@ -329,7 +364,7 @@ void tst_StatisticsWindow::chartSpansLastMonthOrEveryDay()
     fixture.addPractice();
     fixture.right(kToday.addDays(-100), QTime(8, 0), QStringLiteral("g王.png"), 1505);
     const auto window = windowOn(fixture.record);
-    const auto *chart = window->findChild<DailyChart *>();
+    const auto *chart = window->findChild<DailyChart *>(QStringLiteral("dailyChart"));
     QVERIFY(chart);
 
     QCOMPARE(chart->from(), kToday.addDays(-29));
@@ -700,7 +735,7 @@ void tst_StatisticsWindow::everyControlHasAChineseName()
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
         if (view->isVisibleTo(window.get()))
             controls << view;
-    controls << window->findChild<DailyChart *>();
+    controls << window->findChild<DailyChart *>(QStringLiteral("dailyChart"));
     QVERIFY(controls.size() >= 6);
 
     const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
@@ -745,18 +780,31 @@ void tst_StatisticsWindow::tabLeavesTheTable()
 void tst_StatisticsWindow::tabFollowsTheScreen_data()
 {
     QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("Tab") << true;
-    QTest::newRow("Shift+Tab") << false;
+    // Of the two range buttons only the chosen one is a stop; the arrow keys
+    // choose the other.
+    const QStringList answers{"qt_tabwidget_tabbar", "rbtnLast30", "dailyChart", "tableRadicals", "listConfusions",
+                              "btnExport", "btnClear"};
+    const QStringList texts{"qt_tabwidget_tabbar", "rbtnLast30", "textChart", "tableTexts", "btnExport", "btnClear"};
+    QTest::newRow("answers, Tab") << true << 0 << answers;
+    QTest::newRow("answers, Shift+Tab") << false << 0 << answers;
+    QTest::newRow("texts, Tab") << true << 1 << texts;
+    QTest::newRow("texts, Shift+Tab") << false << 1 << texts;
 }
 
 void tst_StatisticsWindow::tabFollowsTheScreen()
 {
     QFETCH(bool, forward);
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
 
     RecordFixture fixture;
     fixture.addPractice();
+    fixture.addTextRuns();
     const auto window = windowOn(fixture.record);
+    window->findChild<QTabWidget *>(QStringLiteral("tabsFigures"))->setCurrentIndex(page);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
@@ -764,7 +812,9 @@ void tst_StatisticsWindow::tabFollowsTheScreen()
     // left to right within a row.
     QList<QWidget *> stops;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0)
+        // A widget with a proxy hands its focus on: the tabs to their bar.
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0
+            && !widget->focusProxy())
             stops << widget;
     }
     const auto place = [&window](const QWidget *widget) { return widget->mapTo(window.get(), QPoint(0, 0)); };
@@ -773,10 +823,7 @@ void tst_StatisticsWindow::tabFollowsTheScreen()
         const QPoint atB = place(b);
         return atA.y() != atB.y() ? atA.y() < atB.y() : atA.x() < atB.x();
     });
-    // Of the two range buttons only the chosen one is a stop; the arrow keys
-    // choose the other.
-    QCOMPARE(objectNames(stops), (QStringList{"rbtnLast30", "dailyChart", "tableRadicals", "listConfusions",
-                                              "btnExport", "btnClear"}));
+    QCOMPARE(objectNames(stops), order);
 
     // A round from the first stop meets every stop once, in that order.
     QList<QWidget *> expected = stops;
@@ -798,7 +845,7 @@ void tst_StatisticsWindow::chartReadsOutItsDays()
     fixture.addPractice();
     fixture.right(kToday.addDays(-100), QTime(8, 0), QStringLiteral("g王.png"), 1505);
     const auto window = windowOn(fixture.record);
-    auto *chart = window->findChild<DailyChart *>();
+    auto *chart = window->findChild<DailyChart *>(QStringLiteral("dailyChart"));
     QVERIFY(chart);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
     QVERIFY(face);
@@ -819,6 +866,95 @@ void tst_StatisticsWindow::chartReadsOutItsDays()
     fixture.wrong(kToday, QTime(11, 0), QStringLiteral("g王.png"), QStringLiteral("f"));
     window->refresh();
     QCOMPARE(lines().last(), QStringLiteral("5月10日：正确率 33.3%，中位反应 505 ms，9 次"));
+}
+
+void tst_StatisticsWindow::arrowKeysChooseTheRange()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *last30 = window->findChild<QRadioButton *>(QStringLiteral("rbtnLast30"));
+    auto *allDays = window->findChild<QRadioButton *>(QStringLiteral("rbtnAllDays"));
+    last30->setFocus(Qt::TabFocusReason);
+
+    // The other range is no Tab stop, yet the arrow keys reach it, and the
+    // Tab stop follows the choice.
+    QTest::keyClick(last30, Qt::Key_Right);
+    QVERIFY(allDays->isChecked());
+    QCOMPARE(QApplication::focusWidget(), allDays);
+    QVERIFY((allDays->focusPolicy() & Qt::TabFocus) != 0);
+    QVERIFY((last30->focusPolicy() & Qt::TabFocus) == 0);
+    QTest::keyClick(allDays, Qt::Key_Left);
+    QVERIFY(last30->isChecked());
+    QCOMPARE(QApplication::focusWidget(), last30);
+}
+
+void tst_StatisticsWindow::listsTheTextsTyped()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    fixture.addTextRuns();
+    const auto window = windowOn(fixture.record);
+    window->findChild<QTabWidget *>(QStringLiteral("tabsFigures"))->setCurrentIndex(1);
+
+    const auto *table = window->findChild<QTableView *>(QStringLiteral("tableTexts"));
+    QVERIFY(table);
+    QVERIFY(table->isVisibleTo(window.get()));
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("labNoTexts"))->isVisibleTo(window.get()));
+    // The latest typed first, by name; runs, finished, best, latest, accuracy.
+    QCOMPARE(column(*table->model(), 0), (QStringList{"静夜思", "登高"}));
+    QCOMPARE(column(*table->model(), 1), (QStringList{"2", "1"}));
+    QCOMPARE(column(*table->model(), 2), (QStringList{"1", "0"}));
+    QCOMPARE(column(*table->model(), 3), (QStringList{"60.0", "40.0"}));
+    QCOMPARE(column(*table->model(), 4), (QStringList{"60.0", "40.0"}));
+    QCOMPARE(column(*table->model(), 5), (QStringList{"97.5%", "95.0%"}));
+    QCOMPARE(column(*table->model(), 6).first(), QStringLiteral("2024-05-10 09:00"));
+
+    // The chart of texts has a point for each day typed; the answers' chart is unchanged.
+    const auto *chart = window->findChild<DailyChart *>(QStringLiteral("textChart"));
+    QVERIFY(chart);
+    QCOMPARE(chart->textPoints().size(), 3);
+    QCOMPARE(chart->textPoints().last().charactersPerMinute(), 60.0);
+    QCOMPARE(chart->accessibleDescription().split(QLatin1Char('\n')).last(),
+             QStringLiteral("5月10日：60.0 字/分，正确率 97.5%，1 遍"));
+    QCOMPARE(window->findChild<DailyChart *>(QStringLiteral("dailyChart"))->points().size(), 4);
+
+    window->findChild<QRadioButton *>(QStringLiteral("rbtnAllDays"))->click();
+    QCOMPARE(chart->from(), kToday.addDays(-2));
+}
+
+void tst_StatisticsWindow::saysSoWhenNoTextWasTyped()
+{
+    RecordFixture fixture;
+    fixture.addPractice();
+    // Only another library's texts were typed.
+    fixture.textRun(kOtherLibrary, kToday, QTime(10, 0), QStringLiteral("將進酒.text"), 90, 60000, 90, 0, true);
+    const auto window = windowOn(fixture.record);
+    window->findChild<QTabWidget *>(QStringLiteral("tabsFigures"))->setCurrentIndex(1);
+
+    const auto *sentence = window->findChild<QLabel *>(QStringLiteral("labNoTexts"));
+    QVERIFY(sentence);
+    QVERIFY(sentence->isVisibleTo(window.get()));
+    QVERIFY(sentence->text().startsWith(QStringLiteral("还没有练过文章")));
+    QVERIFY(!window->findChild<QTableView *>(QStringLiteral("tableTexts"))->isVisibleTo(window.get()));
+    QVERIFY(!window->findChild<DailyChart *>(QStringLiteral("textChart"))->isVisibleTo(window.get()));
+}
+
+void tst_StatisticsWindow::followsNewRunsThroughTexts()
+{
+    RecordFixture fixture;
+    const auto window = windowOn(fixture.record);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto *table = window->findChild<QTableView *>(QStringLiteral("tableTexts"));
+    QCOMPARE(table->model()->rowCount(), 0);
+
+    // A run ends without a key pressed after it: the run itself brings the window up to date.
+    fixture.textRun(kLibrary, kToday, QTime(9, 0), QStringLiteral("静夜思.text"), 20, 20000, 20, 0, true);
+    QTRY_COMPARE(table->model()->rowCount(), 1);
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("labNoTexts"))->isVisibleTo(window.get()));
 }
 
 QTEST_MAIN(tst_StatisticsWindow)

@@ -140,6 +140,14 @@
         <source>这段时间没有练习</source>
         <translation>No practice in this period</translation>
     </message>
+    <message>
+        <source>速度 (字/分)</source>
+        <translation>Speed (chars/min)</translation>
+    </message>
+    <message>
+        <source>这段时间没有打文章</source>
+        <translation>No texts typed in this period</translation>
+    </message>
 </context>
 <context>
     <name>DialogForm</name>
@@ -831,6 +839,22 @@ This session will not be recorded.</translation>
         <source>%1：第%2键 %3 %4 → %5：%6 次</source>
         <translation>%1: key %2 %3 %4 → %5: %6 times</translation>
     </message>
+    <message>
+        <source>%1：这段时间没有打文章</source>
+        <translation>%1: no texts typed in this period</translation>
+    </message>
+    <message>
+        <source>%1：打文章 %2 天</source>
+        <translation>%1: texts typed on %2 days</translation>
+    </message>
+    <message>
+        <source>更早的 %1 天：%2 字/分，%3 遍</source>
+        <translation>The %1 earlier days: %2 chars/min, %3 runs</translation>
+    </message>
+    <message>
+        <source>%1：%2 字/分，正确率 %3，%4 遍</source>
+        <translation>%1: %2 chars/min, accuracy %3, %4 runs</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -970,6 +994,42 @@ This session will not be recorded.</translation>
         <source>导出已取消，没有写入任何文件。</source>
         <translation>Export cancelled: no file was written.</translation>
     </message>
+    <message>
+        <source>文章</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>答题或文章的统计</source>
+        <translation>Statistics of answers or of texts</translation>
+    </message>
+    <message>
+        <source>打文章的每日速度与正确率</source>
+        <translation>Daily speed and accuracy in texts</translation>
+    </message>
+    <message>
+        <source>打文章的每日速度与正确率图</source>
+        <translation>Chart of the daily speed and accuracy in texts</translation>
+    </message>
+    <message>
+        <source>各篇文章</source>
+        <translation>Texts typed</translation>
+    </message>
+    <message>
+        <source>各篇文章的统计，点击表头排序</source>
+        <translation>Statistics of each text; click a header to sort</translation>
+    </message>
+    <message>
+        <source>还没有练过文章。在“练习内容”里选一篇文章来打，这里就会有它的速度。</source>
+        <translation>No texts typed yet. Choose a text under “Practice set” and type it: its speed will show here.</translation>
+    </message>
+    <message>
+        <source>向左滚动</source>
+        <translation>Scroll left</translation>
+    </message>
+    <message>
+        <source>向右滚动</source>
+        <translation>Scroll right</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
@@ -992,6 +1052,37 @@ This session will not be recorded.</translation>
     <message>
         <source>文章是空的</source>
         <translation>The text is empty</translation>
+    </message>
+</context>
+<context>
+    <name>TextTableModel</name>
+    <message>
+        <source>文章</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>打完</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>最快 (字/分)</source>
+        <translation>Best (chars/min)</translation>
+    </message>
+    <message>
+        <source>最近 (字/分)</source>
+        <translation>Latest (chars/min)</translation>
+    </message>
+    <message>
+        <source>最近正确率</source>
+        <translation>Latest accuracy</translation>
+    </message>
+    <message>
+        <source>上次练习</source>
+        <translation>Last typed</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,14 @@
         <source>这段时间没有练习</source>
         <translation>這段時間沒有練習</translation>
     </message>
+    <message>
+        <source>速度 (字/分)</source>
+        <translation>速度 (字/分)</translation>
+    </message>
+    <message>
+        <source>这段时间没有打文章</source>
+        <translation>這段時間沒有打文章</translation>
+    </message>
 </context>
 <context>
     <name>DialogForm</name>
@@ -831,6 +839,22 @@
         <source>%1：第%2键 %3 %4 → %5：%6 次</source>
         <translation>%1：第%2鍵 %3 %4 → %5：%6 次</translation>
     </message>
+    <message>
+        <source>%1：这段时间没有打文章</source>
+        <translation>%1：這段時間沒有打文章</translation>
+    </message>
+    <message>
+        <source>%1：打文章 %2 天</source>
+        <translation>%1：打文章 %2 天</translation>
+    </message>
+    <message>
+        <source>更早的 %1 天：%2 字/分，%3 遍</source>
+        <translation>更早的 %1 天：%2 字/分，%3 遍</translation>
+    </message>
+    <message>
+        <source>%1：%2 字/分，正确率 %3，%4 遍</source>
+        <translation>%1：%2 字/分，正確率 %3，%4 遍</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -970,6 +994,42 @@
         <source>导出已取消，没有写入任何文件。</source>
         <translation>匯出已取消，沒有寫入任何檔案。</translation>
     </message>
+    <message>
+        <source>文章</source>
+        <translation>文章</translation>
+    </message>
+    <message>
+        <source>答题或文章的统计</source>
+        <translation>答題或文章的統計</translation>
+    </message>
+    <message>
+        <source>打文章的每日速度与正确率</source>
+        <translation>打文章的每日速度與正確率</translation>
+    </message>
+    <message>
+        <source>打文章的每日速度与正确率图</source>
+        <translation>打文章的每日速度與正確率圖</translation>
+    </message>
+    <message>
+        <source>各篇文章</source>
+        <translation>各篇文章</translation>
+    </message>
+    <message>
+        <source>各篇文章的统计，点击表头排序</source>
+        <translation>各篇文章的統計，點擊表頭排序</translation>
+    </message>
+    <message>
+        <source>还没有练过文章。在“练习内容”里选一篇文章来打，这里就会有它的速度。</source>
+        <translation>還沒有練過文章。在「練習內容」裡選一篇文章來打，這裡就會有它的速度。</translation>
+    </message>
+    <message>
+        <source>向左滚动</source>
+        <translation>向左捲動</translation>
+    </message>
+    <message>
+        <source>向右滚动</source>
+        <translation>向右捲動</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
@@ -992,6 +1052,37 @@
     <message>
         <source>文章是空的</source>
         <translation>文章是空的</translation>
+    </message>
+</context>
+<context>
+    <name>TextTableModel</name>
+    <message>
+        <source>文章</source>
+        <translation>文章</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>次數</translation>
+    </message>
+    <message>
+        <source>打完</source>
+        <translation>打完</translation>
+    </message>
+    <message>
+        <source>最快 (字/分)</source>
+        <translation>最快 (字/分)</translation>
+    </message>
+    <message>
+        <source>最近 (字/分)</source>
+        <translation>最近 (字/分)</translation>
+    </message>
+    <message>
+        <source>最近正确率</source>
+        <translation>最近正確率</translation>
+    </message>
+    <message>
+        <source>上次练习</source>
+        <translation>上次練習</translation>
     </message>
 </context>
 <context>

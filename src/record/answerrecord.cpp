@@ -265,8 +265,10 @@ bool AnswerRecord::addTextRun(const TextRun &run)
     if (!m_writer || !run.ended.isValid())
         return false;
     QString error;
-    if (m_writer->addTextRun(run, &error))
+    if (m_writer->addTextRun(run, &error)) {
+        emit textRunAdded(run.library);
         return true;
+    }
     qWarning("record: %s", qUtf8Printable(error));
     return false;
 }

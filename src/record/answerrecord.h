@@ -56,6 +56,8 @@ public:
 
 signals:
     void answerAdded(const QString &library);
+    // A run through a text of library was kept.
+    void textRunAdded(const QString &library);
 
 private:
     void close();

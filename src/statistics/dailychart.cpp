@@ -11,15 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int kGridSteps = 4;
-
-bool hasValue(const DayPoint &point, DailyChart::Series series)
-{
-    return series == DailyChart::Series::Accuracy ? point.answers > 0 : point.medianMs >= 0;
-}
 
 // A short stroke of the line's pen and its name; returns the width taken.
 qreal drawLegendEntry(QPainter &painter, QPointF at, const QPen &pen, const QColor &textColour, const QString &name)
@@ -57,6 +53,30 @@ DailyChart::DailyChart(QWidget *parent)
 void DailyChart::setDays(const QVector<DayPoint> &points, const QDate &from, const QDate &to)
 {
     days = points;
+    textDays.clear();
+    ofTexts = false;
+    QVector<Plotted> shown;
+    shown.reserve(points.size());
+    for (const DayPoint &point : points)
+        shown.append({point.day, point.answers > 0 ? point.accuracy() : -1.0, double(point.medianMs)});
+    plot(shown, from, to, StatisticsTexts::dailySummary(points, from, to < from ? from : to));
+}
+
+void DailyChart::setTextDays(const QVector<TextDayPoint> &points, const QDate &from, const QDate &to)
+{
+    textDays = points;
+    days.clear();
+    ofTexts = true;
+    QVector<Plotted> shown;
+    shown.reserve(points.size());
+    for (const TextDayPoint &point : points)
+        shown.append({point.day, point.hasKeys() ? point.accuracy() : -1.0, point.charactersPerMinute()});
+    plot(shown, from, to, StatisticsTexts::textDailySummary(points, from, to < from ? from : to));
+}
+
+void DailyChart::plot(QVector<Plotted> points, const QDate &from, const QDate &to, const QString &summary)
+{
+    plotted = std::move(points);
     first = from;
     last = to < from ? from : to;
     update();
@@ -64,16 +84,26 @@ void DailyChart::setDays(const QVector<DayPoint> &points, const QDate &from, con
     // Setting the description tells a screen reader it changed. The window
     // sets the days again after every burst of answers, so only a new text
     // is set: the same one again would be announced as news.
-    const QString summary = StatisticsTexts::dailySummary(days, first, last);
     if (summary != accessibleDescription())
         setAccessibleDescription(summary);
 }
 
 QVector<DailyChart::Run> DailyChart::runs(const QVector<DayPoint> &points, Series series)
 {
+    QVector<Plotted> shown;
+    for (const DayPoint &point : points)
+        shown.append({point.day, point.answers > 0 ? point.accuracy() : -1.0, double(point.medianMs)});
+    return runsOf(shown, series == Series::Accuracy ? Axis::Left : Axis::Right);
+}
+
+QVector<DailyChart::Run> DailyChart::runsOf(const QVector<Plotted> &points, Axis axis)
+{
+    const auto hasValue = [axis](const Plotted &point) {
+        return (axis == Axis::Left ? point.share : point.value) >= 0;
+    };
     QVector<Run> found;
     for (int i = 0; i < points.size(); ++i) {
-        if (!hasValue(points.at(i), series))
+        if (!hasValue(points.at(i)))
             continue;
         const bool continues = !found.isEmpty() && found.last().last == i - 1
                                && points.at(i - 1).day.daysTo(points.at(i).day) == 1;
@@ -124,26 +154,32 @@ void DailyChart::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(font());
     const QColor textColour = colours.color(QPalette::WindowText);
-    const QPen accuracyPen(colours.color(QPalette::Highlight), 2);
-    const QPen medianPen(colours.color(QPalette::LinkVisited), 2, Qt::DashLine);
+    // The figure the chart is about leads, in the solid line: accuracy of
+    // answers, speed of texts.
+    const QPen leadPen(colours.color(QPalette::Highlight), 2);
+    const QPen followPen(colours.color(QPalette::LinkVisited), 2, Qt::DashLine);
+    const QPen &sharePen = ofTexts ? followPen : leadPen;
+    const QPen &valuePen = ofTexts ? leadPen : followPen;
 
-    int maxMs = 0;
-    for (const DayPoint &point : days)
-        maxMs = std::max(maxMs, point.medianMs);
-    const int timeTop = timeAxisTop(maxMs);
+    double maxValue = 0;
+    for (const Plotted &point : std::as_const(plotted))
+        maxValue = std::max(maxValue, point.value);
+    const int valueTop = timeAxisTop(int(std::ceil(maxValue)));
 
     const int leftMargin = metrics.horizontalAdvance(QStringLiteral("100%")) + 8;
-    const int rightMargin = metrics.horizontalAdvance(QString::number(timeTop)) + 8;
+    const int rightMargin = metrics.horizontalAdvance(QString::number(valueTop)) + 8;
     const int topMargin = metrics.height() + 10;
     const int bottomMargin = metrics.height() + 6;
     const QRectF plot = QRectF(rect()).adjusted(leftMargin, topMargin, -rightMargin, -bottomMargin);
     if (plot.width() < 10 || plot.height() < 10)
         return;
 
-    // Legend.
+    // Legend, the leading line first.
+    const QString shareName = tr("正确率 (%)");
+    const QString valueName = ofTexts ? tr("速度 (字/分)") : tr("中位反应 (ms)");
     qreal legendX = plot.left();
-    legendX += drawLegendEntry(painter, QPointF(legendX, 2), accuracyPen, textColour, tr("正确率 (%)")) + 20;
-    drawLegendEntry(painter, QPointF(legendX, 2), medianPen, textColour, tr("中位反应 (ms)"));
+    legendX += drawLegendEntry(painter, QPointF(legendX, 2), leadPen, textColour, ofTexts ? valueName : shareName) + 20;
+    drawLegendEntry(painter, QPointF(legendX, 2), followPen, textColour, ofTexts ? shareName : valueName);
 
     // Grid and both axes.
     const QColor gridColour = colours.color(QPalette::Mid);
@@ -157,35 +193,38 @@ void DailyChart::paintEvent(QPaintEvent *)
                          QString::number(100 * step / kGridSteps) + QLatin1Char('%'));
         const QRectF rightLabel(plot.right() + 4, y - metrics.height() / 2.0, rightMargin - 4, metrics.height());
         painter.drawText(rightLabel, Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(timeTop * step / kGridSteps));
+                         QString::number(valueTop * step / kGridSteps));
     }
     const QRectF dateRow(plot.left(), plot.bottom() + 3, plot.width(), metrics.height());
     painter.drawText(dateRow, Qt::AlignLeft | Qt::AlignTop, first.toString(Qt::ISODate));
     painter.drawText(dateRow, Qt::AlignRight | Qt::AlignTop, last.toString(Qt::ISODate));
 
-    if (days.isEmpty()) {
-        painter.drawText(plot, Qt::AlignCenter, tr("这段时间没有练习"));
+    if (plotted.isEmpty()) {
+        painter.drawText(plot, Qt::AlignCenter, ofTexts ? tr("这段时间没有打文章") : tr("这段时间没有练习"));
         return;
     }
 
     const qreal dayCount = first.daysTo(last) + 1;
-    const auto xOf = [&](const DayPoint &point) {
+    const auto xOf = [&](const Plotted &point) {
         return plot.left() + (first.daysTo(point.day) + 0.5) * plot.width() / dayCount;
     };
-    const auto yOf = [&](const DayPoint &point, Series series) {
-        const qreal share = series == Series::Accuracy ? point.accuracy() : double(point.medianMs) / timeTop;
+    const auto yOf = [&](const Plotted &point, Axis axis) {
+        const qreal share = axis == Axis::Left ? point.share : point.value / valueTop;
         return plot.bottom() - share * plot.height();
     };
     // Single days stay visible as dots; over a month every day gets one.
     const bool dotEveryDay = plot.width() / dayCount >= 6;
 
     painter.setClipRect(plot.adjusted(-4, -4, 4, 4));
-    for (Series series : {Series::Median, Series::Accuracy}) {
-        const QPen &pen = series == Series::Accuracy ? accuracyPen : medianPen;
-        for (const Run &run : runs(days, series)) {
+    // The leading line is drawn last, over the other.
+    const Axis lead = ofTexts ? Axis::Right : Axis::Left;
+    const Axis follow = ofTexts ? Axis::Left : Axis::Right;
+    for (Axis axis : {follow, lead}) {
+        const QPen &pen = axis == Axis::Left ? sharePen : valuePen;
+        for (const Run &run : runsOf(plotted, axis)) {
             QPolygonF line;
             for (int i = run.first; i <= run.last; ++i)
-                line << QPointF(xOf(days.at(i)), yOf(days.at(i), series));
+                line << QPointF(xOf(plotted.at(i)), yOf(plotted.at(i), axis));
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             if (line.size() > 1)

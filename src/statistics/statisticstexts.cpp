@@ -3,6 +3,7 @@
 #include "library/itemname.h"
 
 #include "record/recordtypes.h"
+#include "statistics/textprogress.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -86,9 +87,14 @@ QString confusionText(const Confusion &confusion, const QString &code)
 
 QString accuracyText(int answers, int right)
 {
-    if (answers <= 0)
+    return shareText(answers > 0 ? double(right) / answers : -1.0);
+}
+
+QString shareText(double share)
+{
+    if (share < 0)
         return kDash;
-    return QString::number(100.0 * right / answers, 'f', 1) + QLatin1Char('%');
+    return QString::number(100.0 * share, 'f', 1) + QLatin1Char('%');
 }
 
 QString perMinuteText(double perMinute)
@@ -137,6 +143,35 @@ QString dailySummary(const QVector<DayPoint> &points, const QDate &from, const Q
         lines << tr("%1：正确率 %2，中位反应 %3，%4 次")
                      .arg(dayText(point.day, withYear), accuracyText(point.answers, point.right),
                           medianText(point.medianMs), QString::number(point.answers));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString textDailySummary(const QVector<TextDayPoint> &points, const QDate &from, const QDate &to)
+{
+    const bool withYear = from.year() != to.year();
+    const QString span = tr("%1至%2").arg(dayText(from, withYear), dayText(to, withYear));
+    if (points.isEmpty())
+        return tr("%1：这段时间没有打文章").arg(span);
+
+    QStringList lines{tr("%1：打文章 %2 天").arg(span, QString::number(points.size()))};
+    const int firstListed = std::max(0, int(points.size()) - kListedDays);
+    if (firstListed > 0) {
+        TextDayPoint earlier;
+        for (int i = 0; i < firstListed; ++i) {
+            earlier.runs += points.at(i).runs;
+            earlier.characters += points.at(i).characters;
+            earlier.ms += points.at(i).ms;
+        }
+        lines << tr("更早的 %1 天：%2 字/分，%3 遍")
+                     .arg(QString::number(firstListed), perMinuteText(earlier.charactersPerMinute()),
+                          QString::number(earlier.runs));
+    }
+    for (int i = firstListed; i < points.size(); ++i) {
+        const TextDayPoint &point = points.at(i);
+        lines << tr("%1：%2 字/分，正确率 %3，%4 遍")
+                     .arg(dayText(point.day, withYear), perMinuteText(point.charactersPerMinute()),
+                          shareText(point.hasKeys() ? point.accuracy() : -1.0), QString::number(point.runs));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -6,6 +6,7 @@
 
 struct Confusion;
 struct DayPoint;
+struct TextDayPoint;
 
 // How the statistics window words its figures. Data (names, typed text) is
 // always shown as it is, in plain text.
@@ -32,6 +33,9 @@ QString confusionText(const Confusion &confusion, const QString &code = QString(
 // "87.5%", or a dash when there was nothing to judge.
 QString accuracyText(int answers, int right);
 
+// A share 0..1 as "87.5%", or a dash for a negative share (nothing judged).
+QString shareText(double share);
+
 // Typing speed, "42.5", or a dash when nothing was timed (a negative speed).
 QString perMinuteText(double perMinute);
 
@@ -48,6 +52,10 @@ QString dueText(int count);
 // sentence sums up the earlier ones. Dates carry the year when the span
 // crosses one. points: ascending, one per day practised, within from..to.
 QString dailySummary(const QVector<DayPoint> &points, const QDate &from, const QDate &to);
+
+// What the chart of texts shows, for a screen reader, as dailySummary
+// does for answers: "5月6日：42.5 字/分，正确率 97.0%，2 遍".
+QString textDailySummary(const QVector<TextDayPoint> &points, const QDate &from, const QDate &to);
 
 // A name for the exported file that any file system accepts.
 QString exportFileName(const QString &library, const QDate &day);

@@ -13,6 +13,8 @@
 #include "statistics/exportprogressdialog.h"
 #include "statistics/radicaltablemodel.h"
 #include "statistics/statisticstexts.h"
+#include "statistics/textprogress.h"
+#include "statistics/texttablemodel.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -94,7 +97,14 @@ struct StatisticsForm
     QLabel *labDue = nullptr;
     QRadioButton *rbtnLast30 = nullptr;
     QRadioButton *rbtnAllDays = nullptr;
+    // Answers on one page, texts on the other; the range is theirs alike.
+    QTabWidget *tabs = nullptr;
     DailyChart *chart = nullptr;
+    DailyChart *textChart = nullptr;
+    TextTableModel *textModel = nullptr;
+    QTableView *tableTexts = nullptr;
+    QLabel *labNoTexts = nullptr;
+    QWidget *textFigures = nullptr;
     RadicalTableModel *radicalModel = nullptr;
     QSortFilterProxyModel *radicalSorter = nullptr;
     QTableView *tableRadicals = nullptr;
@@ -123,35 +133,35 @@ struct StatisticsForm
 
         layout->addLayout(totalsGrid(box));
 
-        auto *chartRow = new QHBoxLayout;
-        chartRow->addWidget(plainLabel(box, "labChart"));
-        chartRow->addStretch();
-        rbtnLast30 = new QRadioButton(box);
+        tabs = new QTabWidget(box);
+        tabs->setObjectName(QStringLiteral("tabsFigures"));
+        tabs->setUsesScrollButtons(false);
+        auto *range = new QWidget(tabs);
+        auto *rangeRow = new QHBoxLayout(range);
+        rangeRow->setContentsMargins(0, 0, 0, 2);
+        rbtnLast30 = new QRadioButton(range);
         rbtnLast30->setObjectName(QStringLiteral("rbtnLast30"));
-        rbtnLast30->setChecked(true);
-        rbtnAllDays = new QRadioButton(box);
+        rbtnAllDays = new QRadioButton(range);
         rbtnAllDays->setObjectName(QStringLiteral("rbtnAllDays"));
-        auto *range = new QButtonGroup(box);
-        range->addButton(rbtnLast30);
-        range->addButton(rbtnAllDays);
-        chartRow->addWidget(rbtnLast30);
-        chartRow->addWidget(rbtnAllDays);
-        layout->addLayout(chartRow);
-
-        chart = new DailyChart(box);
-        chart->setObjectName(QStringLiteral("dailyChart"));
-        layout->addWidget(chart, 2);
-
-        auto *lists = new QGridLayout;
-        lists->addWidget(plainLabel(box, "labRadicals"), 0, 0);
-        lists->addWidget(plainLabel(box, "labConfusions"), 0, 1);
-        lists->addWidget(radicalTable(window, box), 1, 0);
-        listConfusions = new ConfusionList(box);
-        listConfusions->setObjectName(QStringLiteral("listConfusions"));
-        lists->addWidget(listConfusions, 1, 1);
-        lists->setColumnStretch(0, 5);
-        lists->setColumnStretch(1, 3);
-        layout->addLayout(lists, 3);
+        auto *rangeGroup = new QButtonGroup(range);
+        rangeGroup->addButton(rbtnLast30);
+        rangeGroup->addButton(rbtnAllDays);
+        rangeRow->addWidget(rbtnLast30);
+        rangeRow->addWidget(rbtnAllDays);
+        tabs->setCornerWidget(range, Qt::TopRightCorner);
+        rbtnLast30->setChecked(true);
+        // Tab stops at the chosen range alone, the arrow keys choose the
+        // other. Qt does this itself only once a range had the focus, and
+        // here the tabs come first.
+        const auto tabStopAtChosen = [this] {
+            for (QRadioButton *choice : {rbtnLast30, rbtnAllDays})
+                choice->setFocusPolicy(choice->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        tabStopAtChosen();
+        QObject::connect(rbtnLast30, &QRadioButton::toggled, window, tabStopAtChosen);
+        tabs->addTab(answersPage(window), QString());
+        tabs->addTab(textsPage(), QString());
+        layout->addWidget(tabs, 1);
 
         auto *buttons = new QHBoxLayout;
         buttons->addStretch();
@@ -168,7 +178,21 @@ struct StatisticsForm
         frame.retranslate(window);
         frame.title.btnMenu_Close->setAccessibleName(StatisticsWindow::tr("关闭练习统计"));
         tableRadicals->horizontalHeader()->setAccessibleName(StatisticsWindow::tr("表头，点击按该列排序"));
+        tableTexts->horizontalHeader()->setAccessibleName(StatisticsWindow::tr("表头，点击按该列排序"));
+        tabs->setTabText(0, StatisticsWindow::tr("答题"));
+        tabs->setTabText(1, StatisticsWindow::tr("文章"));
         Captions::apply(window, "StatisticsWindow", {
+            {"tabsFigures", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "答题或文章的统计")},
+            // Qt names the tab bar's scroll buttons once, in the language it
+            // started in; two tabs never scroll, but a screen reader finds them.
+            {"ScrollLeftButton", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "向左滚动")},
+            {"ScrollRightButton", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "向右滚动")},
+            {"labTextChart", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "打文章的每日速度与正确率")},
+            {"textChart", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "打文章的每日速度与正确率图")},
+            {"labTexts", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "各篇文章")},
+            {"tableTexts", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "各篇文章的统计，点击表头排序")},
+            {"labNoTexts", "text",
+             QT_TRANSLATE_NOOP("StatisticsWindow", "还没有练过文章。在“练习内容”里选一篇文章来打，这里就会有它的速度。")},
             {"labChart", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "每日正确率与中位反应")},
             {"rbtnLast30", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "近30天")},
             {"rbtnLast30", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "图表显示近30天")},
@@ -236,6 +260,68 @@ private:
         return grid;
     }
 
+    QWidget *answersPage(StatisticsWindow *window)
+    {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(8, 8, 8, 8);
+        layout->addWidget(plainLabel(page, "labChart"));
+        chart = new DailyChart(page);
+        chart->setObjectName(QStringLiteral("dailyChart"));
+        layout->addWidget(chart, 2);
+
+        auto *lists = new QGridLayout;
+        lists->addWidget(plainLabel(page, "labRadicals"), 0, 0);
+        lists->addWidget(plainLabel(page, "labConfusions"), 0, 1);
+        lists->addWidget(radicalTable(window, page), 1, 0);
+        listConfusions = new ConfusionList(page);
+        listConfusions->setObjectName(QStringLiteral("listConfusions"));
+        lists->addWidget(listConfusions, 1, 1);
+        lists->setColumnStretch(0, 5);
+        lists->setColumnStretch(1, 3);
+        layout->addLayout(lists, 3);
+        return page;
+    }
+
+    QWidget *textsPage()
+    {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(8, 8, 8, 8);
+        labNoTexts = plainLabel(page, "labNoTexts");
+        labNoTexts->setWordWrap(true);
+        labNoTexts->setAlignment(Qt::AlignCenter);
+        layout->addWidget(labNoTexts, 1);
+
+        // The figures hide while there are none, leaving the sentence alone.
+        textFigures = new QWidget(page);
+        auto *figures = new QVBoxLayout(textFigures);
+        figures->setContentsMargins(0, 0, 0, 0);
+        figures->addWidget(plainLabel(textFigures, "labTextChart"));
+        textChart = new DailyChart(textFigures);
+        textChart->setObjectName(QStringLiteral("textChart"));
+        figures->addWidget(textChart, 2);
+        figures->addWidget(plainLabel(textFigures, "labTexts"));
+        textModel = new TextTableModel(page);
+        auto *sorter = new QSortFilterProxyModel(page);
+        sorter->setSourceModel(textModel);
+        sorter->setSortRole(TextTableModel::SortRole);
+        tableTexts = new QTableView(textFigures);
+        tableTexts->setObjectName(QStringLiteral("tableTexts"));
+        tableTexts->setModel(sorter);
+        tableTexts->setSortingEnabled(true);
+        tableTexts->sortByColumn(TextTableModel::LastColumn, Qt::DescendingOrder);
+        tableTexts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tableTexts->setSelectionBehavior(QAbstractItemView::SelectRows);
+        tableTexts->setTabKeyNavigation(false);
+        tableTexts->verticalHeader()->hide();
+        tableTexts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tableTexts->horizontalHeader()->setStretchLastSection(true);
+        figures->addWidget(tableTexts, 3);
+        layout->addWidget(textFigures, 1);
+        return page;
+    }
+
     QTableView *radicalTable(StatisticsWindow *window, QWidget *box)
     {
         radicalModel = new RadicalTableModel(window);
@@ -274,7 +360,8 @@ StatisticsWindow::StatisticsWindow(AnswerRecord *answerRecord, QWidget *parent)
     refreshTimer.setSingleShot(true);
     refreshTimer.setInterval(kRefreshDelayMs);
     connect(&refreshTimer, &QTimer::timeout, this, &StatisticsWindow::refreshWhenDue);
-    connect(record, &AnswerRecord::answerAdded, this, &StatisticsWindow::answerAdded);
+    connect(record, &AnswerRecord::answerAdded, this, &StatisticsWindow::recordChanged);
+    connect(record, &AnswerRecord::textRunAdded, this, &StatisticsWindow::recordChanged);
     connect(form->rbtnLast30, &QRadioButton::toggled, this, &StatisticsWindow::showChart);
     connect(form->btnExport, &QPushButton::clicked, this, &StatisticsWindow::exportRecord);
     connect(form->btnClear, &QPushButton::clicked, this, &StatisticsWindow::clearRecord);
@@ -289,6 +376,7 @@ void StatisticsWindow::changeEvent(QEvent *event)
         return;
     form->retranslateUi(this);
     form->radicalModel->retranslate();
+    form->textModel->retranslate();
     refresh();
 }
 
@@ -341,6 +429,7 @@ void StatisticsWindow::refresh()
     form->labStreak->setText(StatisticsTexts::streakText(statistics.streakDays(currentLibrary, day)));
     showChart();
     showRadicals(statistics);
+    showTexts(statistics);
     form->listConfusions->setConfusions(statistics.confusions(currentLibrary));
     emit refreshed();
 }
@@ -359,17 +448,29 @@ void StatisticsWindow::showRadicals(const RecordStatistics &statistics)
 void StatisticsWindow::showChart()
 {
     const RecordStatistics statistics(*record);
+    const QVector<TextRun> runs = statistics.textRuns(currentLibrary);
     const QDate last = today();
     if (form->rbtnLast30->isChecked()) {
         const QDate first = last.addDays(-29);
         form->chart->setDays(statistics.daily(currentLibrary, first, last), first, last);
+        form->textChart->setTextDays(TextProgress::daily(runs, currentLibrary, first, last), first, last);
         return;
     }
     const QVector<DayPoint> points = statistics.daily(currentLibrary, kFirstDay, last);
     form->chart->setDays(points, points.isEmpty() ? last : points.first().day, last);
+    const QVector<TextDayPoint> textPoints = TextProgress::daily(runs, currentLibrary, kFirstDay, last);
+    form->textChart->setTextDays(textPoints, textPoints.isEmpty() ? last : textPoints.first().day, last);
 }
 
-void StatisticsWindow::answerAdded(const QString &library)
+void StatisticsWindow::showTexts(const RecordStatistics &statistics)
+{
+    const QVector<TextProgressRow> texts = TextProgress::texts(statistics.textRuns(currentLibrary), currentLibrary);
+    form->textModel->setTexts(texts);
+    form->labNoTexts->setVisible(texts.isEmpty());
+    form->textFigures->setVisible(!texts.isEmpty());
+}
+
+void StatisticsWindow::recordChanged(const QString &library)
 {
     if (library == currentLibrary && !refreshTimer.isActive())
         refreshTimer.start();

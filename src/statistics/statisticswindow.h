@@ -70,10 +70,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void answerAdded(const QString &library);
+    void recordChanged(const QString &library);
     void refreshWhenDue();
     void showChart();
     void showRadicals(const RecordStatistics &statistics);
+    void showTexts(const RecordStatistics &statistics);
     QString chooseExportPath();
     void exportEnded(RecordExport::Outcome outcome, const QString &error);
 
