@@ -467,7 +467,7 @@ void tst_PracticeController::reviewBringsItemsBackWhenDue()
             QCOMPARE(controller->answer(item.left(1)), PracticeSession::Verdict::Right);
         }
     };
-    // Eight new ones at a time, in the order of 全部字根: all seven; then
+    // Twelve new ones at a time, in the order of 全部字根: all seven; then
     // nothing more today: a first answer comes back the next day.
     QCOMPARE(controller->session().items(), radicals);
     answerRound();
@@ -491,11 +491,12 @@ void tst_PracticeController::reviewBringsItemsBackWhenDue()
     answerRound();
     QVERIFY(controller->session().isEmpty());
     QCOMPARE(controller->dueToday(), 0);
-    // Relearnt, it comes back the next day, before the others, whose right
-    // answer a day after the first lengthened their wait more.
+    // Relearnt, it comes back the next day, first: its wait was shortened
+    // to a day. The others' right answer a day after the first grew theirs
+    // by the first growth only, so they come back that day too.
     now = QDateTime(QDate(2024, 6, 3), QTime(19, 0), Qt::UTC);
     controller->chooseSet(ProgramSets::review);
-    QCOMPARE(controller->session().items(), radicals.mid(0, 1));
+    QCOMPARE(controller->session().items(), radicals);
 }
 
 namespace {

@@ -603,11 +603,11 @@ void tst_RecordFile::aThirdVersionRecordKeepsItsIntervals()
     const QDateTime later = someTime.addDays(1);
     QVERIFY(record.add(RecordFixture::answer(QStringLiteral("g王.png"), Answer::Kind::Right, 700, later)));
     QVERIFY(record.add(RecordFixture::answer(QStringLiteral("f土.png"), Answer::Kind::Wrong, 700, later)));
-    // A day, the growth 1.6 × 0.5 but at least 1.1 after a forgotten
-    // review; 1.6 days, 1.6 × 1.05 after a recalled one.
+    // A day, the growth 1.2 × 0.5 but at least 1.1 after a forgotten
+    // review; 1.2 days, 1.2 × 1.05 after a recalled one.
     QCOMPARE(rows(record.database(), columns),
              (QStringList{QStringLiteral("f土.png 86400 1.1 %1").arg(later.toSecsSinceEpoch()),
-                          QStringLiteral("g王.png 138240 1.68 -")}));
+                          QStringLiteral("g王.png 103680 1.26 -")}));
 }
 
 void tst_RecordFile::aNewerReleasesRecordIsLeftAlone_data()

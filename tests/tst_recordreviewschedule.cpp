@@ -71,11 +71,11 @@ void tst_RecordReviewSchedule::scheduleAfterAnswer_data()
     QTest::addColumn<qint64>("expectedInterval");
     QTest::addColumn<double>("expectedGrowth");
 
-    // First interval a day, first growth 1.6; a review recalled × 1.05, forgotten × 0.5.
+    // First interval a day, first growth 1.2; a review recalled × 1.05, forgotten × 0.5.
     QTest::newRow("first answer right: the next day") << 0 << qint64(0) << 0.0 << qint64(-1) << qint64(0) << true
-                                                      << day << 1.6;
+                                                      << day << 1.2;
     QTest::newRow("first answer wrong: the next day too, after relearning")
-        << 0 << qint64(0) << 0.0 << qint64(-1) << qint64(0) << false << day << 1.6;
+        << 0 << qint64(0) << 0.0 << qint64(-1) << qint64(0) << false << day << 1.2;
     QTest::newRow("right when due: grows by the item's growth")
         << 3 << day << 2.0 << qint64(-1) << day << true << 2 * day << 2.1;
     QTest::newRow("right a day late: grows from the whole wait")
@@ -89,9 +89,9 @@ void tst_RecordReviewSchedule::scheduleAfterAnswer_data()
     QTest::newRow("right a day after a wrong one: relearnt, the shortened interval stays")
         << 3 << day << 2.0 << qint64(0) << day << true << day << 2.0;
     QTest::newRow("a row from before growth was kept: the first growth")
-        << 3 << day << 0.0 << qint64(-1) << day << true << qint64(138240) << 1.68;
+        << 3 << day << 0.0 << qint64(-1) << day << true << qint64(103680) << 1.26;
     QTest::newRow("a short interval from before: at least a day")
-        << 3 << qint64(1200) << 0.0 << qint64(-1) << qint64(1200) << true << day << 1.68;
+        << 3 << qint64(1200) << 0.0 << qint64(-1) << qint64(1200) << true << day << 1.26;
     QTest::newRow("growth never above the most") << 3 << day << 4.875 << qint64(-1) << day << true
                                                  << qint64(4.875 * day) << 5.0;
     QTest::newRow("never longer than the longest") << 3 << 300 * day << 2.0 << qint64(-1) << 300 * day << true
@@ -143,16 +143,16 @@ void tst_RecordReviewSchedule::dueAfterRecordedAnswers_data()
     QTest::addColumn<bool>("due");
 
     // A first answer: a day, due from the next calendar day, but not before
-    // half of it has run; a right answer when due: 1.6 × the wait, and
-    // after a forgotten review 1.6 × 0.5, at least 1.1.
+    // half of it has run; a right answer when due: 1.2 × the wait, and
+    // after a forgotten review 1.2 × 0.5, at least 1.1.
     QTest::newRow("new: not back the same evening") << "0:R" << 240 << false;
     QTest::newRow("new: not back just after midnight") << "0:R" << 719 << false;
     QTest::newRow("new: back the next morning") << "0:R" << 720 << true;
     QTest::newRow("new: back the next evening") << "0:R" << 1440 << true;
     QTest::newRow("answered at 23:50: not back at 00:10") << "290:R" << 20 << false;
     QTest::newRow("answered at 23:50: back at noon") << "290:R" << 720 << true;
-    QTest::newRow("right the next day: not before the day 1.6 days on") << "0:R 1440:R" << 1739 << false;
-    QTest::newRow("right the next day: back from the start of that day") << "0:R 1440:R" << 1740 << true;
+    QTest::newRow("right the next day: not before half of 1.2 days") << "0:R 1440:R" << 863 << false;
+    QTest::newRow("right the next day: back the morning after") << "0:R 1440:R" << 864 << true;
     QTest::newRow("right again at once: as before") << "0:R 1:R" << 720 << true;
     QTest::newRow("wrong: not back at once") << "0:R 1440:W" << 4 << false;
     QTest::newRow("wrong: back within minutes") << "0:R 1440:W" << 5 << true;

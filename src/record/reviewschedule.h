@@ -25,14 +25,14 @@ public:
         qint64 relearnSecs = 5 * 60;               // a wrong answer: back this soon
         qint64 firstIntervalSecs = 24 * 3600;      // after the first answer; at least, after a wrong one
         qint64 longestIntervalSecs = 365 * 24 * 3600;
-        double firstGrowth = 1.6;     // next interval ÷ time waited, before the item's reviews tell
+        double firstGrowth = 1.2;     // next interval ÷ time waited, before the item's reviews tell
         double leastGrowth = 1.1;
         double mostGrowth = 5.0;
         double growthAfterRight = 1.05; // a review recalled multiplies the item's growth by this,
         double growthAfterWrong = 0.5;  // a review forgotten by this: it holds at about 1 in 15 forgotten
         double lapse = 0.3;           // a wrong answer multiplies the interval by this
-        int newBatch = 8;             // new items in a round, however much is due
-        int maxSize = 24;
+        int newBatch = 12;            // new items in a round, however much is due
+        int maxSize = 30;
     };
 
     // What the record keeps of an item's schedule after an answer.
