@@ -34,19 +34,30 @@ QString codeOf(int i)
     return code;
 }
 
-// 常用字3500 as the bundled one is laid out (a full code and a short one),
-// 500 two-character words, and a text of kTextCharacters of them with a
-// comma every 12 characters and a line end every 60.
+// 常用字3500 as the bundled one is laid out (a full code and a short one)
+// with a split for every character, as 五笔86 has for most, 500
+// two-character words, and a text of kTextCharacters of them with a comma
+// every 12 characters and a line end every 60.
 void writeLibrary(const QString &root)
 {
     QDir().mkpath(root);
     QByteArray characters = "# bench\n";
-    for (int i = 0; i < kEntries; ++i)
-        characters += QString(QChar(0x4E00 + i)).toUtf8() + '\t' + codeOf(i).toLatin1() + ' '
-            + codeOf(i).left(2).toLatin1() + '\n';
+    QByteArray splits = "# kerudo-splits 1\n";
+    const QString radicals = QStringLiteral("一丨丿丶");
+    for (int i = 0; i < kEntries; ++i) {
+        const QString code = codeOf(i);
+        characters += QString(QChar(0x4E00 + i)).toUtf8() + '\t' + code.toLatin1() + ' ' + code.left(2).toLatin1() + '\n';
+        QString split = QString(QChar(0x4E00 + i)) + QLatin1Char('\t');
+        for (int k = 0; k < code.size(); ++k)
+            split += (k > 0 ? QStringLiteral(" ") : QString()) + radicals.at(k) + QLatin1Char(':') + code.at(k);
+        splits += split.toUtf8() + "\t\n";
+    }
     QFile big(root + QStringLiteral("/常用字3500.txt"));
     big.open(QIODevice::WriteOnly);
     big.write(characters);
+    QFile splitTable(root + QStringLiteral("/拆分.splits"));
+    splitTable.open(QIODevice::WriteOnly);
+    splitTable.write(splits);
     QByteArray words;
     for (int i = 0; i < 500; ++i)
         words += (QString(QChar(0x4E00 + i)) + QChar(0x4E00 + i + 1)).toUtf8() + '\t' + codeOf(i + 7).toLatin1() + '\n';
@@ -142,6 +153,9 @@ int main(int argc, char *argv[])
                 double(memoryOver) / 1024.0, kOpenings);
     if (!controller.text() || controller.text()->figures().total < kTextCharacters)
         qWarning("only %d characters to type", controller.text() ? controller.text()->figures().total : 0);
+    // With the hint on, as by default, every character shows its split.
+    if (!controller.splitShown() || !controller.entrySplit().isKnown())
+        qWarning("the characters' splits are not shown");
 
     // Keys inside the long text: each paints the lines in view only.
     Samples key(QStringLiteral("a right key of a code, to the next paint"));
