@@ -93,6 +93,23 @@ public:
         return retrievability(std::max(0.0, day - found->lastDay), found->stability);
     }
 
+    // What practising the item now would add to its recall a day later,
+    // per key it would take: for the reference schedule that sees the
+    // memory, never for Kerudo's own.
+    double gainPerKey(const QString &item, double day, int keys) const
+    {
+        const auto found = m_memory.constFind(item);
+        if (found == m_memory.cend() || !found->seen)
+            return retrievability(1.0, firstStability()) / keys;
+        const Memory &memory = *found;
+        const double r = retrievability(std::max(0.0, day - memory.lastDay), memory.stability);
+        const double before = retrievability(std::max(0.0, day - memory.lastDay) + 1.0, memory.stability);
+        const double after = r * retrievability(1.0, recalledStability(memory, r))
+                             + (1.0 - r) * retrievability(1.0, forgottenStability(memory, r));
+        const double expectedKeys = keys + (1.0 - r) + r * m_model.slip;
+        return (after - before) / expectedKeys;
+    }
+
     // What the learner does with the item on screen: recalls its code or
     // not; a forgotten or new item is typed from the hint.
     struct Attempt
@@ -109,7 +126,7 @@ public:
         if (!memory.seen) {
             // Never seen: read from the hint, and so learnt.
             memory.seen = true;
-            memory.stability = clampStability(m_model.w[0] * m_model.initialScale * m_ability);
+            memory.stability = firstStability();
             memory.difficulty = clampDifficulty(m_model.w[4] + 2.0 * m_model.w[5] + 0.5 * normal());
             memory.lastDay = day;
             result.recalled = true; // typed right, from the hint
@@ -118,20 +135,15 @@ public:
         }
         const double r = retrievability(std::max(0.0, day - memory.lastDay), memory.stability);
         result.recalled = m_random.generateDouble() < r;
-        const std::array<double, 17> &w = m_model.w;
         if (result.recalled) {
             result.slips = m_random.generateDouble() < m_model.slip;
             result.keyMs = recallMs(memory.stability);
-            const double gain = std::exp(w[8]) * (11.0 - memory.difficulty) * std::pow(memory.stability, -w[9])
-                                * (std::exp(w[10] * (1.0 - r)) - 1.0);
-            memory.stability = clampStability(memory.stability * (1.0 + gain * m_model.growthScale));
+            memory.stability = recalledStability(memory, r);
             memory.difficulty = nextDifficulty(memory.difficulty, 3);
         } else {
             // Forgotten: a wrong key, then the code read from the hint.
             result.keyMs = lookupMs();
-            const double left = w[11] * std::pow(memory.difficulty, -w[12])
-                                * (std::pow(memory.stability + 1.0, w[13]) - 1.0) * std::exp(w[14] * (1.0 - r));
-            memory.stability = clampStability(std::min(memory.stability, left * m_model.lapseScale));
+            memory.stability = forgottenStability(memory, r);
             memory.difficulty = nextDifficulty(memory.difficulty, 1);
         }
         memory.lastDay = day;
@@ -139,6 +151,23 @@ public:
     }
 
 private:
+    double firstStability() const { return clampStability(m_model.w[0] * m_model.initialScale * m_ability); }
+    // FSRS's "good" after a recall at r, and its "again" after forgetting.
+    double recalledStability(const Memory &memory, double r) const
+    {
+        const std::array<double, 17> &w = m_model.w;
+        const double gain = std::exp(w[8]) * (11.0 - memory.difficulty) * std::pow(memory.stability, -w[9])
+                            * (std::exp(w[10] * (1.0 - r)) - 1.0);
+        return clampStability(memory.stability * (1.0 + gain * m_model.growthScale));
+    }
+    double forgottenStability(const Memory &memory, double r) const
+    {
+        const std::array<double, 17> &w = m_model.w;
+        const double left = w[11] * std::pow(memory.difficulty, -w[12])
+                            * (std::pow(memory.stability + 1.0, w[13]) - 1.0) * std::exp(w[14] * (1.0 - r));
+        return clampStability(std::min(memory.stability, left * m_model.lapseScale));
+    }
+
     double normal()
     {
         // Box-Muller.
@@ -168,8 +197,14 @@ private:
 
 // ---- Practising through the controller --------------------------------------------
 
-enum class Strategy { Shuffled, AsTheReadmeSays, Review };
-const char *const strategyNames[] = {"shuffled set", "set, 错字收集, 薄弱字根/字词", "今日复习"};
+// The last is no way a learner can practise: a schedule that sees the
+// simulated memory and always shows the item whose practice adds most to
+// tomorrow's recall per key. It tells how far from the best any schedule
+// that only sees answers can be.
+enum class Strategy { Shuffled, AsTheReadmeSays, Review, SeesTheMemory };
+constexpr int strategyCount = 4;
+const char *const strategyNames[] = {"shuffled set", "set, 错字收集, 薄弱字根/字词", "今日复习",
+                                     "sees the memory (greedy; a reference)"};
 
 struct Course
 {
@@ -302,7 +337,40 @@ private:
             while (m_todayAnswers < budget && !done(outcome) && !m_controller->session().isEmpty())
                 practiseItem(outcome);
             break;
+        case Strategy::SeesTheMemory:
+            while (m_todayAnswers < budget && !done(outcome))
+                practiseBestItem(outcome);
+            break;
         }
+    }
+
+    // The reference schedule: the item worth most per key, typed without
+    // the controller, counted as the controller counts keys.
+    void practiseBestItem(Outcome &outcome)
+    {
+        QString best;
+        double bestGain = -1.0;
+        for (const QString &item : std::as_const(m_items)) {
+            const double gain = m_learner.gainPerKey(item, now(), keysOf(item));
+            if (gain > bestGain) {
+                bestGain = gain;
+                best = item;
+            }
+        }
+        const Learner::Attempt attempt = m_learner.attempt(best, now());
+        const int keys = keysOf(best) + (!attempt.recalled || attempt.slips ? 1 : 0);
+        for (int key = 0; key < keys; ++key)
+            count(attempt.keyMs);
+        m_ms += 300.0;
+        checkRecall(outcome);
+    }
+
+    int keysOf(const QString &item)
+    {
+        auto found = m_keys.constFind(item);
+        if (found == m_keys.cend())
+            found = m_keys.insert(item, std::max(1, int(m_controller->codeOf(item).size())));
+        return *found;
     }
 
     bool done(const Outcome &outcome) const { return outcome.answersTo95 >= 0 && m_dayIndex >= weekDays; }
@@ -326,7 +394,12 @@ private:
         for (const QChar key : code)
             press(QString(key), attempt.keyMs);
         m_ms += 300.0; // the next item appears
+        checkRecall(outcome);
+        return lastOfRound;
+    }
 
+    void checkRecall(Outcome &outcome)
+    {
         if (outcome.answersTo95 < 0 && ++m_sinceCheck >= 5) {
             m_sinceCheck = 0;
             if (recallADayLater() >= 0.95) {
@@ -334,14 +407,18 @@ private:
                 outcome.minutesTo95 = m_practisedMs / 60000.0;
             }
         }
-        return lastOfRound;
     }
 
     void press(const QString &key, double ms)
     {
+        m_controller->answer(key);
+        count(ms);
+    }
+
+    void count(double ms)
+    {
         m_ms += ms;
         m_practisedMs += ms;
-        m_controller->answer(key);
         ++m_answers;
         ++m_todayAnswers;
     }
@@ -352,6 +429,7 @@ private:
     QRandomGenerator m_draws;
     PracticeController *m_controller = nullptr;
     QStringList m_items;
+    QHash<QString, int> m_keys;
     const QDateTime m_start{QDate(2026, 3, 2), QTime(19, 0), Qt::UTC};
     int m_dayIndex = 0;
     double m_ms = 0.0;
@@ -405,7 +483,7 @@ QString spread(const QVector<double> &values, int decimals)
 
 struct Results
 {
-    QVector<Outcome> of[3];
+    QVector<Outcome> of[strategyCount];
 };
 
 // The learners firstSeed.. of one course and model, in this process.
@@ -413,7 +491,7 @@ Results simulateHere(const Course &course, const ModelParameters &model, int lea
 {
     Results results;
     for (int learner = 0; learner < learners; ++learner) {
-        for (int s = 0; s < 3; ++s)
+        for (int s = 0; s < strategyCount; ++s)
             results.of[s].append(Run(course, Strategy(s), model, firstSeed + quint32(learner)).go());
     }
     return results;
@@ -424,7 +502,7 @@ Results simulateHere(const Course &course, const ModelParameters &model, int lea
 void printOutcomes(const Results &results)
 {
     for (int i = 0; i < results.of[0].size(); ++i) {
-        for (int s = 0; s < 3; ++s) {
+        for (int s = 0; s < strategyCount; ++s) {
             const Outcome &o = results.of[s][i];
             std::printf("%d %.17g %.17g ", o.answersTo95, o.minutesTo95, o.recallAfterWeek);
         }
@@ -436,9 +514,9 @@ bool readOutcomes(const QByteArray &output, Results *results)
 {
     for (const QByteArray &line : output.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() != 9)
+        if (fields.size() != 3 * strategyCount)
             continue;
-        for (int s = 0; s < 3; ++s)
+        for (int s = 0; s < strategyCount; ++s)
             results->of[s].append({fields[3 * s].toInt(), fields[3 * s + 1].toDouble(), fields[3 * s + 2].toDouble()});
     }
     return true;
@@ -500,7 +578,7 @@ void printTable(const Course &course, const Results &results)
                 qUtf8Printable(course.label), course.answersPerDay, int(results.of[0].size()));
     std::printf("| strategy | answers to 95 %% a day later | minutes | reached | recall a day after a week |\n");
     std::printf("|---|---|---|---|---|\n");
-    for (int s = 0; s < 3; ++s) {
+    for (int s = 0; s < strategyCount; ++s) {
         QVector<double> answers, minutes, week;
         int reached = 0;
         for (const Outcome &o : results.of[s]) {
@@ -515,7 +593,7 @@ void printTable(const Course &course, const Results &results)
                     qUtf8Printable(spread(minutes, 0)), reached, int(results.of[s].size()),
                     qUtf8Printable(spread(week, 1)));
     }
-    for (int s = 1; s < 3; ++s)
+    for (int s = 1; s < strategyCount; ++s)
         std::printf("%s ÷ shuffled, answers to 95 %%: %s\n", strategyNames[s],
                     qUtf8Printable(spread(ratios(results, s, course), 2)));
 }
@@ -613,15 +691,17 @@ int main(int argc, char **argv)
     }
     std::printf("\n== sensitivity: answers to 95 %% a day later, ÷ shuffled, median [10th–90th] over %d learners\n",
                 sensitivityLearners);
-    std::printf("| parameter | × | set | %s ÷ shuffled | %s ÷ shuffled |\n", strategyNames[1], strategyNames[2]);
-    std::printf("|---|---|---|---|---|\n");
+    std::printf("| parameter | × | set | %s ÷ shuffled | %s ÷ shuffled | %s ÷ shuffled |\n", strategyNames[1],
+                strategyNames[2], strategyNames[3]);
+    std::printf("|---|---|---|---|---|---|\n");
     for (int v = 0; v < int(std::size(variations)); ++v) {
         for (const double f : {0.5, 1.5}) {
             for (int c = 0; c < 2; ++c) {
                 const Results results = simulate(c, v, f, sensitivityLearners, 5000);
-                std::printf("| %s | %.1f | %s | %s | %s |\n", variations[v].name, f, qUtf8Printable(all[c].set),
-                            qUtf8Printable(spread(ratios(results, 1, all[c]), 2)),
-                            qUtf8Printable(spread(ratios(results, 2, all[c]), 2)));
+                std::printf("| %s | %.1f | %s | %s | %s | %s |\n", variations[v].name, f,
+                            qUtf8Printable(all[c].set), qUtf8Printable(spread(ratios(results, 1, all[c]), 2)),
+                            qUtf8Printable(spread(ratios(results, 2, all[c]), 2)),
+                            qUtf8Printable(spread(ratios(results, 3, all[c]), 2)));
                 std::fflush(stdout);
             }
         }

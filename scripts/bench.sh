@@ -10,23 +10,29 @@
 # KERUDO_BENCH_SENSITIVITY_LEARNERS set its learners (default: 200, 200, 10).
 #
 # KERUDO_BENCH_BUILD names the build folder (default: build-bench),
-# KERUDO_BENCH_RUNS the hyperfine runs per command (default: 40).
+# KERUDO_BENCH_RUNS the hyperfine runs per command (default: 40), KERUDO_JOBS
+# the parallel jobs of its build (default: one per core).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KERUDO_BENCH_BUILD:-$root/build-bench}
 runs=${KERUDO_BENCH_RUNS:-40}
 what=${1:-all}
-
-for tool in hyperfine Xvfb python3; do
-    command -v "$tool" >/dev/null || { echo "bench.sh needs $tool (apt-get install hyperfine xvfb python3)" >&2; exit 2; }
-done
-[ -x /usr/bin/time ] || { echo "bench.sh needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
+build_jobs=${KERUDO_JOBS:-$(nproc)}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target kerudo_firstpaint floor_firstpaint floor_chinese_firstpaint floor_form_firstpaint kerudo_radical_library \
-    bench_makelibrary bench_practice bench_record bench_statistics bench_export bench_map >/dev/null
-[ "$what" = learning ] && cmake --build "$build" -j2 --target bench_learning >/dev/null
+if [ "$what" = learning ]; then
+    # The simulation needs its own program and the bundled 五笔86 alone.
+    cmake --build "$build" -j "$build_jobs" --target bench_learning >/dev/null
+else
+    for tool in hyperfine Xvfb python3; do
+        command -v "$tool" >/dev/null || { echo "bench.sh needs $tool (apt-get install hyperfine xvfb python3)" >&2; exit 2; }
+    done
+    [ -x /usr/bin/time ] || { echo "bench.sh needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
+    cmake --build "$build" -j "$build_jobs" --target kerudo_firstpaint floor_firstpaint floor_chinese_firstpaint \
+        floor_form_firstpaint kerudo_radical_library bench_makelibrary bench_practice bench_record bench_statistics \
+        bench_export bench_map >/dev/null
+fi
 
 work=$(mktemp -d)
 runtime=
