@@ -13,10 +13,11 @@
 // forgetting curve and its published default parameters); bench/README.md
 // names the source. Three ways of practising are compared on the same
 // learners: the whole set shuffled round after round; the way the README
-// tells a learner to practise (the set, then 错字收集, then 薄弱字根 or
-// 薄弱字词); and 今日复习. Printed per set: the answers and minutes until the
-// learner would recall 95 % of the set a day later, and the recall a day
-// after a week of a fixed number of answers a day.
+// told a learner to practise (the set, then 错字收集, then 薄弱字根 or
+// 薄弱字词); and 今日复习. A fourth is a yardstick, not a way to practise:
+// a schedule that sees the simulated memory. Printed per set: the answers
+// and minutes until the learner would recall 95 % of the set a day later,
+// and the recall a day after a week of a fixed number of answers a day.
 
 #include "library/librarycatalogue.h"
 #include "library/programsets.h"

@@ -4,8 +4,8 @@
 #
 #   scripts/bench.sh [startup|practice|record|statistics|export|map|all|learning]     (default: all)
 #
-# learning, the simulated learners, is not part of all: it takes about a
-# quarter of an hour of processor time, spread over a process per core
+# learning, the simulated learners, is not part of all: it takes about
+# twelve minutes of processor time, spread over a process per core
 # (KERUDO_BENCH_JOBS sets how many). KERUDO_BENCH_LEARNERS (全部字根), KERUDO_BENCH_ENTRY_LEARNERS (常用字500) and
 # KERUDO_BENCH_SENSITIVITY_LEARNERS set its learners (default: 200, 200, 10).
 #
