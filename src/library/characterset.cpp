@@ -1,29 +1,13 @@
 #include "library/characterset.h"
 
+#include "library/strictutf8.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-#include <QStringDecoder>
-#endif
 
 #include <algorithm>
 
 namespace {
-
-// Decodes strict UTF-8: a line that is not is told, never guessed at.
-bool decodeUtf8(const QByteArray &bytes, QString *text)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *text = decoder.decode(bytes);
-    return !decoder.hasError();
-#else
-    *text = QString::fromUtf8(bytes);
-    // The decoder puts U+FFFD in place of every invalid sequence; a line
-    // that holds one by itself is told too, as it can be no entry either.
-    return !text->contains(QChar::ReplacementCharacter);
-#endif
-}
 
 QString lineTooLong()
 {
@@ -77,7 +61,7 @@ void CharacterSet::addLine(const QByteArray &bytes, int number)
         return;
     }
     QString text;
-    if (!decodeUtf8(line, &text)) {
+    if (!decodeStrictUtf8(line, &text)) {
         addProblem(number, QCoreApplication::translate("CharacterSet", "不是 UTF-8 文本"));
         return;
     }

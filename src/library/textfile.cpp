@@ -1,25 +1,11 @@
 #include "library/textfile.h"
 
+#include "library/strictutf8.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-#include <QStringDecoder>
-#endif
 
 namespace {
-
-bool decodeUtf8(const QByteArray &bytes, QString *text)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *text = decoder.decode(bytes);
-    return !decoder.hasError();
-#else
-    // With its size: the QByteArray overload ends at a NUL.
-    *text = QString::fromUtf8(bytes.constData(), int(bytes.size()));
-    return !text->contains(QChar::ReplacementCharacter);
-#endif
-}
 
 // Line ends stay; a tab reads as a blank; every other control character,
 // NUL among them, would show as nothing or as a box.
@@ -72,7 +58,7 @@ TextFile TextFile::read(QIODevice &device)
             end = int(bytes.size());
         const int length = end > start && bytes.at(end - 1) == '\r' ? end - start - 1 : end - start;
         const bool ended = end < bytes.size();
-        if (!decodeUtf8(QByteArray::fromRawData(bytes.constData() + start, length), &line)) {
+        if (!decodeStrictUtf8(QByteArray::fromRawData(bytes.constData() + start, length), &line)) {
             result.addProblem(number, QCoreApplication::translate("TextFile", "不是 UTF-8 文本"));
         } else {
             bool dropped = false;
