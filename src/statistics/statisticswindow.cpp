@@ -53,6 +53,26 @@ QLabel *plainLabel(QWidget *parent, const char *objectName, const QString &text 
     return label;
 }
 
+// A read-only table of whole rows, sorted by a click on its header.
+QTableView *sortedTable(QWidget *parent, const char *name, QAbstractItemModel *model, int column,
+                        Qt::SortOrder order)
+{
+    auto *table = new QTableView(parent);
+    table->setObjectName(QLatin1String(name));
+    table->setModel(model);
+    table->setSortingEnabled(true);
+    table->sortByColumn(column, order);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab goes on to the next control, as everywhere else; the arrow
+    // keys move inside the table.
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
 QPushButton *button(QWidget *parent, const char *objectName)
 {
     auto *pushButton = new QPushButton(parent);
@@ -306,17 +326,7 @@ private:
         auto *sorter = new QSortFilterProxyModel(page);
         sorter->setSourceModel(textModel);
         sorter->setSortRole(TextTableModel::SortRole);
-        tableTexts = new QTableView(textFigures);
-        tableTexts->setObjectName(QStringLiteral("tableTexts"));
-        tableTexts->setModel(sorter);
-        tableTexts->setSortingEnabled(true);
-        tableTexts->sortByColumn(TextTableModel::LastColumn, Qt::DescendingOrder);
-        tableTexts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tableTexts->setSelectionBehavior(QAbstractItemView::SelectRows);
-        tableTexts->setTabKeyNavigation(false);
-        tableTexts->verticalHeader()->hide();
-        tableTexts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        tableTexts->horizontalHeader()->setStretchLastSection(true);
+        tableTexts = sortedTable(textFigures, "tableTexts", sorter, TextTableModel::LastColumn, Qt::DescendingOrder);
         figures->addWidget(tableTexts, 3);
         layout->addWidget(textFigures, 1);
         return page;
@@ -328,21 +338,11 @@ private:
         radicalSorter = new QSortFilterProxyModel(window);
         radicalSorter->setSourceModel(radicalModel);
         radicalSorter->setSortRole(RadicalTableModel::SortRole);
-        tableRadicals = new QTableView(box);
-        tableRadicals->setObjectName(QStringLiteral("tableRadicals"));
-        tableRadicals->setModel(radicalSorter);
-        tableRadicals->setSortingEnabled(true);
-        tableRadicals->sortByColumn(RadicalTableModel::AccuracyColumn, Qt::AscendingOrder);
-        tableRadicals->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tableRadicals->setSelectionBehavior(QAbstractItemView::SelectRows);
-        // Tab goes on to the keys pressed instead and the buttons, as
-        // everywhere else; the arrow keys move inside the table.
-        tableRadicals->setTabKeyNavigation(false);
-        tableRadicals->verticalHeader()->hide();
-        tableRadicals->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        tableRadicals->horizontalHeader()->setStretchLastSection(true);
+        tableRadicals = sortedTable(box, "tableRadicals", radicalSorter, RadicalTableModel::AccuracyColumn,
+                                    Qt::AscendingOrder);
         return tableRadicals;
     }
+
 };
 
 StatisticsWindow::StatisticsWindow(AnswerRecord *answerRecord, QWidget *parent)
