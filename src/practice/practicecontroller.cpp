@@ -6,6 +6,7 @@
 #include "library/programsets.h"
 #include "practice/practicetexts.h"
 #include "practice/progresskeeper.h"
+#include "practice/textpractice.h"
 #include "record/answerrecord.h"
 #include "record/learnermodel.h"
 #include "record/recordstatistics.h"
@@ -56,14 +57,14 @@ QString PracticeController::highlightedItem() const
 QString PracticeController::highlightedCode() const
 {
     if (m_text)
-        return m_settings.hintShown && !m_text->isFinished() ? m_text->codeBeingTyped() : QString();
+        return m_settings.hintShown && !text()->isFinished() ? text()->codeBeingTyped() : QString();
     return m_settings.hintShown && !m_session.isEmpty() && m_session.hasLongCode() ? m_session.code() : QString();
 }
 
 QString PracticeController::splitItem() const
 {
     if (m_text)
-        return m_text->isFinished() ? QString() : m_text->itemBeingTyped();
+        return text()->isFinished() ? QString() : text()->itemBeingTyped();
     return m_session.isEmpty() ? QString() : m_session.item();
 }
 
@@ -77,7 +78,7 @@ EntrySplit PracticeController::entrySplit() const
     const QString item = splitItem();
     if (!ItemName::isEntry(item))
         return {};
-    const QString code = m_text ? m_text->codeBeingTyped() : m_session.code();
+    const QString code = m_text ? text()->codeBeingTyped() : m_session.code();
     return m_library.splits().entry(ItemName::radicalOf(item), code);
 }
 
@@ -205,7 +206,7 @@ void PracticeController::shuffle()
 {
     if (m_text) {
         endTextRun(false);
-        m_text->restart();
+        m_text->session().restart();
         m_entryWrongKeys = 0;
         m_reactionClock.start();
         emit textProgressed();
@@ -288,13 +289,14 @@ PracticeSession::Verdict PracticeController::answer(const QString &typed)
 void PracticeController::skip()
 {
     if (m_text) {
-        if (m_text->isFinished())
+        TextSession &typing = m_text->session();
+        if (typing.isFinished())
             return;
-        recordTextAnswer(m_text->pass());
+        recordTextAnswer(typing.pass());
         m_entryWrongKeys = 0;
         m_reactionClock.start();
         emit textProgressed();
-        if (m_text->isFinished())
+        if (typing.isFinished())
             endTextRun(true);
         return;
     }
@@ -316,9 +318,9 @@ bool PracticeController::saveProgress()
     if (m_text) {
         // A text keeps its place: the offset of the character to type next.
         LibraryProgress &progress = m_settings.progress;
-        progress.savedSet = m_textName;
+        progress.savedSet = m_text->name();
         progress.savedOrder.clear();
-        progress.savedPosition = m_text->isFinished() ? 0 : m_text->place();
+        progress.savedPosition = text()->isFinished() ? 0 : text()->place();
         return saveSettingsNow();
     }
     ProgressKeeper::saveProgress(m_settings.progress, m_session.items(), m_session.nextIndex());
@@ -453,8 +455,8 @@ WrongKeyBlame::Blame PracticeController::blameOfWrongKey()
     // The library's split table, read on the first wrong key inside an
     // entry if the hint has not read it before.
     if (m_text) {
-        const Split split = m_library.splits().table().ofWord(ItemName::radicalOf(m_text->itemBeingTyped()));
-        return m_blame->blame(split, m_text->codeBeingTyped(), int(m_text->typed().size()));
+        const Split split = m_library.splits().table().ofWord(ItemName::radicalOf(text()->itemBeingTyped()));
+        return m_blame->blame(split, text()->codeBeingTyped(), int(text()->typed().size()));
     }
     const Split split = m_library.splits().table().ofWord(ItemName::radicalOf(m_session.item()));
     return m_blame->blame(split, m_session.codeBeingTyped(), int(m_session.typed().size()));
@@ -527,29 +529,13 @@ void PracticeController::openText(const QString &name, int offset)
 {
     m_session.setItems({}, QString());
     m_session.showNext();
-    const TextFile file = TextFile::read(m_library.textPath(name));
-    m_text = std::make_unique<TextSession>();
-    m_text->load(file.text(), CodeTable::of(m_library));
-    m_text->resumeAt(offset);
-    m_textName = name;
-    m_textRunStart = QDateTime();
+    m_text = std::make_unique<TextPractice>(name, TextFile::read(m_library.textPath(name)), CodeTable::of(m_library),
+                                            offset);
     m_entryWrongKeys = 0;
-    m_hardItems.clear();
-
-    QVector<CharacterSet::Problem> problems = file.problems();
-    int problemCount = file.problemCount();
-    if (!m_text->uncoded().isEmpty()) {
-        problems.append({0, PracticeTexts::uncodedCharacters(m_text->uncoded())});
-        ++problemCount;
-    }
-    if (!m_text->hasTypable() && file.problemCount() == 0 && !file.text().trimmed().isEmpty()) {
-        problems.append({0, PracticeTexts::nothingToType()});
-        ++problemCount;
-    }
     const QString told = m_libraryName + QLatin1Char('/') + name;
-    if (problemCount > 0 && !m_toldSets.contains(told)) {
+    if (m_text->problemCount() > 0 && !m_toldSets.contains(told)) {
         m_toldSets.insert(told);
-        emit setProblems(PracticeTexts::textProblems(name, problems, problemCount));
+        emit setProblems(PracticeTexts::textProblems(name, m_text->problems(), m_text->problemCount()));
     }
     m_reactionClock.start();
     emit itemShown();
@@ -558,11 +544,11 @@ void PracticeController::openText(const QString &name, int offset)
 
 PracticeSession::Verdict PracticeController::answerInText(const QString &typed)
 {
-    if (m_text->isFinished())
+    TextSession &typing = m_text->session();
+    if (typing.isFinished())
         return PracticeSession::Verdict::NothingToJudge;
-    if (!m_textRunStart.isValid())
-        m_textRunStart = m_now();
-    const TextSession::Press press = m_text->press(typed, m_reactionClock.elapsed());
+    m_text->keyJudgedAt(m_now());
+    const TextSession::Press press = typing.press(typed, m_reactionClock.elapsed());
     m_reactionClock.start();
     if (press.verdict == PracticeSession::Verdict::NothingToJudge)
         return press.verdict;
@@ -590,7 +576,7 @@ PracticeSession::Verdict PracticeController::answerInText(const QString &typed)
         emit keyTyped();
     }
     emit textProgressed();
-    if (m_text->isFinished())
+    if (typing.isFinished())
         endTextRun(true);
     return press.verdict;
 }
@@ -602,42 +588,21 @@ void PracticeController::recordTextAnswer(Answer answer)
     answer.when = m_now();
     answer.library = m_libraryName;
     // The text the key belongs to, also while its saved progress is typed.
-    answer.set = m_textName;
+    answer.set = m_text->name();
     record()->add(answer);
     emit answerRecorded();
 }
 
 void PracticeController::endTextRun(bool finished)
 {
-    if (!m_text || !m_textRunStart.isValid())
+    if (!m_text)
         return;
-    const TextSession::Figures &figures = m_text->figures();
-    TextRun run;
-    run.started = m_textRunStart;
-    run.ended = m_now();
-    run.library = m_libraryName;
-    run.text = m_textName;
-    run.characters = figures.characters;
-    run.done = figures.done;
-    run.total = figures.total;
-    run.rightKeys = figures.rightKeys;
-    run.wrongKeys = figures.wrongKeys;
-    run.ms = figures.ms;
-    run.finished = finished;
-    record()->addTextRun(run);
-    m_textRunStart = QDateTime();
-    if (!finished)
+    const std::optional<TextRun> run = m_text->endRun(m_now(), m_libraryName, finished);
+    if (!run)
         return;
-    const QVector<TextSession::Hard> wrong = m_text->wrongCharacters();
-    const QVector<TextSession::Hard> slowest = m_text->slowestCharacters(PracticeTexts::slowestShown);
-    m_hardItems.clear();
-    for (const QVector<TextSession::Hard> *list : {&wrong, &slowest}) {
-        for (const TextSession::Hard &hard : *list) {
-            if (!hard.item.isEmpty() && !m_hardItems.contains(hard.item))
-                m_hardItems.append(hard.item);
-        }
-    }
-    emit textFinished();
+    record()->addTextRun(*run);
+    if (finished)
+        emit textFinished();
 }
 
 void PracticeController::leaveText()
@@ -646,18 +611,27 @@ void PracticeController::leaveText()
         return;
     endTextRun(false);
     m_text.reset();
-    m_textName.clear();
 }
 
 QStringList PracticeController::hardItems() const
 {
-    return m_hardItems;
+    return m_text ? m_text->hardItems() : QStringList();
+}
+
+const TextSession *PracticeController::text() const
+{
+    return m_text ? &m_text->session() : nullptr;
+}
+
+QString PracticeController::textName() const
+{
+    return m_text ? m_text->name() : QString();
 }
 
 void PracticeController::practiseHardCharacters()
 {
     bool changed = false;
-    for (const QString &item : m_hardItems)
+    for (const QString &item : hardItems())
         changed = ProgressKeeper::addWrongItem(m_settings.progress, item) || changed;
     if (changed)
         saveSettings();

@@ -21,6 +21,7 @@
 #include <memory>
 
 class AnswerRecord;
+class TextPractice;
 
 // Decides what practice does: what a chosen set holds, what a right, a wrong
 // and a skipped answer do to the session, the collection, the saved
@@ -51,9 +52,9 @@ public:
     // A text is being typed (a "<name>.text" chosen, or saved progress in one):
     // the session is empty then, and text() says what is on screen.
     bool isTextChosen() const { return m_text != nullptr; }
-    const TextSession *text() const { return m_text.get(); }
+    const TextSession *text() const;
     // The set name of the text being typed, e.g. "静夜思.text".
-    const QString &textName() const { return m_textName; }
+    QString textName() const;
     // The items of the characters that took wrong keys and of the slowest
     // ones in the run just ended, for practising them as a set.
     QStringList hardItems() const;
@@ -205,8 +206,5 @@ private:
     // A write of the settings failed and has not succeeded since.
     bool m_writeFailing = false;
     bool m_writeFailureTold = false;
-    std::unique_ptr<TextSession> m_text;
-    QString m_textName;
-    QDateTime m_textRunStart; // invalid until the run's first key
-    QStringList m_hardItems;
+    std::unique_ptr<TextPractice> m_text;
 };
