@@ -1,6 +1,7 @@
 #include "texts/textwindow.h"
 
 #include "dialogs/dialogform.h"
+#include "frame/skin.h"
 #include "library/shownnames.h"
 #include "practice/practicetexts.h"
 #include "practice/textsession.h"
@@ -43,6 +44,7 @@ TextWindow::TextWindow(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    Skin::fillBackgrounds({form->view, form->labFigures});
 }
 
 TextWindow::~TextWindow() = default;
@@ -76,6 +78,8 @@ void TextWindow::follow()
 void TextWindow::changeEvent(QEvent *event)
 {
     FramelessDialog::changeEvent(event);
+    if (event->type() == QEvent::StyleChange && form)
+        Skin::fillBackgrounds({form->view, form->labFigures});
     if (event->type() != QEvent::LanguageChange)
         return;
     form->frame.retranslate(this);
