@@ -72,7 +72,36 @@ void TextWindow::showText(const QString &name, const TextSession *shown)
 void TextWindow::follow()
 {
     form->view->follow();
-    form->labFigures->setText(session ? PracticeTexts::textFigures(session->figures()) : QString());
+    showFigures(session ? PracticeTexts::textFigures(session->figures()) : QString());
+}
+
+// The figures change at every key. While they fit their label, it keeps the
+// size the layout gave it, fixed: a fixed size does not make the window lay
+// itself out anew at each setText() (QWidget::updateGeometry). Figures wider
+// than the label free it, and the window makes room for them as before.
+void TextWindow::showFigures(const QString &figures)
+{
+    QLabel *label = form->labFigures;
+    const bool fixed = label->minimumSize() == label->maximumSize();
+    const bool fits = label->fontMetrics().horizontalAdvance(figures) <= label->contentsRect().width();
+    if (fixed && !fits)
+        freeFigures();
+    else if (!fixed && fits && isVisible() && label->height() == label->sizeHint().height())
+        label->setFixedSize(label->size()); // laid out: a line high, as wide as the window gives
+    label->setText(figures);
+}
+
+void TextWindow::freeFigures()
+{
+    form->labFigures->setMinimumSize(0, 0);
+    form->labFigures->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TextWindow::resizeEvent(QResizeEvent *event)
+{
+    FramelessDialog::resizeEvent(event);
+    // The layout places the figures anew in the new size.
+    freeFigures();
 }
 
 void TextWindow::changeEvent(QEvent *event)
