@@ -1,8 +1,14 @@
 // Typing a long text: opening a text of 100,000 characters to its first
 // paint, a key to the next paint inside it, and the memory the text takes.
 // Runs on the offscreen platform unless another one is asked for.
+//   bench_text [--skin NAME]
+// Without a skin the window is drawn in the toolkit's own style; with one,
+// after the program's start-up (the form's font) in that skin, as a
+// learner sees it.
 
+#include "app/startup.h"
 #include "benchworkplace.h"
+#include "frame/skin.h"
 #include "mainwindow/mainwindow.h"
 #include "practice/practicecontroller.h"
 #include "samples.h"
@@ -119,6 +125,15 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchWorkplace place;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--skin")) {
+        Startup::prepare(app);
+        Skin::applySkin(args.at(2));
+        std::printf("== skin %s\n", qPrintable(args.at(2)));
+    } else if (args.size() != 1) {
+        std::fprintf(stderr, "usage: bench_text [--skin NAME]\n");
+        return 2;
+    }
     writeLibrary(place.libraryRoot());
     Settings settings;
     settings.progress.practisedSet = kSmallSet;

@@ -7,6 +7,7 @@
 #include "texts/textwindow.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QtTest>
 
 // The window a text is typed in: its lines, its marks, the figures, and the
@@ -21,6 +22,9 @@ private slots:
     void aTextIsTypedFromThePracticeWindow();
     void theViewMarksWhatWasTyped();
     void theViewScrollsWithTheTyping();
+    void theFiguresAlwaysShowWhole_data();
+    void theFiguresAlwaysShowWhole();
+    void aKeyDoesNotLayTheWindowOut();
     void theSummaryOffersTheHardCharacters_data();
     void theSummaryOffersTheHardCharacters();
 };
@@ -55,6 +59,21 @@ void type(PracticeWindow &practice, const QString &keys)
             practice.type(QString(key));
     }
 }
+
+// Counts the layout requests that reach the watched widgets.
+class LayoutRequests final : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
 
 // Whether the rectangle of image holds a pixel of exactly colour.
 bool holds(const QImage &image, const QRect &rect, const QColor &colour)
@@ -163,6 +182,63 @@ void tst_TextWindow::theViewScrollsWithTheTyping()
     QCOMPARE(view->firstLine(), 9);
     QVERIFY(view->characterRect(20).isValid());
     QVERIFY(!view->characterRect(0).isValid());
+}
+
+void tst_TextWindow::theFiguresAlwaysShowWhole_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("the window's font") << 0;
+    // Figures far wider than the window: it makes room for them.
+    QTest::newRow("a font too large for the window") << 30;
+}
+
+void tst_TextWindow::theFiguresAlwaysShowWhole()
+{
+    QFETCH(int, pointSize);
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
+    practice.showActive();
+    TextWindow *window = practice.window.textWindow();
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    QLabel *figures = window->figures();
+    type(practice, QStringLiteral("ysi"));
+    if (pointSize > 0) {
+        QFont font = figures->font();
+        font.setPointSize(pointSize);
+        figures->setFont(font);
+    }
+    for (const QString &keys : {QStringLiteral("ue_"), QStringLiteral("jeg"), QStringLiteral("x")}) {
+        type(practice, keys);
+        QCoreApplication::processEvents();
+        QVERIFY2(figures->contentsRect().width() >= figures->fontMetrics().horizontalAdvance(figures->text()),
+                 qPrintable(QStringLiteral("%1 px for %2").arg(figures->width()).arg(figures->text())));
+        QVERIFY(figures->height() >= figures->sizeHint().height());
+    }
+}
+
+// The figures change at every key; once the window is laid out, their
+// label keeps its place and a key asks for no layout.
+void tst_TextWindow::aKeyDoesNotLayTheWindowOut()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
+    practice.showActive();
+    TextWindow *window = practice.window.textWindow();
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    type(practice, QStringLiteral("ysi"));
+    QCoreApplication::processEvents();
+    const QString before = window->figures()->text();
+    // A label that asks for room asks the layout of the box it is in.
+    LayoutRequests requests;
+    window->figures()->parentWidget()->installEventFilter(&requests);
+    type(practice, QStringLiteral("ue_"));
+    QCoreApplication::processEvents();
+    QVERIFY(window->figures()->text() != before);
+    QCOMPARE(requests.count, 0);
 }
 
 void tst_TextWindow::theSummaryOffersTheHardCharacters_data()

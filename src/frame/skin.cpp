@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QToolTip>
 #include <QPalette>
+#include <QWidget>
 
 namespace Skin {
 
@@ -41,6 +42,13 @@ void applySkin(const QString &name)
     qApp->setStyleSheet(sheet);
     QToolTip::setFont(toolTipFont);
     qApp->setPalette(QPalette(QColor(paletteColourText(sheet))));
+}
+
+void fillBackgrounds(const QList<QWidget *> &widgets, bool overlapping)
+{
+    const bool fill = !overlapping && !qApp->styleSheet().isEmpty();
+    for (QWidget *widget : widgets)
+        widget->setAutoFillBackground(fill);
 }
 
 } // namespace Skin

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QWidget;
 
 namespace Skin {
 
@@ -15,5 +18,13 @@ void applySkin(const QString &name);
 
 // The colour text a sheet carries in characters 20 to 26.
 QString paletteColourText(const QString &sheet);
+
+// Under a skin's sheet a group box draws its border alone: beneath a widget
+// inside one lies the palette's window colour. Widgets that change at every
+// key fill themselves with it, where nothing else shows beneath them
+// (overlapping): they look the same, and Qt paints nothing beneath them when
+// they change. Without a sheet the toolkit's group box shades its inside, and
+// they stay clear.
+void fillBackgrounds(const QList<QWidget *> &widgets, bool overlapping = false);
 
 } // namespace Skin

@@ -78,6 +78,7 @@ MainWindow::MainWindow(LibraryCatalogue catalogue, Settings settings, PracticeSe
     m_form->codeField->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_form->codeField->installEventFilter(this);
     m_form->hintSwitch->setChecked(m_controller->settings().hintShown);
+    fillLabelBackgrounds();
     fillSetChooser();
     showItem();
     connectForm();
@@ -251,16 +252,14 @@ void MainWindow::showPicture()
     const PracticeSession &session = m_controller->session();
     QLabel *picture = m_form->picture;
     if (!ItemName::isEntry(session.item())) {
-        picture->setGeometry(MainWindowForm::radicalArea);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        placePicture(MainWindowForm::radicalArea, Qt::AlignLeft | Qt::AlignVCenter);
         picture->setPixmap(RadicalPicture::load(session.picturePath(), picture->devicePixelRatioF()));
         return;
     }
     // An entry is drawn in the skin's text colour at the screen's own
     // resolution; one whose line has left its set is not drawn, as a
     // radical whose picture is gone.
-    picture->setGeometry(MainWindowForm::entryArea);
-    picture->setAlignment(Qt::AlignCenter);
+    placePicture(MainWindowForm::entryArea, Qt::AlignCenter);
     if (session.codes().isEmpty()) {
         picture->clear();
         return;
@@ -269,6 +268,22 @@ void MainWindow::showPicture()
     picture->setPixmap(EntryPicture::draw(ItemName::radicalOf(session.item()), MainWindowForm::entryArea.size(),
                                           picture->devicePixelRatioF(),
                                           picture->palette().color(QPalette::WindowText), picture->font()));
+}
+
+void MainWindow::placePicture(const QRect &area, Qt::Alignment alignment)
+{
+    m_form->picture->setGeometry(area);
+    m_form->picture->setAlignment(alignment);
+    // The keys typed lie over the foot of a radical's picture, which shows
+    // through them.
+    Skin::fillBackgrounds({m_form->typedCode}, area.intersects(MainWindowForm::typedCodeArea));
+}
+
+void MainWindow::fillLabelBackgrounds()
+{
+    Skin::fillBackgrounds({m_form->picture, m_form->hint, m_form->split, m_form->itemCount, m_form->position,
+                           m_form->progress});
+    Skin::fillBackgrounds({m_form->typedCode}, m_form->picture->geometry().intersects(MainWindowForm::typedCodeArea));
 }
 
 void MainWindow::showTypedCode()
@@ -500,6 +515,8 @@ void MainWindow::chooseLanguage(QAction *entry)
 void MainWindow::changeEvent(QEvent *event)
 {
     FramelessDialog::changeEvent(event);
+    if (event->type() == QEvent::StyleChange && m_form->picture)
+        fillLabelBackgrounds();
     if (event->type() != QEvent::LanguageChange || !m_controller)
         return;
     m_form->retranslateUi(this);
@@ -575,8 +592,7 @@ void MainWindow::showTextPlace()
         return;
     m_pictureTextPlace = text->place();
     QLabel *picture = m_form->picture;
-    picture->setGeometry(MainWindowForm::entryArea);
-    picture->setAlignment(Qt::AlignCenter);
+    placePicture(MainWindowForm::entryArea, Qt::AlignCenter);
     picture->setAccessibleName(PracticeTexts::pictureName(text->item()));
     if (text->isFinished()) {
         picture->clear();

@@ -98,6 +98,11 @@ private:
     void fillSetChooser();
     void showEmptyState();
     void showPicture();
+    // The picture's place, radical or entry, and how it lies there.
+    void placePicture(const QRect &area, Qt::Alignment alignment);
+    // The labels that change as the learner types paint their background
+    // themselves where the skin allows (Skin::fillBackgrounds).
+    void fillLabelBackgrounds();
     // Also called by the controller's keyTyped(): the entry stays, its keys grow.
     void showTypedCode();
     void forgetWrongAnswer();

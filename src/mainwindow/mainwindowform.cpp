@@ -107,6 +107,11 @@ void MainWindowForm::setupUi(QDialog *window)
     progress = place<QLabel>(practiceBox, "jdlabel", {360, 220, 101, 28});
     saveButton = place<QPushButton>(practiceBox, "pushButton_3", {470, 220, 75, 28});
     hintSwitch = place<QCheckBox>(practiceBox, "checkBox", {210, 160, 81, 28});
+    // The group box has no layout: the labels keep their rectangles, and a
+    // fixed size spares them asking it for one at every setText()
+    // (QWidget::updateGeometry). The picture moves between two places.
+    for (QLabel *label : {hint, typedCode, split, itemCount, position, setCaption, progress})
+        label->setFixedSize(label->size());
 
     retranslateUi(window);
     orderFocus();

@@ -1,6 +1,7 @@
 #include "texts/textwindow.h"
 
 #include "dialogs/dialogform.h"
+#include "frame/skin.h"
 #include "library/shownnames.h"
 #include "practice/practicetexts.h"
 #include "practice/textsession.h"
@@ -43,6 +44,7 @@ TextWindow::TextWindow(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    Skin::fillBackgrounds({form->view, form->labFigures});
 }
 
 TextWindow::~TextWindow() = default;
@@ -70,12 +72,43 @@ void TextWindow::showText(const QString &name, const TextSession *shown)
 void TextWindow::follow()
 {
     form->view->follow();
-    form->labFigures->setText(session ? PracticeTexts::textFigures(session->figures()) : QString());
+    showFigures(session ? PracticeTexts::textFigures(session->figures()) : QString());
+}
+
+// The figures change at every key. While they fit their label, it keeps the
+// size the layout gave it, fixed: a fixed size does not make the window lay
+// itself out anew at each setText() (QWidget::updateGeometry). Figures wider
+// than the label free it, and the window makes room for them as before.
+void TextWindow::showFigures(const QString &figures)
+{
+    QLabel *label = form->labFigures;
+    const bool fixed = label->minimumSize() == label->maximumSize();
+    const bool fits = label->fontMetrics().horizontalAdvance(figures) <= label->contentsRect().width();
+    if (fixed && !fits)
+        freeFigures();
+    else if (!fixed && fits && isVisible() && label->height() == label->sizeHint().height())
+        label->setFixedSize(label->size()); // laid out: a line high, as wide as the window gives
+    label->setText(figures);
+}
+
+void TextWindow::freeFigures()
+{
+    form->labFigures->setMinimumSize(0, 0);
+    form->labFigures->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TextWindow::resizeEvent(QResizeEvent *event)
+{
+    FramelessDialog::resizeEvent(event);
+    // The layout places the figures anew in the new size.
+    freeFigures();
 }
 
 void TextWindow::changeEvent(QEvent *event)
 {
     FramelessDialog::changeEvent(event);
+    if (event->type() == QEvent::StyleChange && form)
+        Skin::fillBackgrounds({form->view, form->labFigures});
     if (event->type() != QEvent::LanguageChange)
         return;
     form->frame.retranslate(this);

@@ -31,8 +31,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showFigures(const QString &figures);
+    // Lets the layout size the figures' label again.
+    void freeFigures();
+
     std::unique_ptr<TextWindowForm> form;
     const TextSession *session = nullptr;
     QString textName;
