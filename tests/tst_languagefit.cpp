@@ -7,6 +7,8 @@
 #include "dialogs/notices.h"
 #include "frame/language.h"
 #include "frame/skin.h"
+#include "library/programsets.h"
+#include "practice/practicetexts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -199,6 +201,12 @@ void tst_LanguageFit::everyTextFits()
     }
     QTest::mouseClick(practice.save, Qt::LeftButton);
     QCoreApplication::processEvents();
+    cut << cutTexts(&practice.window);
+    // Today's review answered through, said in the picture's place.
+    practice.choose(ProgramSets::review);
+    for (int left = int(practice.session().count()); left > 0; --left)
+        practice.type(practice.shownItem().left(1));
+    QCOMPARE(practice.picture->text(), PracticeTexts::reviewDone());
     cut << cutTexts(&practice.window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

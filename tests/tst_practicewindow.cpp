@@ -2,6 +2,7 @@
 #include "modaldriver.h"
 #include "practicewindow.h"
 
+#include "library/programsets.h"
 #include "mainwindow/mainwindowform.h"
 #include "practice/practicetexts.h"
 #include "practice/wrongkeymark.h"
@@ -45,6 +46,7 @@ private slots:
     void countersOfThree();
     void countersOfOne();
     void emptyStateShowsBareCaptions();
+    void aReviewAnsweredThroughSaysSo();
     void nextSkipsWithoutJudging();
     void collection_data();
     void collection();
@@ -316,6 +318,35 @@ void tst_PracticeWindow::emptyStateShowsBareCaptions()
     QCOMPARE(practice.progress->text(), QStringLiteral("进度:"));
     QVERIFY(practice.hint->text().isEmpty());
     QVERIFY(practice.picture->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// Once today's review is answered through, the picture's place says so, to
+// the eye and to a screen reader; a set of the learner's own that is empty
+// says nothing.
+void tst_PracticeWindow::aReviewAnsweredThroughSaysSo()
+{
+    Fixture fixture;
+    fillLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot());
+    practice.showActive();
+    practice.choose(ProgramSets::review);
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+    QVERIFY(practice.picture->text().isEmpty());
+
+    for (const QString &code : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        practice.type(code);
+
+    QVERIFY(practice.session().isEmpty());
+    QCOMPARE(practice.picture->text(), PracticeTexts::reviewDone());
+    QCOMPARE(practice.picture->accessibleName(), PracticeTexts::reviewDone());
+    QVERIFY(practice.picture->fontMetrics().horizontalAdvance(PracticeTexts::reviewDone()) <= practice.picture->width());
+
+    practice.choose(QStringLiteral("empty"));
+    QVERIFY(practice.picture->text().isEmpty());
+    QCOMPARE(practice.picture->accessibleName(), PracticeTexts::pictureName(QString()));
+    practice.choose(kAll);
+    QCOMPARE(practice.shownItem(), QStringLiteral("a.png"));
+    QVERIFY(practice.picture->text().isEmpty());
 }
 
 void tst_PracticeWindow::nextSkipsWithoutJudging()

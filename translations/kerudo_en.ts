@@ -561,6 +561,10 @@ This session will not be recorded.</translation>
         <source>练习按错的和最慢的这些字吗？</source>
         <translation>Practise these wrong and slow characters?</translation>
     </message>
+    <message>
+        <source>今日复习已完成，明天再来</source>
+        <translation>Today's review is done. See you tomorrow</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

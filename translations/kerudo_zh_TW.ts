@@ -561,6 +561,10 @@
         <source>练习按错的和最慢的这些字吗？</source>
         <translation>練習按錯的和最慢的這些字嗎？</translation>
     </message>
+    <message>
+        <source>今日复习已完成，明天再来</source>
+        <translation>今日複習已完成，明天再來</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -10,6 +10,7 @@
 #include "library/entrypicture.h"
 #include "library/glyphcoverage.h"
 #include "library/itemname.h"
+#include "library/programsets.h"
 #include "library/radicalpicture.h"
 #include "library/shownnames.h"
 #include "mainwindow/mainwindowform.h"
@@ -240,8 +241,14 @@ void MainWindow::showEmptyState()
     m_form->itemCount->setText(PracticeTexts::itemCountCaption());
     m_form->position->setText(PracticeTexts::positionCaption());
     m_form->progress->setText(PracticeTexts::progressCaption());
+    // An empty 今日复习 is a day's review done, not a set gone wrong.
+    const bool reviewDone = m_controller->chosenSet() == ProgramSets::review;
     m_form->picture->clear();
-    m_form->picture->setAccessibleName(PracticeTexts::pictureName(QString()));
+    if (reviewDone) {
+        placePicture(MainWindowForm::entryArea, Qt::AlignCenter);
+        m_form->picture->setText(PracticeTexts::reviewDone());
+    }
+    m_form->picture->setAccessibleName(reviewDone ? PracticeTexts::reviewDone() : PracticeTexts::pictureName(QString()));
     forgetWrongAnswer();
     showSplit();
     showTypedCode();

@@ -170,6 +170,11 @@ QString practiseHardCharacters()
     return tr("练习按错的和最慢的这些字吗？");
 }
 
+QString reviewDone()
+{
+    return tr("今日复习已完成，明天再来");
+}
+
 QString itemCountCaption()
 {
     return tr("字根数:");

@@ -56,6 +56,9 @@ QString textSummary(const QString &text, const TextSession::Figures &figures,
                     const QVector<TextSession::Hard> &wrong, const QVector<TextSession::Hard> &slowest);
 QString practiseHardCharacters();
 
+// Shown in the picture's place when 今日复习 holds nothing more for today.
+QString reviewDone();
+
 QString itemCountCaption();
 QString positionCaption();
 QString progressCaption();
