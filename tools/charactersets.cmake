@@ -90,6 +90,9 @@ add_custom_command(OUTPUT ${cangjie_table}
   DEPENDS ${KERUDO_CANGJIE_DATABASE}
   COMMENT "Taking the Cangjie 5 codes out of libcangjie's database"
   VERBATIM)
+# The character sets and the split tables both read it: made by a target of
+# its own that both wait for, it is never written by two builds at once.
+add_custom_target(kerudo_cangjie_table DEPENDS ${cangjie_table})
 set(cangjie_folder ${KERUDO_RADICAL_LIBRARY}/仓颉)
 # A code starting with x is the 難 key's alternative, so the table's order
 # (the ordinary code first) is kept.
@@ -122,7 +125,7 @@ add_custom_command(OUTPUT ${wubi_files} ${cangjie_files}
   COMMENT "Making the character sets of 五笔86 and 仓颉"
   VERBATIM)
 add_custom_target(kerudo_character_sets DEPENDS ${wubi_files} ${cangjie_files})
-add_dependencies(kerudo_character_sets kerudo_radical_library)
+add_dependencies(kerudo_character_sets kerudo_radical_library kerudo_cangjie_table)
 add_dependencies(kerudo kerudo_character_sets)
 # install(DIRECTORY) of the radical library in radicalmaker.cmake takes the
 # sets along, in the package as in cmake --install.
@@ -146,5 +149,5 @@ add_custom_command(OUTPUT ${wubi_splits} ${cangjie_splits}
   COMMENT "Making the split tables of 五笔86 and 仓颉"
   VERBATIM)
 add_custom_target(kerudo_split_tables DEPENDS ${wubi_splits} ${cangjie_splits})
-add_dependencies(kerudo_split_tables kerudo_radical_library)
+add_dependencies(kerudo_split_tables kerudo_radical_library kerudo_cangjie_table)
 add_dependencies(kerudo kerudo_split_tables)
