@@ -99,6 +99,8 @@ private slots:
     void sheetParsesWithoutWarnings();
     void textColoursFollowTheSkin_data();
     void textColoursFollowTheSkin();
+    void filledLabelsTakeASkinChosenWhileOpen_data();
+    void filledLabelsTakeASkinChosenWhileOpen();
     void wrongKeyMarkTakesTheWarningColours_data();
     void wrongKeyMarkTakesTheWarningColours();
     void missingSkinRemovesTheSheet_data();
@@ -241,6 +243,38 @@ void tst_Skins::textColoursFollowTheSkin()
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(labelText));
     QCOMPARE(button.palette().color(QPalette::ButtonText), QColor(faceText));
     QCOMPARE(title.palette().color(QPalette::WindowText), QColor(faceText));
+}
+
+void tst_Skins::filledLabelsTakeASkinChosenWhileOpen_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("white to silvery") << QStringLiteral("white") << QStringLiteral("silvery") << QStringLiteral("#CFD4D8");
+    QTest::newRow("silvery to brown") << QStringLiteral("silvery") << QStringLiteral("brown") << QStringLiteral("#D7DBE4");
+    QTest::newRow("dev to black") << QStringLiteral("dev") << QStringLiteral("black") << QStringLiteral("#F0F0F0");
+}
+
+// A label that fills its own background, as those that change while typing
+// do under a skin, paints the new skin's window colour once the learner
+// chooses another skin, not the colour it was polished with.
+void tst_Skins::filledLabelsTakeASkinChosenWhileOpen()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, colour);
+    Skin::applySkin(from);
+    QWidget window;
+    auto *label = new QLabel(QStringLiteral("字根数:3个"), &window);
+    Skin::fillBackgrounds({label});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    Skin::applySkin(to);
+    QCoreApplication::processEvents();
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->palette().color(label->backgroundRole()), QColor(colour));
+    QCOMPARE(label->grab().toImage().pixelColor(0, 0), QColor(colour));
 }
 
 void tst_Skins::wrongKeyMarkTakesTheWarningColours_data()

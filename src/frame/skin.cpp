@@ -39,9 +39,12 @@ void applySkin(const QString &name)
     // A new sheet drops the fonts set for a class of widgets: tool tips keep
     // the toolkit's font rather than the form's.
     const QFont toolTipFont = QToolTip::font();
+    // The palette goes first: the sheet's polish builds every styled
+    // widget's palette on the one in force, and a label that fills its own
+    // background would keep the old skin's colour.
+    qApp->setPalette(QPalette(QColor(paletteColourText(sheet))));
     qApp->setStyleSheet(sheet);
     QToolTip::setFont(toolTipFont);
-    qApp->setPalette(QPalette(QColor(paletteColourText(sheet))));
 }
 
 void fillBackgrounds(const QList<QWidget *> &widgets, bool overlapping)
