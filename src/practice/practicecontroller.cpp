@@ -6,11 +6,9 @@
 #include "library/programsets.h"
 #include "practice/practicetexts.h"
 #include "practice/progresskeeper.h"
+#include "practice/recordsets.h"
 #include "practice/textpractice.h"
 #include "record/answerrecord.h"
-#include "record/learnermodel.h"
-#include "record/recordstatistics.h"
-#include "record/reviewschedule.h"
 #include "settings/appsettings.h"
 #include "settings/settingswriter.h"
 
@@ -161,13 +159,13 @@ void PracticeController::loadChosenSet()
         return;
     }
     if (set == ProgramSets::review)
-        m_session.setItems(reviewItems(), m_library.folderOf(set));
+        m_session.setItems(recordSets().review(), m_library.folderOf(set));
     else if (set == ProgramSets::wrongCollection)
         m_session.setItems(ProgressKeeper::collectedItems(m_settings.progress), m_library.folderOf(set));
     else if (set == ProgramSets::weakRadicals)
-        m_session.setItems(weakItems(), m_library.folderOf(set));
+        m_session.setItems(recordSets().weakRadicals(), m_library.folderOf(set));
     else if (set == ProgramSets::weakEntries)
-        m_session.setItems(weakEntries(), QString());
+        m_session.setItems(recordSets().weakEntries(), QString());
     else if (m_library.isCharacterSet(set))
         m_session.setItems(drawableEntries(set), m_library.folderOf(set));
     else
@@ -462,65 +460,14 @@ WrongKeyBlame::Blame PracticeController::blameOfWrongKey()
     return m_blame->blame(split, m_session.codeBeingTyped(), int(m_session.typed().size()));
 }
 
-QStringList PracticeController::weakEntries()
+RecordSets PracticeController::recordSets()
 {
-    // Only entries whose set still holds them: a line the user removed is
-    // no longer practised.
-    const auto stillInLibrary = [this](const QString &item) { return m_library.entryOf(item) != nullptr; };
-    return LearnerModel().weakEntries(*record(), m_libraryName, stillInLibrary, m_now());
-}
-
-QStringList PracticeController::weakItems()
-{
-    return LearnerModel().weakSet(*record(), m_libraryName, allItems(), m_now());
-}
-
-std::function<bool(const QString &)> PracticeController::libraryMembership() const
-{
-    const QStringList radicals = allItems();
-    return [this, radicals = QSet<QString>(radicals.cbegin(), radicals.cend())](const QString &item) {
-        return ItemName::isEntry(item) ? m_library.entryOf(item) != nullptr : radicals.contains(item);
-    };
-}
-
-QStringList PracticeController::reviewItems()
-{
-    const ReviewSchedule schedule;
-    const QVector<RadicalStats> stats = RecordStatistics(*record()).radicals(m_libraryName);
-    QSet<QString> answered;
-    for (const RadicalStats &row : stats) {
-        if (row.attempts > 0)
-            answered.insert(row.item);
-    }
-    // New items join in the order of 全部字根, then of the character sets
-    // as the set chooser lists them; only the next few are looked for, so
-    // large sets are not listed every round.
-    QStringList newcomers;
-    const int wanted = schedule.parameters().newBatch;
-    const auto collect = [&](const QStringList &items) {
-        for (const QString &item : items) {
-            if (newcomers.size() >= wanted)
-                return;
-            if (!answered.contains(item))
-                newcomers << item;
-        }
-    };
-    collect(allItems());
-    for (const QString &set : setNames()) {
-        if (newcomers.size() < wanted && m_library.isCharacterSet(set))
-            collect(m_library.itemsOf(set));
-    }
-    return schedule.choose(newcomers, stats, libraryMembership(), m_now());
+    return RecordSets(*record(), m_library, m_libraryName, m_now());
 }
 
 int PracticeController::dueToday()
 {
-    if (!m_recordOpened)
-        return -1;
-    const QDateTime now = m_now();
-    const QDateTime endOfDay = QDateTime(now.toLocalTime().date().addDays(1), QTime(0, 0), Qt::LocalTime);
-    return ReviewSchedule().dueCount(RecordStatistics(*record()).radicals(m_libraryName), libraryMembership(),
-                                     endOfDay);
+    return m_recordOpened ? recordSets().dueToday() : -1;
 }
 
 // --- Texts -----------------------------------------------------------------------

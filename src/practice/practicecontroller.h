@@ -21,6 +21,7 @@
 #include <memory>
 
 class AnswerRecord;
+class RecordSets;
 class TextPractice;
 
 // Decides what practice does: what a chosen set holds, what a right, a wrong
@@ -170,11 +171,8 @@ private:
     void recordTextAnswer(Answer answer);
     void endTextRun(bool finished);
     void leaveText();
-    QStringList weakItems();
-    QStringList weakEntries();
-    QStringList reviewItems();
-    // Whether an item of the record is one of the library in force.
-    std::function<bool(const QString &item)> libraryMembership() const;
+    // The sets made from the record, as it stands now.
+    RecordSets recordSets();
     QStringList drawableEntries(const QString &set);
     // Hands the settings in force to the writer's thread.
     void saveSettings();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class AnswerRecord;
+class RadicalLibrary;
+
+// The sets the program makes from the record for the library in force, as
+// they stand at one moment: 今日复习, 薄弱字根 and 薄弱字词, and how many
+// items are due. Reads the record; changes nothing.
+class RecordSets final
+{
+public:
+    RecordSets(const AnswerRecord &record, const RadicalLibrary &library, QString libraryName, QDateTime now);
+
+    // The items due now, then the next few never answered: those of
+    // 全部字根 first, then of the character sets in the chooser's order.
+    QStringList review() const;
+    // Items of the library in force due for review by the end of the local day.
+    int dueToday() const;
+    QStringList weakRadicals() const;
+    // Only entries whose set still holds them: a line the learner removed
+    // is no longer practised.
+    QStringList weakEntries() const;
+
+private:
+    // Whether an item of the record is one of the library in force.
+    std::function<bool(const QString &item)> membership() const;
+
+    const AnswerRecord &m_record;
+    const RadicalLibrary &m_library;
+    QString m_libraryName;
+    QDateTime m_now;
+};
