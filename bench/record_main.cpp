@@ -8,16 +8,17 @@
 
 #include "samples.h"
 
+#include "library/radicallibrary.h"
+#include "practice/recordsets.h"
 #include "record/answerrecord.h"
-#include "record/learnermodel.h"
 #include "record/recordstatistics.h"
-#include "record/reviewschedule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -185,6 +186,14 @@ void large()
         Samples(QStringLiteral("- streak")), Samples(QStringLiteral("- daily, a year")),
         Samples(QStringLiteral("- radicals")), Samples(QStringLiteral("- confusions"))};
     const QStringList items = radicalItems();
+    // A library whose 全部字根 holds the record's radicals, for the set the
+    // program makes; the pictures are listed, never read.
+    QTemporaryDir libraryFolder;
+    const QDir setFolder(libraryFolder.filePath(RadicalLibrary::allRadicals));
+    setFolder.mkpath(QStringLiteral("."));
+    for (const QString &item : items)
+        QFile(setFolder.filePath(item)).open(QIODevice::WriteOnly);
+    const RadicalLibrary radicalLibrary(libraryFolder.path());
     for (int run = 0; run < 11; ++run) {
         QElapsedTimer timer;
         AnswerRecord record;
@@ -214,17 +223,16 @@ void large()
                 int(confusions.size()));
 
         timer.start();
-        const QStringList weak = LearnerModel().weakSet(record, library, items, QDateTime::currentDateTimeUtc());
+        const QStringList weak = RecordSets(record, radicalLibrary, library, QDateTime::currentDateTimeUtc()).weakRadicals();
         model.add(timer.nsecsElapsed());
         if (run == 0)
             std::printf("weak set of %d\n", int(weak.size()));
 
-        // As the controller chooses 今日复习: the record's rows, then the schedule.
+        // As the controller chooses 今日复习 the next evening, when radicals
+        // are due: the record's rows, then the schedule.
         timer.start();
-        const QSet<QString> inLibrary(items.cbegin(), items.cend());
-        const QStringList due = ReviewSchedule().choose(
-            items, RecordStatistics(record).radicals(library),
-            [&inLibrary](const QString &item) { return inLibrary.contains(item); }, QDateTime::currentDateTimeUtc());
+        const QStringList due =
+            RecordSets(record, radicalLibrary, library, QDateTime::currentDateTimeUtc().addDays(1)).review();
         review.add(timer.nsecsElapsed());
         if (run == 0)
             std::printf("review set of %d\n", int(due.size()));
