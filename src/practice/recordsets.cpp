@@ -46,8 +46,8 @@ QStringList RecordSets::review() const
 
 int RecordSets::dueToday() const
 {
-    const QDateTime endOfDay = QDateTime(m_now.toLocalTime().date().addDays(1), QTime(0, 0), Qt::LocalTime);
-    return ReviewSchedule().dueCount(RecordStatistics(m_record).radicals(m_libraryName), membership(), endOfDay);
+    return ReviewSchedule().dueCount(RecordStatistics(m_record).radicals(m_libraryName), membership(),
+                                     ReviewSchedule::endOfDay(m_now.toLocalTime().date()));
 }
 
 QStringList RecordSets::weakRadicals() const

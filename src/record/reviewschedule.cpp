@@ -159,3 +159,8 @@ int ReviewSchedule::dueCount(const QVector<RadicalStats> &stats,
     }
     return count;
 }
+
+QDateTime ReviewSchedule::endOfDay(const QDate &day)
+{
+    return QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime);
+}

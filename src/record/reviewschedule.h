@@ -71,6 +71,8 @@ public:
     // of a day (local midnight).
     int dueCount(const QVector<RadicalStats> &stats, const std::function<bool(const QString &item)> &belongs,
                  const QDateTime &until) const;
+    // The end of day: the local midnight after it.
+    static QDateTime endOfDay(const QDate &day);
 
 private:
     bool isDue(const RadicalStats &stats, const QDateTime &now, const QDateTime &endOfDay) const;
