@@ -1,16 +1,12 @@
 #include "mainwindow/mainwindow.h"
 
 #include "dialogs/frmmessagebox.h"
-#include "dialogs/notices.h"
-#include "frame/contextmenu.h"
 #include "frame/iconhelper.h"
-#include "frame/language.h"
 #include "frame/placement.h"
 #include "frame/skin.h"
 #include "library/entrypicture.h"
 #include "library/glyphcoverage.h"
 #include "library/itemname.h"
-#include "library/programsets.h"
 #include "library/radicalpicture.h"
 #include "library/shownnames.h"
 #include "mainwindow/mainwindowform.h"
@@ -21,10 +17,7 @@
 #include "practice/wrongkeymark.h"
 #include "settings/appinfo.h"
 #include "sound/soundeffects.h"
-#include "texts/textwindow.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -33,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 
@@ -241,8 +233,7 @@ void MainWindow::showEmptyState()
     m_form->itemCount->setText(PracticeTexts::itemCountCaption());
     m_form->position->setText(PracticeTexts::positionCaption());
     m_form->progress->setText(PracticeTexts::progressCaption());
-    // An empty 今日复习 is a day's review done, not a set gone wrong.
-    const bool reviewDone = m_controller->chosenSet() == ProgramSets::review;
+    const bool reviewDone = m_controller->isReviewDone();
     m_form->picture->clear();
     if (reviewDone) {
         placePicture(MainWindowForm::entryArea, Qt::AlignCenter);
@@ -271,9 +262,14 @@ void MainWindow::showPicture()
         picture->clear();
         return;
     }
+    drawEntry(ItemName::radicalOf(session.item()));
+}
+
+void MainWindow::drawEntry(const QString &characters)
+{
+    QLabel *picture = m_form->picture;
     picture->ensurePolished();
-    picture->setPixmap(EntryPicture::draw(ItemName::radicalOf(session.item()), MainWindowForm::entryArea.size(),
-                                          picture->devicePixelRatioF(),
+    picture->setPixmap(EntryPicture::draw(characters, MainWindowForm::entryArea.size(), picture->devicePixelRatioF(),
                                           picture->palette().color(QPalette::WindowText), picture->font()));
 }
 
@@ -317,7 +313,7 @@ void MainWindow::showHint()
     const TextSession *text = m_controller->text();
     const QString code = text ? text->code() : session.code();
     // A screen reader reads the hint as the eye sees it: only while it shows.
-    if (m_controller->settings().hintShown && (text ? !text->isFinished() : !session.isEmpty())) {
+    if (m_controller->hintShows()) {
         m_form->hint->setText(PracticeTexts::hint(code));
         m_form->hint->setAccessibleName(tr("编码提示：%1").arg(code));
     } else {
@@ -470,55 +466,6 @@ void MainWindow::tellRecordNotice(const QString &message)
     box.exec();
 }
 
-// --- Context menu ------------------------------------------------------------
-
-void MainWindow::contextMenuEvent(QContextMenuEvent *event)
-{
-    openMenu(event->globalPos());
-}
-
-void MainWindow::openMenu(const QPoint &where)
-{
-    QVector<ContextMenu::LibraryEntry> entries;
-    for (const LibraryCatalogue::Library &each : m_controller->catalogue().libraries())
-        entries.append({each.name, each.own, ShownNames::library(each.name, each.own)});
-    const ContextMenu built = ContextMenu::build(this, m_controller->settings().skin, entries,
-                                                 m_controller->libraryName(), Language::current(),
-                                                 m_controller->settings().soundOn);
-    connect(built.skins, &QActionGroup::triggered, this, &MainWindow::chooseSkin);
-    connect(built.libraries, &QActionGroup::triggered, this, &MainWindow::chooseLibrary);
-    connect(built.languages, &QActionGroup::triggered, this, &MainWindow::chooseLanguage);
-    connect(built.statistics, &QAction::triggered, this, &MainWindow::showStatistics);
-    connect(built.radicalMap, &QAction::triggered, this, &MainWindow::showRadicalMap);
-    connect(built.sound, &QAction::toggled, this, &MainWindow::switchSound);
-    connect(built.sponsor, &QAction::triggered, this, &MainWindow::showSponsorRequest);
-    connect(built.download, &QAction::triggered, this, &MainWindow::showDownload);
-    connect(built.about, &QAction::triggered, this, &MainWindow::showAbout);
-
-    built.menu->exec(where);
-    delete built.menu;
-}
-
-void MainWindow::chooseSkin(QAction *entry)
-{
-    const QString skin = ContextMenu::skinOfEntry(entry);
-    m_controller->setSkin(skin);
-    Skin::applySkin(skin);
-}
-
-void MainWindow::chooseLibrary(QAction *entry)
-{
-    m_controller->chooseLibrary(entry->data().toString());
-}
-
-// Every open window retranslates at once, this one in changeEvent().
-void MainWindow::chooseLanguage(QAction *entry)
-{
-    const QString language = entry->data().toString();
-    m_controller->setLanguage(language);
-    Language::apply(language);
-}
-
 void MainWindow::changeEvent(QEvent *event)
 {
     FramelessDialog::changeEvent(event);
@@ -531,101 +478,4 @@ void MainWindow::changeEvent(QEvent *event)
         m_form->saveButton->setText(tr("保存进度"));
     fillSetChooser();
     showItem();
-}
-
-void MainWindow::showSponsorRequest()
-{
-    Notices::showSponsorRequest();
-}
-
-void MainWindow::showDownload()
-{
-    Notices::showDownload(m_today());
-}
-
-void MainWindow::showAbout()
-{
-    Notices::showAbout();
-}
-
-// --- Texts -------------------------------------------------------------------
-
-TextWindow *MainWindow::textWindow() const
-{
-    return m_textWindow;
-}
-
-void MainWindow::openTextWindow()
-{
-    if (!m_textWindow) {
-        m_textWindow = new TextWindow(this);
-        m_textWindow->setAttribute(Qt::WA_DeleteOnClose);
-        placeCompanion(m_textWindow, QStringLiteral("Text"));
-    }
-    m_textWindow->showText(m_controller->textName(), m_controller->text());
-    m_textWindow->show();
-}
-
-void MainWindow::closeTextWindow()
-{
-    if (!m_textWindow)
-        return;
-    m_textWindow->showText(QString(), nullptr);
-    m_textWindow->close();
-}
-
-void MainWindow::followText()
-{
-    showTextPlace();
-}
-
-void MainWindow::showTextPlace()
-{
-    const TextSession *text = m_controller->text();
-    if (!text)
-        return;
-    if (m_textWindow)
-        m_textWindow->follow();
-    const TextSession::Figures &figures = text->figures();
-    m_form->itemCount->setText(PracticeTexts::itemCount(figures.total, true));
-    m_form->position->setText(PracticeTexts::position(std::min(figures.done + 1, figures.total), true));
-    m_form->progress->setText(PracticeTexts::progress(figures.percent()));
-    showHint();
-    showSplit();
-    showTypedCode();
-    highlightOnMap();
-    // The character is drawn anew only when the text moves on to another.
-    if (m_pictureTextPlace == text->place())
-        return;
-    m_pictureTextPlace = text->place();
-    QLabel *picture = m_form->picture;
-    placePicture(MainWindowForm::entryArea, Qt::AlignCenter);
-    picture->setAccessibleName(PracticeTexts::pictureName(text->item()));
-    if (text->isFinished()) {
-        picture->clear();
-        return;
-    }
-    picture->ensurePolished();
-    picture->setPixmap(EntryPicture::draw(text->character(), MainWindowForm::entryArea.size(),
-                                          picture->devicePixelRatioF(),
-                                          picture->palette().color(QPalette::WindowText), picture->font()));
-}
-
-void MainWindow::tellTextSummary()
-{
-    const TextSession *text = m_controller->text();
-    if (!text || !text->isFinished())
-        return;
-    const QString summary =
-        PracticeTexts::textSummary(m_controller->textName(), text->figures(), text->wrongCharacters(),
-                                   text->slowestCharacters(PracticeTexts::slowestShown));
-    frmMessageBox box;
-    if (m_controller->hardItems().isEmpty()) {
-        box.setMessage(summary, frmMessageBox::Information);
-        box.exec();
-        return;
-    }
-    box.setMessage(summary + QStringLiteral("\n\n") + PracticeTexts::practiseHardCharacters(), frmMessageBox::Question);
-    if (box.exec() == 1)
-        m_controller->practiseHardCharacters();
 }

@@ -100,6 +100,9 @@ private:
     void showPicture();
     // The picture's place, radical or entry, and how it lies there.
     void placePicture(const QRect &area, Qt::Alignment alignment);
+    // An entry's characters in the picture, in the skin's text colour at the
+    // screen's own resolution.
+    void drawEntry(const QString &characters);
     // The labels that change as the learner types paint their background
     // themselves where the skin allows (Skin::fillBackgrounds).
     void fillLabelBackgrounds();

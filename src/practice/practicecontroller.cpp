@@ -59,6 +59,16 @@ QString PracticeController::highlightedCode() const
     return m_settings.hintShown && !m_session.isEmpty() && m_session.hasLongCode() ? m_session.code() : QString();
 }
 
+bool PracticeController::hintShows() const
+{
+    return m_settings.hintShown && (m_text ? !text()->isFinished() : !m_session.isEmpty());
+}
+
+bool PracticeController::isReviewDone() const
+{
+    return !m_text && chosenSet() == ProgramSets::review && m_session.isEmpty();
+}
+
 QString PracticeController::splitItem() const
 {
     if (m_text)

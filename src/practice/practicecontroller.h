@@ -68,6 +68,12 @@ public:
     QString highlightedItem() const;
     QString highlightedCode() const;
 
+    // Whether the hint shows the code of what is on screen: while it is on
+    // and there is something to type.
+    bool hintShows() const;
+    // 今日复习 is chosen and holds nothing more: today's review is done.
+    bool isReviewDone() const;
+
     // With the hint off, the split of an entry shows from this wrong key on.
     static constexpr int wrongKeysBeforeSplit = 2;
     // Whether the split of the entry on screen (in a text: of the character
