@@ -60,6 +60,15 @@ void type(PracticeWindow &practice, const QString &keys)
     }
 }
 
+// Shows the practice window, then the text window beside it once it shows;
+// null when there is none or it does not show.
+TextWindow *shownTextWindow(PracticeWindow &practice)
+{
+    practice.showActive();
+    TextWindow *window = practice.window.textWindow();
+    return window && QTest::qWaitFor([window] { return window->isVisible(); }) ? window : nullptr;
+}
+
 // Counts the layout requests that reach the watched widgets.
 class LayoutRequests final : public QObject
 {
@@ -198,10 +207,8 @@ void tst_TextWindow::theFiguresAlwaysShowWhole()
     Fixture fixture;
     addLibrary(fixture);
     PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
-    practice.showActive();
-    TextWindow *window = practice.window.textWindow();
+    TextWindow *window = shownTextWindow(practice);
     QVERIFY(window);
-    QTRY_VERIFY(window->isVisible());
     QLabel *figures = window->figures();
     type(practice, QStringLiteral("ysi"));
     if (pointSize > 0) {
@@ -225,10 +232,8 @@ void tst_TextWindow::aKeyDoesNotLayTheWindowOut()
     Fixture fixture;
     addLibrary(fixture);
     PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
-    practice.showActive();
-    TextWindow *window = practice.window.textWindow();
+    TextWindow *window = shownTextWindow(practice);
     QVERIFY(window);
-    QTRY_VERIFY(window->isVisible());
     type(practice, QStringLiteral("ysi"));
     QCoreApplication::processEvents();
     const QString before = window->figures()->text();
