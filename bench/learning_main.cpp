@@ -103,8 +103,9 @@ public:
         if (found == m_memory.cend() || !found->seen)
             return retrievability(1.0, firstStability()) / keys;
         const Memory &memory = *found;
-        const double r = retrievability(std::max(0.0, day - memory.lastDay), memory.stability);
-        const double before = retrievability(std::max(0.0, day - memory.lastDay) + 1.0, memory.stability);
+        const double elapsed = std::max(0.0, day - memory.lastDay);
+        const double r = retrievability(elapsed, memory.stability);
+        const double before = retrievability(elapsed + 1.0, memory.stability);
         const double after = r * retrievability(1.0, recalledStability(memory, r))
                              + (1.0 - r) * retrievability(1.0, forgottenStability(memory, r));
         const double expectedKeys = keys + (1.0 - r) + r * m_model.slip;

@@ -36,17 +36,19 @@ QStringList RecordSets::review() const
                 newcomers << item;
         }
     };
-    collect(m_library.itemsOf(RadicalLibrary::allRadicals));
+    const QStringList radicals = m_library.itemsOf(RadicalLibrary::allRadicals);
+    collect(radicals);
     for (const QString &set : m_library.setNames()) {
         if (newcomers.size() < wanted && m_library.isCharacterSet(set))
             collect(m_library.itemsOf(set));
     }
-    return schedule.choose(newcomers, stats, membership(), m_now);
+    return schedule.choose(newcomers, stats, membership(radicals), m_now);
 }
 
 int RecordSets::dueToday() const
 {
-    return ReviewSchedule().dueCount(RecordStatistics(m_record).radicals(m_libraryName), membership(),
+    return ReviewSchedule().dueCount(RecordStatistics(m_record).radicals(m_libraryName),
+                                     membership(m_library.itemsOf(RadicalLibrary::allRadicals)),
                                      ReviewSchedule::endOfDay(m_now.toLocalTime().date()));
 }
 
@@ -61,9 +63,8 @@ QStringList RecordSets::weakEntries() const
     return LearnerModel().weakEntries(m_record, m_libraryName, stillInLibrary, m_now);
 }
 
-std::function<bool(const QString &)> RecordSets::membership() const
+std::function<bool(const QString &)> RecordSets::membership(const QStringList &radicals) const
 {
-    const QStringList radicals = m_library.itemsOf(RadicalLibrary::allRadicals);
     return [library = &m_library, radicals = QSet<QString>(radicals.cbegin(), radicals.cend())](const QString &item) {
         return ItemName::isEntry(item) ? library->entryOf(item) != nullptr : radicals.contains(item);
     };

@@ -28,8 +28,9 @@ public:
     QStringList weakEntries() const;
 
 private:
-    // Whether an item of the record is one of the library in force.
-    std::function<bool(const QString &item)> membership() const;
+    // Whether an item of the record is one of the library in force, whose
+    // radicals are those of 全部字根.
+    std::function<bool(const QString &item)> membership(const QStringList &radicals) const;
 
     const AnswerRecord &m_record;
     const RadicalLibrary &m_library;
