@@ -27,7 +27,49 @@ bool isPictureName(const QString &name)
 // could never be stored faithfully.
 constexpr QChar kSeparator = QLatin1Char('|');
 
+// Compares runs of digits by their value, so that 常用字500 comes before
+// 常用字1500; the rest as sortIgnoringCase does.
+int compareNaturally(const QString &a, const QString &b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            const int startA = i;
+            const int startB = j;
+            while (i < a.size() && a.at(i).isDigit())
+                ++i;
+            while (j < b.size() && b.at(j).isDigit())
+                ++j;
+            const QString digitsA = a.mid(startA, i - startA);
+            const QString digitsB = b.mid(startB, j - startB);
+            const qulonglong valueA = digitsA.toULongLong();
+            const qulonglong valueB = digitsB.toULongLong();
+            if (valueA != valueB)
+                return valueA < valueB ? -1 : 1;
+            if (digitsA.size() != digitsB.size())
+                return digitsA.size() < digitsB.size() ? -1 : 1;
+            continue;
+        }
+        const QChar lowerA = a.at(i).toLower();
+        const QChar lowerB = b.at(j).toLower();
+        if (lowerA != lowerB)
+            return lowerA < lowerB ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+
 } // namespace
+
+void RadicalLibrary::sortNaturally(QStringList &names)
+{
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return compareNaturally(a, b) < 0; });
+}
 
 RadicalLibrary::RadicalLibrary(QString root)
     : libraryRoot(std::move(root))
@@ -87,10 +129,10 @@ QStringList RadicalLibrary::setNames() const
             characterSets = true;
         }
     }
-    sortIgnoringCase(names);
+    sortNaturally(names);
     names.prepend(ProgramSets::review);
     names << ProgramSets::all(characterSets);
-    sortIgnoringCase(texts);
+    sortNaturally(texts);
     return names + texts;
 }
 

@@ -25,10 +25,10 @@ public:
 
     const QString &root() const { return libraryRoot; }
 
-    // The set chooser's entries: the library root's entries sorted ignoring
-    // case (a character set by its name without ".txt"; a folder of the same
+    // The set chooser's entries: the library root's entries in natural order
+    // (sortNaturally; a character set by its name without ".txt"; a folder of the same
     // name wins), then the sets the program makes itself, then the texts
-    // ("<name>.text" files, listed by their file names, sorted ignoring case).
+    // ("<name>.text" files, listed by their file names, in natural order).
     QStringList setNames() const;
 
     // A set read from "<set>.txt" rather than a folder of pictures.
@@ -63,6 +63,10 @@ public:
     // Lower-cases both names and compares code unit by code unit, with no
     // locale collation; names equal that way keep a fixed order.
     static void sortIgnoringCase(QStringList &names);
+
+    // Ignoring case as sortIgnoringCase does, and reading runs of digits as
+    // numbers: 常用字500 before 常用字1500 before 常用字3500.
+    static void sortNaturally(QStringList &names);
 
     static bool isPlainName(const QString &name);
 

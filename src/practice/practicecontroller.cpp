@@ -29,6 +29,7 @@ PracticeController::PracticeController(LibraryCatalogue catalogue, Settings sett
     m_session.setCodeLookup([this](const QString &item) { return m_library.codesOf(item); });
     connect(&SettingsWriter::instance(), &SettingsWriter::written, this, &PracticeController::settingsWritten);
     enterRememberedLibrary(m_catalogue.isSingle());
+    enterCourse();
     loadChosenSet();
 }
 
@@ -143,6 +144,7 @@ void PracticeController::chooseLibrary(const QString &name)
     m_libraryName = name;
     m_library = RadicalLibrary(found->root);
     m_blame.reset();
+    enterCourse();
     emit libraryEntered();
     loadChosenSet();
 }
@@ -152,6 +154,7 @@ void PracticeController::chooseLibrary(const QString &name)
 void PracticeController::chooseSet(const QString &set)
 {
     m_settings.progress.practisedSet = set;
+    reachStage(set);
     saveSettings();
     loadChosenSet();
 }
@@ -167,7 +170,7 @@ void PracticeController::loadChosenSet()
         return;
     }
     if (set == ProgramSets::review)
-        m_session.setItems(recordSets().review(), m_library.folderOf(set));
+        m_session.setItems(reviewItems(), m_library.folderOf(set));
     else if (set == ProgramSets::wrongCollection)
         m_session.setItems(ProgressKeeper::collectedItems(m_settings.progress), m_library.folderOf(set));
     else if (set == ProgramSets::weakRadicals)
@@ -448,6 +451,7 @@ void PracticeController::recordAnswer(const QString &typed, Answer::Kind kind, b
     }
     record()->add(answer);
     emit answerRecorded();
+    checkCourse();
     // A wrong answer keeps the item on screen, and a right key of a longer
     // code waits for the next: the next key is timed anew.
     if (kind != Answer::Kind::Skip)

@@ -4,6 +4,9 @@
 #include "library/librarycatalogue.h"
 #include "library/radicallibrary.h"
 #include "library/splittable.h"
+#include "library/versefile.h"
+#include "practice/coursechooser.h"
+#include "practice/librarycourse.h"
 #include "practice/practicesession.h"
 #include "practice/wrongkeyblame.h"
 #include "practice/textsession.h"
@@ -50,6 +53,20 @@ public:
     // The set chooser's entries, and the one chosen.
     QStringList setNames() const { return m_library.setNames(); }
     const QString &chosenSet() const { return m_settings.progress.practisedSet; }
+
+    // The course of the library in force (empty without 课程.txt), the
+    // chooser's entries in its order, and where the learner is on it,
+    // measured from the record as it stands.
+    const LibraryCourse &course() const { return m_course; }
+    QVector<CourseChooser::Entry> chooserEntries();
+    CourseProgress courseProgress();
+    int stageInForce(const CourseProgress &progress) const;
+    // What the course file of the library in force left out, once a run for
+    // each library; empty when nothing was left out or it was told.
+    QString takeCourseProblems();
+    // The verse of a radical's key under it, while the hint shows; empty
+    // for an entry or a library without verses.
+    QString verseShown() const;
     // A text is being typed (a "<name>.text" chosen, or saved progress in one):
     // the session is empty then, and text() says what is on screen.
     bool isTextChosen() const { return m_text != nullptr; }
@@ -155,10 +172,22 @@ signals:
     void settingsWriteFailed(const QString &path);
     // Something about the record the user should read once.
     void recordNotice(const QString &message);
+    // The goal of the stage met was reached: the course is now at next
+    // (empty when it was the last).
+    void courseStageMet(const QString &met, const QString &next);
 
 private:
     void enterRememberedLibrary(bool singleLibrary);
     void enterLibrary(const QString &name);
+    // Reads the course and the verses of the library in force; a learner
+    // who has chosen nothing yet starts on the course's first stage.
+    void enterCourse();
+    // A stage chosen by hand later than the one reached moves the course on.
+    void reachStage(const QString &set);
+    // Now and then, after an answer: whether the stage in force was met.
+    void checkCourse();
+    // 今日复习's items: with a course, newcomers of the stage in force only.
+    QStringList reviewItems();
     void loadChosenSet();
     void startOrder();
     void showNext();
@@ -211,4 +240,8 @@ private:
     bool m_writeFailing = false;
     bool m_writeFailureTold = false;
     std::unique_ptr<TextPractice> m_text;
+    LibraryCourse m_course;
+    VerseFile m_verses;
+    QSet<QString> m_toldCourses;
+    int m_answersSinceCourseCheck = 0;
 };

@@ -17,6 +17,16 @@ RecordSets::RecordSets(const AnswerRecord &record, const RadicalLibrary &library
 
 QStringList RecordSets::review() const
 {
+    return chooseReview(nullptr);
+}
+
+QStringList RecordSets::review(const QStringList &newcomersFrom) const
+{
+    return chooseReview(&newcomersFrom);
+}
+
+QStringList RecordSets::chooseReview(const QStringList *newcomersFrom) const
+{
     const ReviewSchedule schedule;
     const QVector<RadicalStats> stats = RecordStatistics(m_record).radicals(m_libraryName);
     QSet<QString> answered;
@@ -37,10 +47,14 @@ QStringList RecordSets::review() const
         }
     };
     const QStringList radicals = m_library.itemsOf(RadicalLibrary::allRadicals);
-    collect(radicals);
-    for (const QString &set : m_library.setNames()) {
-        if (newcomers.size() < wanted && m_library.isCharacterSet(set))
-            collect(m_library.itemsOf(set));
+    if (newcomersFrom) {
+        collect(*newcomersFrom);
+    } else {
+        collect(radicals);
+        for (const QString &set : m_library.setNames()) {
+            if (newcomers.size() < wanted && m_library.isCharacterSet(set))
+                collect(m_library.itemsOf(set));
+        }
     }
     return schedule.choose(newcomers, stats, membership(radicals), m_now);
 }

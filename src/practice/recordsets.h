@@ -20,6 +20,9 @@ public:
     // The items due now, then the next few never answered: those of
     // 全部字根 first, then of the character sets in the chooser's order.
     QStringList review() const;
+    // The same, the newcomers taken from these items alone (a course's
+    // stage in force); reviews still come from all the library's.
+    QStringList review(const QStringList &newcomersFrom) const;
     // Items of the library in force due for review by the end of the local day.
     int dueToday() const;
     QStringList weakRadicals() const;
@@ -28,6 +31,8 @@ public:
     QStringList weakEntries() const;
 
 private:
+    // newcomersFrom: null for the library's order above.
+    QStringList chooseReview(const QStringList *newcomersFrom) const;
     // Whether an item of the record is one of the library in force, whose
     // radicals are those of 全部字根.
     std::function<bool(const QString &item)> membership(const QStringList &radicals) const;

@@ -33,6 +33,9 @@ const std::array<TextKey, 4> kProgressTexts{{
     {"Spra", &LibraryProgress::savedSet},
 }};
 const char *const kSavedPositionKey = "Snum";
+// Written only once the course has moved on, so a file of a learner without
+// a course holds the keys it always held.
+const QString kCourseStageKey = QStringLiteral("Course");
 
 // Entries of character sets ("常用字500/的") are kept apart from the radicals
 // in the collection and the saved order: Wro and Sitem hold only pictures'
@@ -69,6 +72,7 @@ LibraryProgress readProgress(const QSettings &file)
     for (const TextKey &key : kProgressTexts)
         progress.*key.field = file.value(QLatin1String(key.name)).toString();
     progress.savedPosition = file.value(QLatin1String(kSavedPositionKey)).toInt();
+    progress.courseStage = file.value(kCourseStageKey).toString();
     const QString collectedEntries = file.value(kCollectedEntriesKey).toString();
     if (!collectedEntries.isEmpty() && !progress.collection.isEmpty() && !progress.collection.endsWith(QLatin1Char('|')))
         progress.collection += QLatin1Char('|');
@@ -100,6 +104,7 @@ void writeProgress(QSettings &file, const LibraryProgress &progress)
         file.setValue(QLatin1String(key.name), stored.*key.field);
     file.setValue(QLatin1String(kSavedPositionKey), progress.savedPosition);
     setOrRemove(file, kCollectedEntriesKey, collection.entries);
+    setOrRemove(file, kCourseStageKey, progress.courseStage);
     setOrRemove(file, kWholeSavedOrderKey, savedOrder.entries.isEmpty() ? QString() : progress.savedOrder);
 }
 

@@ -15,11 +15,16 @@ struct LibraryProgress
     QString savedOrder;                // Sitem (radicals) + SitemAll: the saved practice order, as a name list
     QString savedSet;                  // Spra: the set the saved progress belongs to
     int savedPosition = 0;             // Snum: the index of the next item of the saved order
+    // Course: the furthest stage of the library's course the learner reached,
+    // by its set name; empty before the course has moved on. Earlier
+    // releases skip the key.
+    QString courseStage;
 
     bool operator==(const LibraryProgress &other) const
     {
         return practisedSet == other.practisedSet && collection == other.collection
-            && savedOrder == other.savedOrder && savedSet == other.savedSet && savedPosition == other.savedPosition;
+            && savedOrder == other.savedOrder && savedSet == other.savedSet && savedPosition == other.savedPosition
+            && courseStage == other.courseStage;
     }
     bool operator!=(const LibraryProgress &other) const { return !(*this == other); }
     bool isUntouched() const { return *this == LibraryProgress(); }
