@@ -151,3 +151,30 @@ add_custom_command(OUTPUT ${wubi_splits} ${cangjie_splits}
 add_custom_target(kerudo_split_tables DEPENDS ${wubi_splits} ${cangjie_splits})
 add_dependencies(kerudo_split_tables kerudo_radical_library kerudo_cangjie_table)
 add_dependencies(kerudo kerudo_split_tables)
+
+# ---- The course of each library (课程.txt), the verses of its keys
+# (口诀.txt) and 五笔86's set 识别码, which the course teaches: the common
+# characters whose code ends in their identification key, by the split
+# table the build reads (it is remade by a maintainer's script, never copied
+# here by hand). ----
+set(KERUDO_COURSE_FILES
+  ${PROJECT_SOURCE_DIR}/resources/library/wubi86-course.txt
+  ${PROJECT_SOURCE_DIR}/resources/library/wubi86-verses.txt
+  ${PROJECT_SOURCE_DIR}/resources/library/cangjie-course.txt
+  ${PROJECT_SOURCE_DIR}/resources/library/cangjie-verses.txt)
+set(course_outputs ${wubi_folder}/课程.txt ${wubi_folder}/口诀.txt ${wubi_folder}/识别码.txt
+  ${cangjie_folder}/课程.txt ${cangjie_folder}/口诀.txt)
+add_custom_command(OUTPUT ${course_outputs}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/wubi86-course.txt ${wubi_folder}/课程.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/wubi86-verses.txt ${wubi_folder}/口诀.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/cangjie-course.txt ${cangjie_folder}/课程.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/cangjie-verses.txt ${cangjie_folder}/口诀.txt
+  COMMAND ${CMAKE_COMMAND} -DSPLITS=${KERUDO_WUBI_SPLITS} -DCOMMON=${wubi_folder}/常用字500.txt
+    -DOUTPUT=${wubi_folder}/识别码.txt -P ${CMAKE_CURRENT_SOURCE_DIR}/identificationset.cmake
+  DEPENDS ${KERUDO_COURSE_FILES} ${KERUDO_WUBI_SPLITS} ${wubi_files} ${radical_stamp}
+    ${CMAKE_CURRENT_SOURCE_DIR}/identificationset.cmake
+  COMMENT "Putting the courses, the verses and the set 识别码 into 五笔86 and 仓颉"
+  VERBATIM)
+add_custom_target(kerudo_courses DEPENDS ${course_outputs})
+add_dependencies(kerudo_courses kerudo_character_sets kerudo_radical_library)
+add_dependencies(kerudo kerudo_courses)

@@ -1,9 +1,11 @@
 #include "library/radicallibrary.h"
 
+#include "library/coursefile.h"
 #include "library/foldernames.h"
 #include "library/itemname.h"
 #include "library/programsets.h"
 #include "library/textfile.h"
+#include "library/versefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -63,6 +65,12 @@ int compareNaturally(const QString &a, const QString &b)
     return QString::compare(a, b, Qt::CaseSensitive);
 }
 
+// The library's course and verses are files beside its sets, never sets.
+bool isLibraryFile(const QString &entry)
+{
+    return entry == CourseFile::fileName || entry == VerseFile::fileName;
+}
+
 } // namespace
 
 void RadicalLibrary::sortNaturally(QStringList &names)
@@ -112,7 +120,7 @@ QStringList RadicalLibrary::setNames() const
     QStringList texts;
     bool characterSets = false;
     for (const QString &entry : entries) {
-        if (entry.endsWith(LibrarySplits::suffix))
+        if (entry.endsWith(LibrarySplits::suffix) || isLibraryFile(entry))
             continue;
         if (isText(entry)) {
             texts.append(entry);
@@ -146,7 +154,8 @@ QString RadicalLibrary::characterSetPath(const QString &setName) const
 bool RadicalLibrary::isCharacterSet(const QString &setName) const
 {
     const QString path = characterSetPath(setName);
-    return !path.isEmpty() && !ProgramSets::isMadeByProgram(setName) && QFileInfo(path).isFile()
+    return !path.isEmpty() && !ProgramSets::isMadeByProgram(setName) && !isLibraryFile(setName + CharacterSet::suffix)
+        && QFileInfo(path).isFile()
         && !QFileInfo(libraryRoot + QLatin1Char('/') + setName).isDir();
 }
 

@@ -80,7 +80,13 @@ MainWindow::MainWindow(LibraryCatalogue catalogue, Settings settings, PracticeSe
     // A record left by an earlier run is opened once the window has been
     // painted, so that a damaged one is reported then and the first paint
     // waits for nothing.
-    QTimer::singleShot(kRecordOpenDelayMs, m_controller, &PracticeController::openExistingRecord);
+    // The course's marks are measured from it, so the chooser follows.
+    QTimer::singleShot(kRecordOpenDelayMs, this, [this] {
+        m_controller->openExistingRecord();
+        if (!m_controller->course().isEmpty())
+            fillSetChooser();
+    });
+    QTimer::singleShot(0, this, &MainWindow::tellCourseProblems);
     // With the sound on, its plugin is loaded then too, so the first wrong
     // key is heard at once.
     if (m_controller->settings().soundOn)
@@ -156,6 +162,8 @@ void MainWindow::connectController()
             Qt::QueuedConnection);
     connect(m_controller, &PracticeController::setProblems, this, &MainWindow::tellRecordNotice,
             Qt::QueuedConnection);
+    connect(m_controller, &PracticeController::courseStageMet, this, &MainWindow::tellStageMet,
+            Qt::QueuedConnection);
 }
 
 void MainWindow::bringToFront()
@@ -172,28 +180,23 @@ void MainWindow::rememberPosition()
 
 // --- Practice --------------------------------------------------------------
 
-// Each entry shows its set's name in the language in force and keeps the
-// stored name as its data.
-void MainWindow::fillSetChooser()
-{
-    m_form->setChooser->clear();
-    for (const QString &set : m_controller->setNames())
-        m_form->setChooser->addItem(ShownNames::set(set), set);
-    const int chosen = m_form->setChooser->findData(m_controller->chosenSet(), Qt::UserRole,
-                                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (chosen >= 0)
-        m_form->setChooser->setCurrentIndex(chosen);
-}
-
 void MainWindow::chooseSet(int index)
 {
-    m_controller->chooseSet(m_form->setChooser->itemData(index).toString());
+    const QString set = m_form->setChooser->itemData(index).toString();
+    if (set.isEmpty())
+        return;
+    const QString reached = m_controller->settings().progress.courseStage;
+    m_controller->chooseSet(set);
+    // The stage in force moved: its mark follows.
+    if (m_controller->settings().progress.courseStage != reached)
+        fillSetChooser();
 }
 
 void MainWindow::showLibrary()
 {
     fillSetChooser();
     showLibraryInCompanions();
+    QTimer::singleShot(0, this, &MainWindow::tellCourseProblems);
 }
 
 void MainWindow::showItem()
@@ -326,6 +329,8 @@ void MainWindow::showSplit()
 {
     QLabel *label = m_form->split;
     if (!m_controller->splitShown()) {
+        if (showVerse())
+            return;
         label->clear();
         if (label->accessibleName() != tr("拆分"))
             label->setAccessibleName(tr("拆分"));

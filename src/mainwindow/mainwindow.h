@@ -90,12 +90,19 @@ private slots:
     void refreshMapStatistics();
     void followText();
     void tellTextSummary();
+    void tellStageMet(const QString &met, const QString &next);
+    void tellCourseProblems();
 
 private:
     void setUpTitleBar();
     void connectForm();
     void connectController();
+    // In the course's order, its stage in force and met stages marked
+    // (windowcourse.cpp).
     void fillSetChooser();
+    // A radical's verse in the split's place while the hint shows; false
+    // when there is none.
+    bool showVerse();
     void showEmptyState();
     void showPicture();
     // The picture's place, radical or entry, and how it lies there.
