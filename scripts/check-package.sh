@@ -10,7 +10,7 @@ root=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 app_id=io.github.kerudo.Kerudo
 # Each bundled library with the number of its picture sets + character
 # sets + the least number of its texts.
-libraries="五笔86=6+8+20,仓颉=6+3+20"
+libraries="五笔86=6+9+20,仓颉=6+3+20"
 
 if (( $# > 0 )); then
   deb=$1

@@ -10,7 +10,7 @@ set(KERUDO_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(KERUDO_TEST_APP_ID io.github.kerudo.Kerudo)
 # The bundled radical libraries and how many picture + character sets each
 # ships, and at least how many texts.
-set(KERUDO_SAMPLE_LIBRARIES "五笔86=6+8+20,仓颉=6+3+20")
+set(KERUDO_SAMPLE_LIBRARIES "五笔86=6+9+20,仓颉=6+3+20")
 set(KERUDO_TEST_PREFIX ${CMAKE_CURRENT_BINARY_DIR}/install-tree)
 set(KERUDO_PACKAGING_ENV "LC_ALL=C.UTF-8;LANG=C.UTF-8")
 

@@ -152,8 +152,8 @@ add_custom_target(kerudo_split_tables DEPENDS ${wubi_splits} ${cangjie_splits})
 add_dependencies(kerudo_split_tables kerudo_radical_library kerudo_cangjie_table)
 add_dependencies(kerudo kerudo_split_tables)
 
-# ---- The course of each library (课程.txt), the verses of its keys
-# (口诀.txt) and 五笔86's set 识别码, which the course teaches: the common
+# ---- The course of each library (课程.course), the verses of its keys
+# (口诀.verses) and 五笔86's set 识别码, which the course teaches: the common
 # characters whose code ends in their identification key, by the split
 # table the build reads (it is remade by a maintainer's script, never copied
 # here by hand). ----
@@ -162,13 +162,13 @@ set(KERUDO_COURSE_FILES
   ${PROJECT_SOURCE_DIR}/resources/library/wubi86-verses.txt
   ${PROJECT_SOURCE_DIR}/resources/library/cangjie-course.txt
   ${PROJECT_SOURCE_DIR}/resources/library/cangjie-verses.txt)
-set(course_outputs ${wubi_folder}/课程.txt ${wubi_folder}/口诀.txt ${wubi_folder}/识别码.txt
-  ${cangjie_folder}/课程.txt ${cangjie_folder}/口诀.txt)
+set(course_outputs ${wubi_folder}/课程.course ${wubi_folder}/口诀.verses ${wubi_folder}/识别码.txt
+  ${cangjie_folder}/课程.course ${cangjie_folder}/口诀.verses)
 add_custom_command(OUTPUT ${course_outputs}
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/wubi86-course.txt ${wubi_folder}/课程.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/wubi86-verses.txt ${wubi_folder}/口诀.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/cangjie-course.txt ${cangjie_folder}/课程.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/cangjie-verses.txt ${cangjie_folder}/口诀.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/wubi86-course.txt ${wubi_folder}/课程.course
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/wubi86-verses.txt ${wubi_folder}/口诀.verses
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/cangjie-course.txt ${cangjie_folder}/课程.course
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/library/cangjie-verses.txt ${cangjie_folder}/口诀.verses
   COMMAND ${CMAKE_COMMAND} -DSPLITS=${KERUDO_WUBI_SPLITS} -DCOMMON=${wubi_folder}/常用字500.txt
     -DOUTPUT=${wubi_folder}/识别码.txt -P ${CMAKE_CURRENT_SOURCE_DIR}/identificationset.cmake
   DEPENDS ${KERUDO_COURSE_FILES} ${KERUDO_WUBI_SPLITS} ${wubi_files} ${radical_stamp}

@@ -4,7 +4,7 @@
 # BINDIR, APPDIR and DATADIR are relative to PREFIX. LIBRARIES names the
 # bundled radical libraries with the number of picture sets each must hold,
 # after "+" of character sets (<set>.txt files) and after a second "+" the
-# least number of texts (<name>.text files), as "五笔86=6+8+20,仓颉=6+3+20".
+# least number of texts (<name>.text files), as "五笔86=6+9+20,仓颉=6+3+20".
 # Each library must also hold its split table, 拆分.splits.
 set -euo pipefail
 
@@ -93,6 +93,15 @@ if [[ -d $root ]]; then
         fail "$name/拆分.splits holds $count splits or a line that is not a split"
       fi
     fi
+    # The course and the verses of its keys, each from its format line on.
+    for pair in '课程.course:# kerudo-course 1' '口诀.verses:# kerudo-verses 1'; do
+      file=$library/${pair%%:*}
+      if [[ -f $file && $(head -n 1 -- "$file") == "${pair#*:}" ]]; then
+        ok "$name/${pair%%:*}: $(grep -cv '^#' -- "$file" || true) lines"
+      else
+        fail "$name: no ${pair%%:*} starting with its format line"
+      fi
+    done
     # Texts: plain UTF-8 files a learner could have written in any editor.
     mapfile -t texts < <(find "$library" -mindepth 1 -maxdepth 1 -type f -name '*.text' -printf '%f\n' | LC_ALL=C sort)
     if (( ${#texts[@]} >= textcount )); then

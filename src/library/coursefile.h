@@ -24,7 +24,7 @@ struct StageGoal
 };
 
 // A course: the stages of one library in the order they are taught, each a
-// set of the library with its goal, read from 课程.txt in the library folder.
+// set of the library with its goal, read from 课程.course in the library folder.
 //
 // The file is plain UTF-8: a first line "# kerudo-course 1", then one stage
 // a line, "group<TAB>set[<TAB>goal...]", where the group is 字根, 字, 词 or 文章
@@ -34,7 +34,7 @@ struct StageGoal
 class CourseFile final
 {
 public:
-    static inline const QString fileName = QStringLiteral("课程.txt");
+    static inline const QString fileName = QStringLiteral("课程.course");
     static constexpr int formatVersion = 1;
 
     enum class Group { Radicals, Characters, Words, Texts };
@@ -63,7 +63,7 @@ public:
     // The stage of set, or -1.
     int indexOf(const QString &set) const;
     const QVector<Problem> &problems() const { return m_problems; }
-    // "课程.txt 第 3 行：…" for each problem, one a line.
+    // "课程.course 第 3 行：…" for each problem, one a line.
     QString problemText() const;
 
     // The group's name as the file and the chooser spell it.

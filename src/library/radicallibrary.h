@@ -12,8 +12,8 @@
 // A library folder: each entry is a practice set. A folder of pictures holds
 // radicals, each picture's file name starting with its code; a file
 // "<set>.txt" holds characters and words with their codes (CharacterSet).
-// The file 拆分.splits beside them is the library's split table, 课程.txt its
-// course and 口诀.txt the verses of its keys: none of them is a set.
+// The file 拆分.splits beside them is the library's split table, 课程.course its
+// course and 口诀.verses the verses of its keys: none of them is a set.
 class RadicalLibrary final
 {
 public:

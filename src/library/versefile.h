@@ -5,14 +5,14 @@
 
 class QIODevice;
 
-// The verse a course teaches for each key (字根口诀), read from 口诀.txt in a
+// The verse a course teaches for each key (字根口诀), read from 口诀.verses in a
 // library folder: a first line "# kerudo-verses 1", then key<TAB>verse lines.
 // A line that is not UTF-8 or has no tab is passed over; a library without
 // the file has no verses.
 class VerseFile final
 {
 public:
-    static inline const QString fileName = QStringLiteral("口诀.txt");
+    static inline const QString fileName = QStringLiteral("口诀.verses");
 
     static VerseFile read(const QString &path);
     static VerseFile read(QIODevice &device);

@@ -15,7 +15,7 @@ class LibraryCourse final
 {
 public:
     LibraryCourse() = default;
-    // Reads 课程.txt of library's folder, if it has one.
+    // Reads 课程.course of library's folder, if it has one.
     explicit LibraryCourse(const RadicalLibrary &library);
 
     const CourseFile &file() const { return m_file; }

@@ -54,7 +54,7 @@ public:
     QStringList setNames() const { return m_library.setNames(); }
     const QString &chosenSet() const { return m_settings.progress.practisedSet; }
 
-    // The course of the library in force (empty without 课程.txt), the
+    // The course of the library in force (empty without 课程.course), the
     // chooser's entries in its order, and where the learner is on it,
     // measured from the record as it stands.
     const LibraryCourse &course() const { return m_course; }
