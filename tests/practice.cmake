@@ -22,3 +22,4 @@ set_tests_properties(tst_languagefit_200 PROPERTIES
 kerudo_add_test(tst_textsession tst_textsession.cpp)
 kerudo_add_test(tst_practicetext tst_practicetext.cpp)
 kerudo_add_test(tst_textwindow tst_textwindow.cpp)
+kerudo_add_test(tst_courseprogress tst_courseprogress.cpp)
