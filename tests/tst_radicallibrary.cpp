@@ -45,6 +45,13 @@ void tst_RadicalLibrary::setNames_data()
                                      << QStringList{"今日复习", "A", "b", "C", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("hidden entries are left out") << QStringList{".hidden", "全部字根"} << QStringList{}
                                                  << QStringList{"今日复习", "全部字根", "薄弱字根", "错字收集", "上次进度"};
+    QTest::newRow("numbers in names by their value")
+        << QStringList{"全部字根", "第10课", "第9课"} << QStringList{"常用字3500.txt", "常用字500.txt", "常用字1500.txt"}
+        << QStringList{"今日复习", "全部字根", "常用字500", "常用字1500", "常用字3500", "第9课", "第10课", "薄弱字根",
+                       "薄弱字词", "错字收集", "上次进度"};
+    QTest::newRow("the course and the verses are no sets")
+        << QStringList{"全部字根"} << QStringList{"课程.course", "口诀.verses"}
+        << QStringList{"今日复习", "全部字根", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("empty library") << QStringList{} << QStringList{} << QStringList{"今日复习", "薄弱字根", "错字收集", "上次进度"};
 }
 
