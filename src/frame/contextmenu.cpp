@@ -195,6 +195,7 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const
 
     built.statistics = built.menu->addAction(tr("练习统计\t"));
     built.radicalMap = built.menu->addAction(tr("字根表\t"));
+    built.coursePath = built.menu->addAction(tr("学习路线\t"));
     built.sound = built.menu->addAction(tr("声音\t"));
     built.sound->setCheckable(true);
     built.sound->setChecked(soundOn);

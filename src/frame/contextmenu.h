@@ -29,6 +29,7 @@ struct ContextMenu
     QActionGroup *libraries = nullptr;
     QAction *statistics = nullptr;
     QAction *radicalMap = nullptr;
+    QAction *coursePath = nullptr;
     // Checkable: checked while the sound is on.
     QAction *sound = nullptr;
     // Each entry's data is its language's code (Language::codes()).

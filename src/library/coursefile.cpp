@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CourseFile", text);
-}
-
 constexpr int kMaxLineBytes = 4096;
 
 struct GoalRange
@@ -75,7 +70,7 @@ CourseFile CourseFile::read(QIODevice &device, const std::function<bool(const QS
         if (!line.endsWith('\n') && !device.atEnd()) {
             while (!device.atEnd() && !device.readLine(kMaxLineBytes + 1).endsWith('\n')) {
             }
-            course.m_problems.append({number, tr("行太长")});
+            course.m_problems.append({number, QCoreApplication::translate("CourseFile", "行太长")});
             continue;
         }
         if (number == 1 && line.startsWith("\xEF\xBB\xBF"))
@@ -87,14 +82,14 @@ CourseFile CourseFile::read(QIODevice &device, const std::function<bool(const QS
                 versionSeen = true;
                 if (match.captured(1).toInt() > formatVersion)
                     course.m_problems.append(
-                        {0, tr("格式版本 %1 比本程序新：只用了看得懂的行").arg(match.captured(1))});
+                        {0, QCoreApplication::translate("CourseFile", "格式版本 %1 比本程序新：只用了看得懂的行").arg(match.captured(1))});
                 continue;
             }
         }
         course.addLine(line, number, knownSet);
     }
     if (!versionSeen)
-        course.m_problems.prepend({0, tr("第一行不是 # kerudo-course 1")});
+        course.m_problems.prepend({0, QCoreApplication::translate("CourseFile", "第一行不是 # kerudo-course 1")});
     return course;
 }
 
@@ -107,19 +102,19 @@ void CourseFile::addLine(const QByteArray &bytes, int number, const std::functio
         return;
     QString text;
     if (line.contains('\0') || !decodeStrictUtf8(line, &text)) {
-        m_problems.append({number, tr("不是 UTF-8 文本")});
+        m_problems.append({number, QCoreApplication::translate("CourseFile", "不是 UTF-8 文本")});
         return;
     }
     const QStringList fields = text.split(QLatin1Char('\t'));
     if (fields.size() < 2) {
-        m_problems.append({number, tr("缺少制表符")});
+        m_problems.append({number, QCoreApplication::translate("CourseFile", "缺少制表符")});
         return;
     }
     const QString groupText = fields.at(0).trimmed();
     const auto group = std::find_if(kGroups.cbegin(), kGroups.cend(),
                                     [&groupText](Group candidate) { return groupName(candidate) == groupText; });
     if (group == kGroups.cend()) {
-        m_problems.append({number, tr("不认识的阶段“%1”").arg(groupText)});
+        m_problems.append({number, QCoreApplication::translate("CourseFile", "不认识的阶段“%1”").arg(groupText)});
         return;
     }
     Stage stage;
@@ -129,11 +124,11 @@ void CourseFile::addLine(const QByteArray &bytes, int number, const std::functio
     if (stage.group == Group::Texts)
         stage.set = textsStage;
     else if (!knownSet(stage.set)) {
-        m_problems.append({number, tr("没有练习内容“%1”").arg(stage.set)});
+        m_problems.append({number, QCoreApplication::translate("CourseFile", "没有练习内容“%1”").arg(stage.set)});
         return;
     }
     if (indexOf(stage.set) >= 0) {
-        m_problems.append({number, tr("“%1”重复了").arg(stage.set)});
+        m_problems.append({number, QCoreApplication::translate("CourseFile", "“%1”重复了").arg(stage.set)});
         return;
     }
     for (int i = 2; i < fields.size(); ++i) {
@@ -155,13 +150,13 @@ bool CourseFile::readGoal(const QString &word, StageGoal *goal, QString *problem
     const auto range = std::find_if(kGoals.cbegin(), kGoals.cend(),
                                     [&name](const GoalRange &candidate) { return name == QLatin1String(candidate.name); });
     if (equals < 0 || range == kGoals.cend()) {
-        *problem = tr("不认识的目标“%1”").arg(word);
+        *problem = QCoreApplication::translate("CourseFile", "不认识的目标“%1”").arg(word);
         return false;
     }
     bool ok = false;
     const int value = word.mid(equals + 1).toInt(&ok);
     if (!ok || value < range->lowest || value > range->highest) {
-        *problem = tr("目标 %1 应在 %2 到 %3 之间").arg(name).arg(range->lowest).arg(range->highest);
+        *problem = QCoreApplication::translate("CourseFile", "目标 %1 应在 %2 到 %3 之间").arg(name).arg(range->lowest).arg(range->highest);
         return false;
     }
     goal->*range->field = value;
@@ -181,8 +176,8 @@ QString CourseFile::problemText() const
 {
     QStringList lines;
     for (const Problem &problem : m_problems) {
-        lines << (problem.line > 0 ? tr("%1 第 %2 行：%3").arg(fileName).arg(problem.line).arg(problem.reason)
-                                   : tr("%1：%2").arg(fileName, problem.reason));
+        lines << (problem.line > 0 ? QCoreApplication::translate("CourseFile", "%1 第 %2 行：%3").arg(fileName).arg(problem.line).arg(problem.reason)
+                                   : QCoreApplication::translate("CourseFile", "%1：%2").arg(fileName, problem.reason));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -196,6 +196,7 @@ void MainWindow::showLibrary()
 {
     fillSetChooser();
     showLibraryInCompanions();
+    refreshCoursePath();
     QTimer::singleShot(0, this, &MainWindow::tellCourseProblems);
 }
 
@@ -482,5 +483,6 @@ void MainWindow::changeEvent(QEvent *event)
     if (!m_saveAcknowledgement.isActive())
         m_form->saveButton->setText(tr("保存进度"));
     fillSetChooser();
+    refreshCoursePath();
     showItem();
 }

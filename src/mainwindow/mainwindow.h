@@ -16,6 +16,7 @@ struct MainWindowForm;
 class PracticeController;
 class QAction;
 class QContextMenuEvent;
+class CourseWindow;
 class RadicalMapWindow;
 class SoundEffects;
 class StatisticsWindow;
@@ -58,6 +59,9 @@ public slots:
     // The window of the text being typed; null while no text is.
     TextWindow *textWindow() const;
     void showRadicalMap();
+    // The menu entry "学习路线" (windowcourse.cpp).
+    void showCoursePath();
+    CourseWindow *coursePathWindow() const;
     // Brings the window back for a second copy of the program.
     void bringToFront();
 
@@ -92,6 +96,7 @@ private slots:
     void tellTextSummary();
     void tellStageMet(const QString &met, const QString &next);
     void tellCourseProblems();
+    void practiseStage(const QString &set);
 
 private:
     void setUpTitleBar();
@@ -131,6 +136,9 @@ private:
     // Loads the sound plugin the first time.
     SoundEffects &sounds();
 
+    // Shows the course anew in the open 学习路线.
+    void refreshCoursePath();
+
     std::unique_ptr<MainWindowForm> m_form;
     PracticeController *m_controller = nullptr;
     WrongKeyMark *m_wrongKeyMark = nullptr;
@@ -143,6 +151,7 @@ private:
     QTimer m_mapStatisticsRefresh;
     QPointer<StatisticsWindow> m_statisticsWindow;
     QPointer<TextWindow> m_textWindow;
+    QPointer<CourseWindow> m_courseWindow;
     // The place of the text whose character the picture shows, -1 for none.
     int m_pictureTextPlace = -1;
 };

@@ -3,6 +3,7 @@
 // The main window's side of the course: the chooser in its order, a
 // radical's verse, what the course file left out and a stage's goal met.
 
+#include "course/coursewindow.h"
 #include "dialogs/frmmessagebox.h"
 #include "library/shownnames.h"
 #include "mainwindow/mainwindowform.h"
@@ -65,11 +66,62 @@ void MainWindow::tellCourseProblems()
 void MainWindow::tellStageMet(const QString &met, const QString &next)
 {
     fillSetChooser();
+    refreshCoursePath();
     frmMessageBox box;
     box.setMessage(tr("“%1”的目标达到了。接着练“%2”吗？").arg(ShownNames::set(met), ShownNames::set(next)),
                    frmMessageBox::Question);
     if (box.exec() != QDialog::Accepted)
         return;
-    m_controller->chooseSet(next);
+    practiseStage(next);
+}
+
+namespace {
+
+// The name its place is remembered under.
+const QString kCoursePlace = QStringLiteral("CoursePath");
+
+} // namespace
+
+CourseWindow *MainWindow::coursePathWindow() const
+{
+    return m_courseWindow;
+}
+
+void MainWindow::showCoursePath()
+{
+    if (!m_courseWindow) {
+        m_courseWindow = new CourseWindow(this);
+        m_courseWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_courseWindow, &CourseWindow::stageChosen, this, &MainWindow::practiseStage);
+        refreshCoursePath();
+        placeCompanion(m_courseWindow, kCoursePlace);
+    } else {
+        refreshCoursePath();
+    }
+    m_courseWindow->show();
+    m_courseWindow->raise();
+    m_courseWindow->activateWindow();
+}
+
+void MainWindow::refreshCoursePath()
+{
+    if (m_courseWindow)
+        m_courseWindow->showPath(m_controller->coursePath());
+}
+
+void MainWindow::practiseStage(const QString &set)
+{
+    QString chosen = set;
+    // The texts' stage starts on the first of the library's texts.
+    if (set == CourseFile::textsStage) {
+        const QStringList names = m_controller->setNames();
+        const auto text = std::find_if(names.cbegin(), names.cend(),
+                                       [this](const QString &name) { return m_controller->library().isText(name); });
+        chosen = text != names.cend() ? *text : QString();
+    }
+    if (chosen.isEmpty())
+        return;
+    m_controller->chooseSet(chosen);
     fillSetChooser();
+    refreshCoursePath();
 }

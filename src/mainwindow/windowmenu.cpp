@@ -33,6 +33,7 @@ void MainWindow::openMenu(const QPoint &where)
     connect(built.languages, &QActionGroup::triggered, this, &MainWindow::chooseLanguage);
     connect(built.statistics, &QAction::triggered, this, &MainWindow::showStatistics);
     connect(built.radicalMap, &QAction::triggered, this, &MainWindow::showRadicalMap);
+    connect(built.coursePath, &QAction::triggered, this, &MainWindow::showCoursePath);
     connect(built.sound, &QAction::toggled, this, &MainWindow::switchSound);
     connect(built.sponsor, &QAction::triggered, this, &MainWindow::showSponsorRequest);
     connect(built.download, &QAction::triggered, this, &MainWindow::showDownload);

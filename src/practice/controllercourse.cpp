@@ -8,12 +8,15 @@
 #include "library/programsets.h"
 #include "practice/recordsets.h"
 #include "record/answerrecord.h"
+#include "record/recordstatistics.h"
 
 namespace {
 
 // Measuring reads the record's table of items: often enough that a met goal
 // is told within a short while, seldom enough to cost nothing.
 constexpr int kAnswersBetweenChecks = 20;
+// The pace is the learner's of late: a month of days.
+constexpr int kPaceDays = 30;
 
 } // namespace
 
@@ -45,6 +48,18 @@ CourseProgress PracticeController::courseProgress()
 int PracticeController::stageInForce(const CourseProgress &progress) const
 {
     return m_course.stageInForce(progress, m_settings.progress.courseStage);
+}
+
+CoursePath PracticeController::coursePath()
+{
+    const CourseProgress progress = courseProgress();
+    QVector<int> days;
+    if (m_recordOpened) {
+        const QDate today = m_now().toLocalTime().date();
+        for (const DayPoint &day : RecordStatistics(*record()).daily(m_libraryName, today.addDays(-kPaceDays), today))
+            days.append(day.answers);
+    }
+    return CoursePath(m_course.file(), progress, stageInForce(progress), CoursePath::paceOf(days));
 }
 
 QVector<CourseChooser::Entry> PracticeController::chooserEntries()

@@ -6,6 +6,7 @@
 #include "library/splittable.h"
 #include "library/versefile.h"
 #include "practice/coursechooser.h"
+#include "practice/coursepath.h"
 #include "practice/librarycourse.h"
 #include "practice/practicesession.h"
 #include "practice/wrongkeyblame.h"
@@ -61,6 +62,9 @@ public:
     QVector<CourseChooser::Entry> chooserEntries();
     CourseProgress courseProgress();
     int stageInForce(const CourseProgress &progress) const;
+    // The course as 学习路线 shows it, with the learner's pace over the last
+    // weeks' days of practice.
+    CoursePath coursePath();
     // What the course file of the library in force left out, once a run for
     // each library; empty when nothing was left out or it was told.
     QString takeCourseProblems();
