@@ -132,7 +132,7 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     ModalDriver driver({[&](QWidget *popup) {
                            const QList<QAction *> top = popup->actions();
                            topTexts = textsOf(top);
-                           QVERIFY(top.size() == 7 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu());
+                           QVERIFY(top.size() == 8 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu());
                            const QList<QAction *> skins = top.at(0)->menu()->actions();
                            skinTexts = textsOf(skins);
                            for (QAction *skin : skins) {
@@ -147,7 +147,7 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     rightClick();
 
     QCOMPARE(driver.sightings.size(), 1);
-    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "声音\t", "语言\t"}));
+    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "学习路线\t", "声音\t", "语言\t"}));
     QCOMPARE(skinTexts, kSkinEntries);
     QCOMPARE(checkable, QVector<bool>(7, true));
     QCOMPARE(groups.size(), 1);
@@ -309,7 +309,7 @@ void tst_ContextMenu::screenReadersHearTheShownWords()
         }
     }
 
-    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表", "声音", "语言"}));
+    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表", "学习路线", "声音", "语言"}));
     QCOMPARE(heard.value(QStringLiteral("风格样式")), texts({"白色", "银白色", "黑色", "灰黑色", "蓝色", "淡蓝色", "灰色"}));
     QCOMPARE(heard.value(QStringLiteral("帮助")), texts({"赞助作者", "下载地址", "关于"}));
     QCOMPARE(heard.value(QStringLiteral("字根库")), texts({"五笔86", "A&B（自己的）"}));
@@ -344,8 +344,8 @@ void tst_ContextMenu::soundEntrySwitchesAndStoresTheSound()
     // Off in a new window; the entry turns it on, and again off.
     QCOMPARE(window->controller().settings().soundOn, false);
     const auto chooseSound = [](QWidget *menu) {
-        // The sixth entry of the top menu.
-        for (int i = 0; i < 6; ++i)
+        // The seventh entry of the top menu.
+        for (int i = 0; i < 7; ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     };
