@@ -125,6 +125,218 @@
         <source>声音	</source>
         <translation>Sound	</translation>
     </message>
+    <message>
+        <source>学习路线	</source>
+        <translation>Learning path	</translation>
+    </message>
+</context>
+<context>
+    <name>CourseFile</name>
+    <message>
+        <source>行太长</source>
+        <translation>Line too long</translation>
+    </message>
+    <message>
+        <source>格式版本 %1 比本程序新：只用了看得懂的行</source>
+        <translation>format version %1 is newer than this program: only the lines it understands were used</translation>
+    </message>
+    <message>
+        <source>第一行不是 # kerudo-course 1</source>
+        <translation>the first line is not # kerudo-course 1</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>缺少制表符</source>
+        <translation>no tab</translation>
+    </message>
+    <message>
+        <source>不认识的阶段“%1”</source>
+        <translation>unknown stage “%1”</translation>
+    </message>
+    <message>
+        <source>没有练习内容“%1”</source>
+        <translation>no practice set “%1”</translation>
+    </message>
+    <message>
+        <source>“%1”重复了</source>
+        <translation>“%1” comes twice</translation>
+    </message>
+    <message>
+        <source>不认识的目标“%1”</source>
+        <translation>unknown goal “%1”</translation>
+    </message>
+    <message>
+        <source>目标 %1 应在 %2 到 %3 之间</source>
+        <translation>goal %1 must be between %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行：%3</source>
+        <translation>%1 line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>字根</source>
+        <translation>Radicals</translation>
+    </message>
+    <message>
+        <source>字</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>词</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Texts</translation>
+    </message>
+</context>
+<context>
+    <name>CoursePath</name>
+    <message>
+        <source>%1% 见过</source>
+        <translation>%1% seen</translation>
+    </message>
+    <message>
+        <source>最近 %1 次正确率 %2%</source>
+        <translation>%2% right over the last %1</translation>
+    </message>
+    <message>
+        <source>反应 ≤ %1 毫秒</source>
+        <translation>reaction ≤ %1 ms</translation>
+    </message>
+    <message>
+        <source>≥ %1 字/分</source>
+        <translation>≥ %1 characters/min</translation>
+    </message>
+    <message>
+        <source>打完一篇，%1，%2</source>
+        <translation>one text through, %1, %2</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>还没开始</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>正确率 %1%</source>
+        <translation>%1% right</translation>
+    </message>
+    <message>
+        <source>打完 %1 篇，%2，%3 字/分</source>
+        <translation>%1 texts through, %2, %3 characters/min</translation>
+    </message>
+    <message>
+        <source>见过 %1/%2</source>
+        <translation>seen %1/%2</translation>
+    </message>
+    <message>
+        <source>反应 %1 毫秒</source>
+        <translation>reaction %1 ms</translation>
+    </message>
+    <message>
+        <source>未计时</source>
+        <translation>not timed</translation>
+    </message>
+    <message>
+        <source>%1 字/分</source>
+        <translation>%1 characters/min</translation>
+    </message>
+    <message>
+        <source>这个字根库没有学习路线。</source>
+        <translation>This library has no learning path.</translation>
+    </message>
+    <message>
+        <source>全部阶段的目标都达到了。</source>
+        <translation>Every stage’s goal is met.</translation>
+    </message>
+    <message>
+        <source>正在学：%1，接下来：%2</source>
+        <translation>Learning: %1; next: %2</translation>
+    </message>
+    <message>
+        <source>正在学：%1，这是最后一个阶段</source>
+        <translation>Learning: %1, the last stage</translation>
+    </message>
+    <message>
+        <source>练上一天，这里就会按你的速度估计还要多少天。</source>
+        <translation>Practise for a day and this shows how many days are left at your pace.</translation>
+    </message>
+    <message numerus="yes">
+        <source>按你的速度，剩下的阶段大约还要 %n 天</source>
+        <translation>
+            <numerusform>About %n day left at your pace</numerusform>
+            <numerusform>About %n days left at your pace</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CourseWindow</name>
+    <message>
+        <source>✓ %1</source>
+        <translation>✓ %1</translation>
+    </message>
+    <message>
+        <source>▶ %1</source>
+        <translation>▶ %1</translation>
+    </message>
+    <message>
+        <source>目标已达到</source>
+        <translation>goal met</translation>
+    </message>
+    <message>
+        <source>正在学</source>
+        <translation>learning now</translation>
+    </message>
+    <message>
+        <source>还没到</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>学习路线</source>
+        <translation>Learning path</translation>
+    </message>
+    <message>
+        <source>阶段</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>学习路线的阶段</source>
+        <translation>Stages of the learning path</translation>
+    </message>
+    <message>
+        <source>练这一阶段</source>
+        <translation>Practise this stage</translation>
+    </message>
+    <message>
+        <source>在主窗口里练选中的阶段</source>
+        <translation>Practise the chosen stage in the main window</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -241,6 +453,28 @@ The wrong-answer collection and the progress will not be saved now.</translation
     <message>
         <source>拆分</source>
         <translation>Split</translation>
+    </message>
+    <message>
+        <source>—— %1 ——</source>
+        <translation>—— %1 ——</translation>
+    </message>
+    <message>
+        <source>✓ %1</source>
+        <translation>✓ %1</translation>
+    </message>
+    <message>
+        <source>▶ %1</source>
+        <translation>▶ %1</translation>
+    </message>
+    <message>
+        <source>课程文件里有些行没有用上，其余的照常：
+%1</source>
+        <translation>Some lines of the course file were left out; the rest is used:
+%1</translation>
+    </message>
+    <message>
+        <source>“%1”的目标达到了。接着练“%2”吗？</source>
+        <translation>The goal of “%1” is met. Go on with “%2”?</translation>
     </message>
 </context>
 <context>
@@ -563,7 +797,7 @@ This session will not be recorded.</translation>
     </message>
     <message>
         <source>今日复习已完成，明天再来</source>
-        <translation>Today's review is done. See you tomorrow</translation>
+        <translation>Today&apos;s review is done. See you tomorrow</translation>
     </message>
 </context>
 <context>

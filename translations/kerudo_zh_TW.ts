@@ -125,6 +125,217 @@
         <source>声音	</source>
         <translation>聲音	</translation>
     </message>
+    <message>
+        <source>学习路线	</source>
+        <translation>學習路線	</translation>
+    </message>
+</context>
+<context>
+    <name>CourseFile</name>
+    <message>
+        <source>行太长</source>
+        <translation>行太長</translation>
+    </message>
+    <message>
+        <source>格式版本 %1 比本程序新：只用了看得懂的行</source>
+        <translation>格式版本 %1 比本程式新：只用了看得懂的行</translation>
+    </message>
+    <message>
+        <source>第一行不是 # kerudo-course 1</source>
+        <translation>第一行不是 # kerudo-course 1</translation>
+    </message>
+    <message>
+        <source>不是 UTF-8 文本</source>
+        <translation>不是 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>缺少制表符</source>
+        <translation>缺少定位字元</translation>
+    </message>
+    <message>
+        <source>不认识的阶段“%1”</source>
+        <translation>不認識的階段「%1」</translation>
+    </message>
+    <message>
+        <source>没有练习内容“%1”</source>
+        <translation>沒有練習內容「%1」</translation>
+    </message>
+    <message>
+        <source>“%1”重复了</source>
+        <translation>「%1」重複了</translation>
+    </message>
+    <message>
+        <source>不认识的目标“%1”</source>
+        <translation>不認識的目標「%1」</translation>
+    </message>
+    <message>
+        <source>目标 %1 应在 %2 到 %3 之间</source>
+        <translation>目標 %1 應在 %2 到 %3 之間</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行：%3</source>
+        <translation>%1 第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>字根</source>
+        <translation>字根</translation>
+    </message>
+    <message>
+        <source>字</source>
+        <translation>字</translation>
+    </message>
+    <message>
+        <source>词</source>
+        <translation>詞</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>文章</translation>
+    </message>
+</context>
+<context>
+    <name>CoursePath</name>
+    <message>
+        <source>%1% 见过</source>
+        <translation>%1% 見過</translation>
+    </message>
+    <message>
+        <source>最近 %1 次正确率 %2%</source>
+        <translation>最近 %1 次正確率 %2%</translation>
+    </message>
+    <message>
+        <source>反应 ≤ %1 毫秒</source>
+        <translation>反應 ≤ %1 毫秒</translation>
+    </message>
+    <message>
+        <source>≥ %1 字/分</source>
+        <translation>≥ %1 字/分</translation>
+    </message>
+    <message>
+        <source>打完一篇，%1，%2</source>
+        <translation>打完一篇，%1，%2</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>还没开始</source>
+        <translation>還沒開始</translation>
+    </message>
+    <message>
+        <source>正确率 %1%</source>
+        <translation>正確率 %1%</translation>
+    </message>
+    <message>
+        <source>打完 %1 篇，%2，%3 字/分</source>
+        <translation>打完 %1 篇，%2，%3 字/分</translation>
+    </message>
+    <message>
+        <source>见过 %1/%2</source>
+        <translation>見過 %1/%2</translation>
+    </message>
+    <message>
+        <source>反应 %1 毫秒</source>
+        <translation>反應 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>未计时</source>
+        <translation>未計時</translation>
+    </message>
+    <message>
+        <source>%1 字/分</source>
+        <translation>%1 字/分</translation>
+    </message>
+    <message>
+        <source>这个字根库没有学习路线。</source>
+        <translation>這個字根庫沒有學習路線。</translation>
+    </message>
+    <message>
+        <source>全部阶段的目标都达到了。</source>
+        <translation>全部階段的目標都達到了。</translation>
+    </message>
+    <message>
+        <source>正在学：%1，接下来：%2</source>
+        <translation>正在學：%1，接下來：%2</translation>
+    </message>
+    <message>
+        <source>正在学：%1，这是最后一个阶段</source>
+        <translation>正在學：%1，這是最後一個階段</translation>
+    </message>
+    <message>
+        <source>练上一天，这里就会按你的速度估计还要多少天。</source>
+        <translation>練上一天，這裡就會按你的速度估計還要多少天。</translation>
+    </message>
+    <message numerus="yes">
+        <source>按你的速度，剩下的阶段大约还要 %n 天</source>
+        <translation>
+            <numerusform>按你的速度，剩下的階段大約還要 %n 天</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CourseWindow</name>
+    <message>
+        <source>✓ %1</source>
+        <translation>✓ %1</translation>
+    </message>
+    <message>
+        <source>▶ %1</source>
+        <translation>▶ %1</translation>
+    </message>
+    <message>
+        <source>目标已达到</source>
+        <translation>目標已達到</translation>
+    </message>
+    <message>
+        <source>正在学</source>
+        <translation>正在學</translation>
+    </message>
+    <message>
+        <source>还没到</source>
+        <translation>還沒到</translation>
+    </message>
+    <message>
+        <source>学习路线</source>
+        <translation>學習路線</translation>
+    </message>
+    <message>
+        <source>阶段</source>
+        <translation>階段</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation>類別</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>進度</translation>
+    </message>
+    <message>
+        <source>学习路线的阶段</source>
+        <translation>學習路線的階段</translation>
+    </message>
+    <message>
+        <source>练这一阶段</source>
+        <translation>練這一階段</translation>
+    </message>
+    <message>
+        <source>在主窗口里练选中的阶段</source>
+        <translation>在主視窗裡練選中的階段</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -241,6 +452,28 @@
     <message>
         <source>拆分</source>
         <translation>拆分</translation>
+    </message>
+    <message>
+        <source>—— %1 ——</source>
+        <translation>—— %1 ——</translation>
+    </message>
+    <message>
+        <source>✓ %1</source>
+        <translation>✓ %1</translation>
+    </message>
+    <message>
+        <source>▶ %1</source>
+        <translation>▶ %1</translation>
+    </message>
+    <message>
+        <source>课程文件里有些行没有用上，其余的照常：
+%1</source>
+        <translation>課程檔案裡有些行沒有用上，其餘的照常：
+%1</translation>
+    </message>
+    <message>
+        <source>“%1”的目标达到了。接着练“%2”吗？</source>
+        <translation>「%1」的目標達到了。接著練「%2」嗎？</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,17 @@ QString CourseFile::groupName(Group group)
     return QStringLiteral("文章");
 }
 
+QString CourseFile::shownGroup(const QString &name)
+{
+    static const char *const sources[] = {QT_TRANSLATE_NOOP("CourseFile", "字根"), QT_TRANSLATE_NOOP("CourseFile", "字"),
+                                          QT_TRANSLATE_NOOP("CourseFile", "词"), QT_TRANSLATE_NOOP("CourseFile", "文章")};
+    for (const char *source : sources) {
+        if (name == QString::fromUtf8(source))
+            return QCoreApplication::translate("CourseFile", source);
+    }
+    return name;
+}
+
 CourseFile CourseFile::read(const QString &path, const std::function<bool(const QString &)> &knownSet)
 {
     QFile file(path);

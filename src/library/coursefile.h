@@ -66,8 +66,10 @@ public:
     // "课程.course 第 3 行：…" for each problem, one a line.
     QString problemText() const;
 
-    // The group's name as the file and the chooser spell it.
+    // The group's name as the file spells it, and as the learner reads it
+    // in the language in force.
     static QString groupName(Group group);
+    static QString shownGroup(const QString &groupName);
     // The name the 文章 stage goes by: the library's texts.
     static inline const QString textsStage = QStringLiteral("文章");
 

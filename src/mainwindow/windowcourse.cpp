@@ -21,7 +21,7 @@ void MainWindow::fillSetChooser()
     chooser->clear();
     for (const CourseChooser::Entry &entry : m_controller->chooserEntries()) {
         if (!entry.heading.isEmpty()) {
-            QString heading = tr("—— %1 ——").arg(ShownNames::set(entry.heading));
+            QString heading = tr("—— %1 ——").arg(CourseFile::shownGroup(entry.heading));
             if (entry.met)
                 heading = tr("✓ %1").arg(heading);
             chooser->addItem(heading);

@@ -52,8 +52,9 @@ CoursePath::CoursePath(const CourseFile &course, const CourseProgress &progress,
         const CourseProgress::Stage measured = progress.stages().value(i);
         Row row;
         row.set = stage.set;
-        row.stage = ShownNames::set(stage.set);
-        row.group = ShownNames::set(CourseFile::groupName(stage.group));
+        row.stage = stage.group == CourseFile::Group::Texts ? CourseFile::shownGroup(stage.set)
+                                                            : ShownNames::set(stage.set);
+        row.group = CourseFile::shownGroup(CourseFile::groupName(stage.group));
         row.goal = goalText(stage);
         row.progress = progressText(stage, measured);
         row.state = i == inForce ? State::InForce : measured.met ? State::Met : State::Ahead;
