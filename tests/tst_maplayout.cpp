@@ -126,6 +126,7 @@ private slots:
     void arrowsWalkTheKeys();
     void keysAreNamedForScreenReaders_data();
     void keysAreNamedForScreenReaders();
+    void keysCarryTheLibrarysVerses();
     void radicalsAreNamedForScreenReaders_data();
     void radicalsAreNamedForScreenReaders();
     void newFiguresRenameTheirKeys_data();
@@ -613,6 +614,24 @@ void tst_MapLayout::keysAreNamedForScreenReaders()
     const KeyMeasures measures(layout, record);
 
     QTEST(MapTexts::keyName(layout, measures, MapView(view), layout.keyIndex(key)), "expected");
+}
+
+// The verse of a key is the library's; a key without one, and a library
+// without verses, have none; a screen reader hears it after the radicals.
+void tst_MapLayout::keysCarryTheLibrarysVerses()
+{
+    Fixture fixture;
+    fixture.addFile(QStringLiteral("字根/口诀.verses"), "# kerudo-verses 1\ng\t王旁青头戋（兼）五一\n");
+    const RadicalMapLayout layout = namedLayout(fixture);
+    QCOMPARE(layout.keys().at(layout.keyIndex(QStringLiteral("g"))).verse, QStringLiteral("王旁青头戋（兼）五一"));
+    QCOMPARE(layout.keys().at(layout.keyIndex(QStringLiteral("h"))).verse, QString());
+    const QString name = MapTexts::keyName(layout, KeyMeasures(layout, {}), MapView::Groups,
+                                           layout.keyIndex(QStringLiteral("g")));
+    QCOMPARE(name, QStringLiteral("G 键：一 王 坏，王旁青头戋（兼）五一，横区"));
+
+    Fixture without;
+    const RadicalMapLayout plain = namedLayout(without);
+    QCOMPARE(plain.keys().at(plain.keyIndex(QStringLiteral("g"))).verse, QString());
 }
 
 void tst_MapLayout::radicalsAreNamedForScreenReaders_data()

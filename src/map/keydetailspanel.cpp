@@ -70,6 +70,8 @@ void KeyDetailsPanel::showKey(const RadicalMapLayout &layout, const KeyMeasures 
     }
     const QVector<int> shown = layout.radicalsTypedWith(key);
     title->setText(tr("%1 键\n%2 个字根").arg(layout.keys().at(key).key.toUpper()).arg(shown.size()));
+    if (!layout.keys().at(key).verse.isEmpty())
+        title->setText(title->text() + QLatin1Char('\n') + layout.keys().at(key).verse);
     for (int index : shown) {
         const MapRadical &radical = layout.radicals().at(index);
         const RadicalStats stats = measures.radical(radical.item);

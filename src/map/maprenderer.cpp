@@ -202,6 +202,13 @@ void drawKey(QPainter &painter, const MapScene &scene, const MapGeometry &geomet
     const QString letter = key.key.toUpper();
     painter.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter, letter);
     valueStrip.setLeft(strip.left() + QFontMetricsF(painter.font()).horizontalAdvance(letter) + 3);
+    if (!hasValue && !key.verse.isEmpty()) {
+        // Where no figure takes the strip, the key's verse does, as far as it fits.
+        painter.setFont(pixelFont(painter, strip.height() * 0.6));
+        const QFontMetricsF metrics(painter.font());
+        painter.drawText(valueStrip, Qt::AlignRight | Qt::AlignVCenter,
+                         metrics.elidedText(key.verse, Qt::ElideRight, valueStrip.width()));
+    }
     if (hasValue) {
         painter.setFont(pixelFont(painter, strip.height() * 0.6));
         const QString text = valueText(scene.view, value);

@@ -64,6 +64,8 @@ QString keyName(const RadicalMapLayout &layout, const KeyMeasures &measures, Map
     QString name = tr("%1 键：%2")
                        .arg(layout.keys().at(key).key.toUpper(),
                             radicals.isEmpty() ? tr("无字根") : radicals.join(QLatin1Char(' ')));
+    if (!layout.keys().at(key).verse.isEmpty())
+        name += kSeparator + layout.keys().at(key).verse;
     const QString shown = colouring(layout, measures, view, key);
     if (!shown.isEmpty())
         name += kSeparator + shown;

@@ -1,6 +1,7 @@
 #include "map/radicalmaplayout.h"
 
 #include "library/radicallibrary.h"
+#include "library/versefile.h"
 #include "library/itemname.h"
 #include "library/programsets.h"
 
@@ -139,6 +140,9 @@ RadicalMapLayout RadicalMapLayout::build(const QString &libraryRoot, qreal devic
             layout.mapKeys[layout.keyIndex(radical.key)].radicals.append(index);
     }
     layout.assignGroups(setKeys);
+    const VerseFile verses = VerseFile::read(libraryRoot + QLatin1Char('/') + VerseFile::fileName);
+    for (MapKey &key : layout.mapKeys)
+        key.verse = verses.verseOf(key.key);
     return layout;
 }
 
@@ -171,7 +175,7 @@ void RadicalMapLayout::placeKeys(const QSet<QString> &usedKeys)
         for (const QString &key : rowKeys.at(row)) {
             keyIndexes.insert(key, int(mapKeys.size()));
             mapRow.keys.append(int(mapKeys.size()));
-            mapKeys.append({key, {}, -1});
+            mapKeys.append({key, {}, -1, {}});
         }
         mapRows.append(mapRow);
     }

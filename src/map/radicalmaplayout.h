@@ -23,6 +23,7 @@ struct MapKey
     QString key; // lower case, as the files name it
     QVector<int> radicals; // indexes into radicals(), in listing order
     int group = -1;        // index into groups(), or none
+    QString verse;         // the library's verse of the key (口诀.verses), or none
 };
 
 struct MapRow
