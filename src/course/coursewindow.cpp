@@ -101,6 +101,8 @@ CourseWindow::CourseWindow(QWidget *parent)
     , form(std::make_unique<CourseWindowForm>())
 {
     form->setupUi(this);
+    // Room for a stage's goal and progress side by side.
+    setMinimumSize(720, 420);
     initDialogFrame(form->frame.title);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setModal(false);
