@@ -4,11 +4,14 @@
 // one, and wrong keys inside entries with and without a radical blamed.
 // large: a year of heavy practice (KERUDO_BENCH_ANSWERS answers, 1,000,000 by
 // default), then its size on disk, everything the statistics window asks at
-// once, the sets "薄弱字根" and "今日复习", and opening the file.
+// once, the sets "薄弱字根" and "今日复习", the course (学习路线, and 今日复习
+// following it), and opening the file.
 
 #include "samples.h"
 
 #include "library/radicallibrary.h"
+#include "practice/coursepath.h"
+#include "practice/librarycourse.h"
 #include "practice/recordsets.h"
 #include "record/answerrecord.h"
 #include "record/recordstatistics.h"
@@ -182,6 +185,8 @@ void large()
     Samples model(QStringLiteral("weak set (130 radicals)"));
     Samples review(QStringLiteral("review set 今日复习 (130 radicals)"));
     Samples csv(QStringLiteral("CSV export"));
+    Samples coursePath(QStringLiteral("学习路线: the course read, measured and laid out (5 stages)"));
+    Samples courseReview(QStringLiteral("今日复习 following the course"));
     QVector<Samples> parts{Samples(QStringLiteral("- today")), Samples(QStringLiteral("- all time")),
         Samples(QStringLiteral("- streak")), Samples(QStringLiteral("- daily, a year")),
         Samples(QStringLiteral("- radicals")), Samples(QStringLiteral("- confusions"))};
@@ -193,6 +198,22 @@ void large()
     setFolder.mkpath(QStringLiteral("."));
     for (const QString &item : items)
         QFile(setFolder.filePath(item)).open(QIODevice::WriteOnly);
+    // A course through two zones, all the radicals and two character sets
+    // of 500 and 3,500 entries, as the bundled one reaches 常用字3500.
+    const QDir zone(libraryFolder.filePath(QStringLiteral("横区")));
+    zone.mkpath(QStringLiteral("."));
+    for (const QString &item : items.mid(0, 26))
+        QFile(zone.filePath(item)).open(QIODevice::WriteOnly);
+    for (const int size : {500, 3500}) {
+        QFile set(libraryFolder.filePath(QStringLiteral("常用字%1.txt").arg(size)));
+        set.open(QIODevice::WriteOnly);
+        for (int i = 0; i < size; ++i)
+            set.write(QString(QChar(0x4e00 + i)).toUtf8() + "\tabcd ab\n");
+    }
+    QFile courseFile(libraryFolder.filePath(CourseFile::fileName));
+    courseFile.open(QIODevice::WriteOnly);
+    courseFile.write("# kerudo-course 1\n字根\t横区\n字根\t全部字根\n字\t常用字500\n字\t常用字3500\n文章\t文章\n");
+    courseFile.close();
     const RadicalLibrary radicalLibrary(libraryFolder.path());
     for (int run = 0; run < 11; ++run) {
         QElapsedTimer timer;
@@ -236,6 +257,31 @@ void large()
         review.add(timer.nsecsElapsed());
         if (run == 0)
             std::printf("review set of %d\n", int(due.size()));
+        // As the menu opens 学习路线: the course read, measured from the
+        // record, and laid out as the window shows it.
+        timer.start();
+        const LibraryCourse course(radicalLibrary);
+        const CourseProgress progress = course.progress(radicalLibrary, &record, library);
+        const int inForce = course.stageInForce(progress, QString());
+        const CoursePath shown(course.file(), progress, inForce,
+                               CoursePath::paceOf({int(statistics.today(library, today).answers)}));
+        coursePath.add(timer.nsecsElapsed());
+        if (run == 0)
+            std::printf("course of %d stages, the stage in force %d, %d days left\n", int(shown.rows().size()),
+                        inForce, shown.daysLeft());
+
+        // As the controller chooses 今日复习 with the course: the stage in
+        // force measured, then the review with its newcomers.
+        timer.start();
+        const LibraryCourse followed(radicalLibrary);
+        const CourseProgress measured = followed.progress(radicalLibrary, &record, library);
+        const CourseFile::Stage &stage = followed.file().stages().at(followed.stageInForce(measured, QString()));
+        const QStringList followedDue = RecordSets(record, radicalLibrary, library,
+                                                   QDateTime::currentDateTimeUtc().addDays(1))
+                                            .review(radicalLibrary.itemsOf(stage.set));
+        courseReview.add(timer.nsecsElapsed());
+        if (run == 0)
+            std::printf("review set following the course of %d\n", int(followedDue.size()));
         if (run < 3) {
             timer.start();
             statistics.exportCsv(library, folder.filePath(QStringLiteral("export.csv")), nullptr);
@@ -248,6 +294,8 @@ void large()
         samples.print();
     model.print();
     review.print();
+    coursePath.print();
+    courseReview.print();
     csv.print();
 
     AnswerRecord record;
