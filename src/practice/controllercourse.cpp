@@ -87,7 +87,7 @@ QStringList PracticeController::reviewItems()
 {
     if (m_course.isEmpty())
         return recordSets().review();
-    const CourseProgress progress = courseProgress();
+    const CourseProgress progress = m_course.progress(m_library, record(), m_libraryName);
     const int inForce = stageInForce(progress);
     const CourseFile::Stage &stage = m_course.file().stages().at(inForce);
     const QStringList newcomers =

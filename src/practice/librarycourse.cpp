@@ -18,19 +18,18 @@ LibraryCourse::LibraryCourse(const RadicalLibrary &library)
 CourseProgress LibraryCourse::progress(const RadicalLibrary &library, const AnswerRecord *record,
                                        const QString &libraryName) const
 {
-    QVector<RadicalStats> stats;
-    QVector<TextRun> runs;
-    if (record) {
-        const RecordStatistics statistics(*record);
-        stats = statistics.radicals(libraryName);
-        const bool texts = std::any_of(m_file.stages().cbegin(), m_file.stages().cend(),
-                                       [](const CourseFile::Stage &stage) {
-                                           return stage.group == CourseFile::Group::Texts;
-                                       });
-        if (texts)
-            runs = statistics.textRuns(libraryName);
+    if (!record)
+        return CourseProgress(m_file, {}, {}, {});
+    const RecordStatistics statistics(*record);
+    const QVector<RadicalStats> stats = statistics.radicals(libraryName);
+    const bool texts = std::any_of(m_file.stages().cbegin(), m_file.stages().cend(),
+                                   [](const CourseFile::Stage &stage) { return stage.group == CourseFile::Group::Texts; });
+    const QVector<TextRun> runs = texts ? statistics.textRuns(libraryName) : QVector<TextRun>();
+    if (!m_itemsRead) {
+        m_items = CourseProgress::itemsOf(m_file, library);
+        m_itemsRead = true;
     }
-    return CourseProgress(m_file, CourseProgress::itemsOf(m_file, library), stats, runs);
+    return CourseProgress(m_file, m_items, stats, runs);
 }
 
 int LibraryCourse::stageInForce(const CourseProgress &progress, const QString &reached) const

@@ -21,7 +21,8 @@ public:
     const CourseFile &file() const { return m_file; }
     bool isEmpty() const { return m_file.isEmpty(); }
 
-    // Measured from the record as it stands; with no record, from nothing.
+    // Measured from the record as it stands; with no record, from nothing,
+    // without reading the stages' items.
     CourseProgress progress(const RadicalLibrary &library, const AnswerRecord *record,
                             const QString &libraryName) const;
 
@@ -32,4 +33,8 @@ public:
 
 private:
     CourseFile m_file;
+    // Each stage's items, read on first use: a set of thousands of lines is
+    // not read anew at every measure.
+    mutable QVector<QStringList> m_items;
+    mutable bool m_itemsRead = false;
 };
