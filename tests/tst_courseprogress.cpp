@@ -73,6 +73,8 @@ void tst_CourseProgress::goalsAreMetFromTheRecord_data()
     const QStringList zoneLearnt{"g王.png R 600 x4", "f土.png R 700 x4", "d大.png R 800 x4"};
     QTest::newRow("nothing answered") << QStringList() << false << false << 0;
     QTest::newRow("every radical right, fast and sure") << zoneLearnt << true << false << 1;
+    QTest::newRow("one answer each is too few to tell")
+        << QStringList{"g王.png R 600", "f土.png R 700", "d大.png R 800"} << false << false << 0;
     QTest::newRow("a radical never answered")
         << QStringList{"g王.png R 600 x4", "f土.png R 700 x4"} << false << false << 0;
     QTest::newRow("a radical only ever wrong")

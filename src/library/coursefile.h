@@ -14,7 +14,8 @@ struct StageGoal
 {
     // Of the stage's items, the share answered right at least once.
     int seenPercent = 100;
-    // Right answers among each item's latest `recent` answers, pooled.
+    // Right answers among each item's latest `recent` answers, pooled, once
+    // the items were answered recent / 2 times each on average.
     int accuracyPercent = 90;
     int recent = 8;
     // Radicals: the median reaction time of the stage's items at most this.

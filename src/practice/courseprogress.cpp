@@ -86,7 +86,9 @@ CourseProgress::Stage CourseProgress::measure(const CourseFile::Stage &stage, co
         }
     }
     const bool seenEnough = measured.items > 0 && measured.seen * 100 >= stage.goal.seenPercent * measured.items;
-    const bool accurate = measured.recentAnswers > 0
+    // An item's first answer is read from the hint: accuracy means something
+    // once the items were answered half the goal's latest answers each, on average.
+    const bool accurate = measured.recentAnswers > 0 && measured.recentAnswers * 2 >= stage.goal.recent * measured.items
         && measured.recentRight * 100 >= stage.goal.accuracyPercent * measured.recentAnswers;
     bool fast = false;
     if (stage.group == CourseFile::Group::Radicals) {
