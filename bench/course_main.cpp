@@ -40,7 +40,7 @@ const QStringList kStages = QString::fromUtf8("横区 竖区 撇区 捺区 折�
                                                "二级简码 常用字500")
                                .split(QLatin1Char(' '));
 constexpr int kAnswersPerDay = 300;
-constexpr int kMaxDays = 150;
+constexpr int kMaxDays = 300;
 constexpr int kAnswersBetweenChecks = 20;
 
 enum class Strategy { Review, Shuffled };
