@@ -201,7 +201,24 @@ void tst_CommittedSplits::holds_data()
     QTest::newRow("four radicals: 照") << "照" << "日:j 刀:v 口:k 灬:o\t";
     QTest::newRow("more than four radicals: 器") << "器" << "口:k 口:k 犬:d 口:k\t";
     QTest::newRow("辶 last: 边") << "边" << "力:l 辶:p\tv";
-    QTest::newRow("a form Wubi types as another radical: 首") << "首" << "丷:u 丿:t 目:h\tf";
+    QTest::newRow("丷 over a 横 is 䒑: 首") << "首" << "䒑:u 丿:t 目:h\tf";
+    // Where the radical a teacher names has no character of its own, or
+    // another radical on the same key spells the same code.
+    QTest::newRow("高头, not 亠 leaving 口 out: 京") << "京" << "高头:y 小:i\tu";
+    QTest::newRow("左框 for コ: 快") << "快" << "忄:n 左框:n 人:w\ty";
+    QTest::newRow("具上 takes the long 横: 真") << "真" << "十:f 具上:h 八:w\tu";
+    QTest::newRow("the dots of 母 as ⺀, four radicals: 每") << "每" << "𠂉:t 母无心:x 一:g ⺀:u\t";
+    QTest::newRow("业头 and 一, 业 being no radical: 湿") << "湿" << "氵:i 日:j 业头:o 一:g\t";
+    QTest::newRow("丬: 将") << "将" << "丬:u 夕:q 寸:f\ty";
+    QTest::newRow("丬: 北") << "北" << "丬:u 匕:x\tn";
+    QTest::newRow("勹 and 两撇: 勿") << "勿" << "勹:q 两撇:r\te";
+    QTest::newRow("勹 and 两撇: 物") << "物" << "丿:t 扌:r 勹:q 两撇:r\t";
+    QTest::newRow("勹 in the 鸟 family: 鸟") << "鸟" << "勹:q 丶:y 乙:n 一:g\t";
+    QTest::newRow("勹 in the 鸟 family: 鸡") << "鸡" << "又:c 勹:q 丶:y 一:g\t";
+    QTest::newRow("氏无七: 氏") << "氏" << "氏无七:q 七:a\tv";
+    QTest::newRow("氏无七: 低") << "低" << "亻:w 氏无七:q 七:a 丶:y\t";
+    QTest::newRow("礻 and its 点: 社") << "社" << "礻:p 丶:y 土:f\tg";
+    QTest::newRow("衤 and its two strokes: 被") << "被" << "衤:p ⺀:u 皮头:h 又:c\t";
 }
 
 void tst_CommittedSplits::holds()

@@ -109,8 +109,10 @@ int run(const QStringList &arguments)
     const QCommandLineOption explainOption(QStringLiteral("explain"),
         QStringLiteral("Print every candidate split of these characters and the table's full codes."),
         QStringLiteral("characters"));
+    const QCommandLineOption missingOption(QStringLiteral("list-missing"),
+        QStringLiteral("After each --coverage line, list the set's characters without a split and why."));
     parser.addOptions({explainOption, radicalsOption, idsOption, cjkDecompOption, supplementOption, strokesOption,
-        equivalentsOption, outputOption, commentOption, coverageOption});
+        equivalentsOption, outputOption, commentOption, coverageOption, missingOption});
 
     int exitCode = Done;
     const std::optional<QString> tablePath = readTableArgument(&parser, arguments, &exitCode);
@@ -127,7 +129,7 @@ int run(const QStringList &arguments)
     QHash<QString, QString> wubiStrokes;
     bool read = readEach({parser.value(radicalsOption)}, &exitCode, [&](QFile &f) { data.radicals.read(f); })
         && readEach(parser.values(supplementOption), &exitCode,
-            [&](QFile &f) { readSupplement(f, &data.decompositions, &wubiStrokes); })
+            [&](QFile &f) { readSupplement(f, &data.decompositions, &wubiStrokes, &data.rules); })
         && readEach(parser.values(idsOption), &exitCode, [&](QFile &f) { data.decompositions.readIds(f); })
         && readEach(parser.values(cjkDecompOption), &exitCode, [&](QFile &f) { data.decompositions.readCjkDecomp(f); })
         && readEach({parser.value(strokesOption)}, &exitCode, [&](QFile &f) { data.strokes = readStrokes(f); })
@@ -135,6 +137,7 @@ int run(const QStringList &arguments)
             [&](QFile &f) { data.equivalents.insert(readEquivalents(f)); });
     if (!read)
         return exitCode;
+    data.writtenStrokes = data.strokes;
     data.strokes.insert(wubiStrokes);
 
     QFile tableFile(*tablePath);
@@ -189,7 +192,14 @@ int run(const QStringList &arguments)
         const std::optional<QByteArray> set = readFile(setPath, &exitCode);
         if (!set)
             return exitCode;
-        print(stdout, coverageLine(QFileInfo(setPath).completeBaseName(), setEntries(*set), split));
+        const QStringList entries = setEntries(*set);
+        print(stdout, coverageLine(QFileInfo(setPath).completeBaseName(), entries, split));
+        if (!parser.isSet(missingOption))
+            continue;
+        for (const QString &entry : entries) {
+            if (!split.contains(entry))
+                print(stdout, QStringLiteral("  %1  %2").arg(entry, Splitter::describe(splitter.failureOf(entry))));
+        }
     }
     return Done;
 }

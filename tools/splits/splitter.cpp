@@ -1,5 +1,7 @@
 #include "splits/splitter.h"
 
+#include "splits/strokecover.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -265,7 +267,59 @@ QVector<Split> Splitter::candidates(const QString &character) const
     return splits;
 }
 
-QVector<Split> Splitter::candidates(const QString &character, bool splitting) const
+QStringList Splitter::waysOf(const QString &radical) const
+{
+    QStringList ways = data.radicals.declaredStrokes(radical);
+    const QString written = data.writtenStrokes.value(radical);
+    if (!written.isEmpty() && !ways.contains(written))
+        ways.append(written);
+    return ways;
+}
+
+int Splitter::strokeCount(const Radical &radical) const
+{
+    const QStringList ways = waysOf(radical.name);
+    return ways.isEmpty() ? 0 : int(ways.first().size());
+}
+
+Cover Splitter::coverOf(const QString &character, const Sequence &sequence) const
+{
+    if (data.rules.unchecked.contains(character))
+        return Cover::Counted;
+    QVector<QStringList> radicals;
+    for (const Radical &radical : sequence)
+        radicals.append(waysOf(radical.name));
+    return coverOfStrokes(data.writtenStrokes.value(character), radicals);
+}
+
+QVector<Splitter::Sequence> Splitter::withMerges(const Sequence &sequence) const
+{
+    Sequence merged;
+    for (int at = 0; at < sequence.size();) {
+        bool done = false;
+        for (const Merge &merge : data.rules.merges) {
+            const int size = int(merge.parts.size());
+            if (at + size > sequence.size() || !data.radicals.contains(merge.radical))
+                continue;
+            bool matches = true;
+            for (int i = 0; i < size && matches; ++i)
+                matches = sequence.at(at + i).name == merge.parts.at(i);
+            if (matches) {
+                merged.append({merge.radical, data.radicals.keyOf(merge.radical)});
+                at += size;
+                done = true;
+                break;
+            }
+        }
+        if (!done)
+            merged.append(sequence.at(at++));
+    }
+    if (merged == sequence)
+        return {sequence};
+    return {merged, sequence};
+}
+
+QVector<Split> Splitter::candidates(const QString &character, bool splitting, bool checkingStrokes) const
 {
     splitRadicals = splitting;
     QVector<Split> splits;
@@ -287,18 +341,77 @@ QVector<Split> Splitter::candidates(const QString &character, bool splitting) co
         }
     }
 
-    QVector<std::pair<Sequence, Shape>> sequences;
+    // 书写顺序: the radicals cover every stroke once, those that keep the
+    // writing order best first.
+    struct Candidate
+    {
+        Sequence sequence;
+        Shape shape;
+        Cover cover;
+        QVector<int> sizes;
+    };
+    QVector<Candidate> found;
     for (const Layout &layout : data.decompositions.of(character)) {
-        for (const Sequence &sequence : expandLayout(layout, 0)) {
-            if (sequence.size() >= 2)
-                sequences.append({sequence, layout.shape});
+        QVector<Sequence> sequences;
+        for (const Sequence &expanded : expandLayout(layout, 0))
+            sequences += withMerges(expanded);
+        for (const Sequence &sequence : std::as_const(sequences)) {
+            if (sequence.size() < 2)
+                continue;
+            const Cover cover = checkingStrokes ? coverOf(character, sequence) : Cover::InOrder;
+            if (cover == Cover::None)
+                continue;
+            QVector<int> sizes;
+            for (const Radical &radical : sequence)
+                sizes.append(strokeCount(radical));
+            found.append({sequence, layout.shape, cover, sizes});
         }
     }
-    std::stable_sort(sequences.begin(), sequences.end(),
-        [](const auto &a, const auto &b) { return a.first.size() < b.first.size(); });
-    for (const auto &[sequence, shape] : sequences)
-        addCoded(character, sequence, shape, &splits);
+    // 取大优先: the fewest radicals, and of as many the one whose first
+    // radical is the largest, then the second …
+    std::stable_sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
+        if (a.sequence.size() != b.sequence.size())
+            return a.sequence.size() < b.sequence.size();
+        if (a.cover != b.cover)
+            return a.cover > b.cover;
+        return a.sizes > b.sizes;
+    });
+    for (const Candidate &candidate : std::as_const(found))
+        addCoded(character, candidate.sequence, candidate.shape, &splits);
     return splits;
+}
+
+Splitter::Failure Splitter::failureOf(const QString &character) const
+{
+    const QStringList full = fullCodes(data.codes.value(character));
+    if (full.isEmpty())
+        return Failure::NoFullCode;
+    if (split(character))
+        return Failure::None;
+    bool covered = false;
+    bool reached = false;
+    for (const bool splitting : {false, true}) {
+        covered = covered || !candidates(character, splitting, true).isEmpty();
+        reached = reached || !candidates(character, splitting, false).isEmpty();
+    }
+    return covered ? Failure::CodeDiffers : reached ? Failure::StrokesDiffer : Failure::NoAnalysis;
+}
+
+QString Splitter::describe(Failure failure)
+{
+    switch (failure) {
+    case Failure::None:
+        return {};
+    case Failure::NoFullCode:
+        return QStringLiteral("the table lists no full code");
+    case Failure::NoAnalysis:
+        return QStringLiteral("no analysis reaches the radicals");
+    case Failure::StrokesDiffer:
+        return QStringLiteral("no split reached covers the strokes exactly once");
+    case Failure::CodeDiffers:
+        return QStringLiteral("no split that covers the strokes spells a listed code");
+    }
+    return {};
 }
 
 std::optional<Split> Splitter::split(const QString &character) const
