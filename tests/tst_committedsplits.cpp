@@ -66,6 +66,44 @@ bool isFullCode(const QString &code, const QStringList &codes)
             [&code](const QString &other) { return other.size() > code.size() && other.startsWith(code); });
 }
 
+// Strokes as Rime's stroke.dict.yaml writes them; a character's later line
+// wins, as the first of thousands is a placeholder.
+QHash<QString, QString> readStrokes(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: install the Debian package rime-data-stroke").arg(path);
+        return {};
+    }
+    QHash<QString, QString> strokes;
+    bool body = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!body) {
+            body = line == QLatin1String("...");
+            continue;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() >= 2 && !line.startsWith(QLatin1Char('#')))
+            strokes.insert(fields.at(0), fields.at(1));
+    }
+    return strokes;
+}
+
+QString sorted(QString strokes)
+{
+    std::sort(strokes.begin(), strokes.end());
+    return strokes;
+}
+
+// Whether `part` holds some of the strokes of `whole`, each at most as often.
+bool isPartOf(const QString &part, const QString &whole)
+{
+    const QString a = sorted(part);
+    const QString b = sorted(whole);
+    return std::includes(b.cbegin(), b.cend(), a.cbegin(), a.cend());
+}
+
 } // namespace
 
 class tst_CommittedSplits : public QObject
@@ -76,6 +114,7 @@ private slots:
     void initTestCase();
     void namesItsVersionAndSources();
     void everyLineAgreesWithTheTables();
+    void radicalsTakeEveryStrokeOnce();
     void holds_data();
     void holds();
 
@@ -176,6 +215,67 @@ void tst_CommittedSplits::everyLineAgreesWithTheTables()
                           .arg(code, codes.value(character).join(QLatin1Char(' ')));
     }
     QVERIFY2(splits > 0, "the table holds no split");
+    QVERIFY2(problems.isEmpty(), qUtf8Printable(problems.join(QLatin1Char('\n'))));
+}
+
+// The radicals of a split of up to three radicals and a 识别码 take each
+// stroke of the character once; four radicals may be the first three and
+// the last of a longer split, so they take no stroke the character lacks.
+// A 键名字 or 成字字根 is spelled by its own strokes, and the supplement names
+// the characters whose code leaves a stroke out.
+void tst_CommittedSplits::radicalsTakeEveryStrokeOnce()
+{
+    QString error;
+    const QHash<QString, QString> strokes =
+        readStrokes(QStringLiteral("/usr/share/rime-data/stroke.dict.yaml"), &error);
+    QVERIFY2(error.isEmpty(), qUtf8Printable(error));
+    QFile radicalFile(QStringLiteral(KERUDO_TEST_WUBI_TABLE));
+    QVERIFY(radicalFile.open(QFile::ReadOnly));
+    QHash<QString, QStringList> ways;
+    for (const RadicalMaker::TableEntry &entry : RadicalMaker::RadicalTable::parse(radicalFile.readAll()).entries) {
+        QStringList &known = ways[entry.radical];
+        known += entry.strokes;
+        if (const QString written = strokes.value(entry.radical); !written.isEmpty())
+            known << written;
+    }
+    QFile supplement(QStringLiteral(KERUDO_TEST_SPLIT_SUPPLEMENT));
+    QVERIFY(supplement.open(QFile::ReadOnly));
+    QSet<QString> unchecked;
+    while (!supplement.atEnd()) {
+        const QString line = QString::fromUtf8(supplement.readLine());
+        if (line.section(QLatin1Char('\t'), 1).startsWith(QLatin1String("unchecked ")))
+            unchecked.insert(line.section(QLatin1Char('\t'), 0, 0));
+    }
+
+    QStringList problems;
+    int checked = 0;
+    for (auto split = splitOf.cbegin(); split != splitOf.cend(); ++split) {
+        const QString &character = split.key();
+        QStringList radicals;
+        for (const QString &part : split.value().section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' ')))
+            radicals << part.section(QLatin1Char(':'), 0, 0);
+        if (radicals.first() == character || unchecked.contains(character))
+            continue;
+        // Every choice of the ways each radical is written.
+        QStringList taken{QString()};
+        for (const QString &radical : std::as_const(radicals)) {
+            QStringList next;
+            for (const QString &start : std::as_const(taken)) {
+                for (const QString &way : ways.value(radical))
+                    next << start + way;
+            }
+            taken = next;
+        }
+        const QString written = strokes.value(character);
+        const bool whole = radicals.size() < 4;
+        const bool covered = std::any_of(taken.cbegin(), taken.cend(), [&](const QString &choice) {
+            return whole ? sorted(choice) == sorted(written) : isPartOf(choice, written);
+        });
+        ++checked;
+        if (!covered)
+            problems << QStringLiteral("%1 (%2): %3").arg(character, written, radicals.join(QLatin1Char(' ')));
+    }
+    QVERIFY(checked > 1000);
     QVERIFY2(problems.isEmpty(), qUtf8Printable(problems.join(QLatin1Char('\n'))));
 }
 
