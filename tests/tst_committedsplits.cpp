@@ -221,8 +221,9 @@ void tst_CommittedSplits::everyLineAgreesWithTheTables()
 // The radicals of a split of up to three radicals and a 识别码 take each
 // stroke of the character once; four radicals may be the first three and
 // the last of a longer split, so they take no stroke the character lacks.
-// A 键名字 or 成字字根 is spelled by its own strokes, and the supplement names
-// the characters whose code leaves a stroke out.
+// A 键名字 or 成字字根 is spelled by its own strokes; the table names the
+// strokes a code leaves out (成 dnnt, its 丶), and the supplement the
+// characters held to the codes alone.
 void tst_CommittedSplits::radicalsTakeEveryStrokeOnce()
 {
     QString error;
@@ -237,6 +238,12 @@ void tst_CommittedSplits::radicalsTakeEveryStrokeOnce()
         known += entry.strokes;
         if (const QString written = strokes.value(entry.radical); !written.isEmpty())
             known << written;
+    }
+    // The strokes a code leaves out, as the table names them.
+    QHash<QString, QString> omitted;
+    for (const TableLine &line : std::as_const(lines)) {
+        if (line.text.startsWith(QStringLiteral("#省\t")))
+            omitted.insert(line.text.section(QLatin1Char('\t'), 1, 1), line.text.section(QLatin1Char('\t'), 2));
     }
     QFile supplement(QStringLiteral(KERUDO_TEST_SPLIT_SUPPLEMENT));
     QVERIFY(supplement.open(QFile::ReadOnly));
@@ -266,6 +273,8 @@ void tst_CommittedSplits::radicalsTakeEveryStrokeOnce()
             }
             taken = next;
         }
+        for (QString &choice : taken)
+            choice += omitted.value(character);
         const QString written = strokes.value(character);
         const bool whole = radicals.size() < 4;
         const bool covered = std::any_of(taken.cbegin(), taken.cend(), [&](const QString &choice) {

@@ -122,8 +122,11 @@ void tst_SplitRules::derives_data()
     QTest::newRow("of as many radicals, the larger first (取大优先)")
         << QByteArray("夫\t⿱ 一 大\n夫\t⿻ 二 人\n") << QByteArray() << "夫" << QStringList{"gdi", "fwi"}
         << "夫\t二:f 人:w\ti";
-    QTest::newRow("a split that leaves a stroke out, where the supplement says why")
+    QTest::newRow("a split held to the code alone, where the supplement says why")
         << QByteArray("成\t⿸ 厂 ⿻ 乙 ⿻ 乙 丿\n") << QByteArray("成\tunchecked its 丶 has no key\n") << "成"
+        << QStringList{"dnnt"} << "成\t厂:d 乙:n 乙:n 丿:t\t";
+    QTest::newRow("a stroke the code leaves out, named in the supplement")
+        << QByteArray("成\t⿸ 厂 ⿻ 乙 ⿻ 乙 丿\n") << QByteArray("成\t⿸ 厂 ⿻ 乙 ⿻ 乙 ⿻ 丿 省丶\n") << "成"
         << QStringList{"dnnt"} << "成\t厂:d 乙:n 乙:n 丿:t\t";
     QTest::newRow("the same split without the supplement's word")
         << QByteArray("成\t⿸ 厂 ⿻ 乙 ⿻ 乙 丿\n") << QByteArray() << "成" << QStringList{"dnnt"} << "";
@@ -237,15 +240,19 @@ void tst_SplitRules::writesTheTable()
 {
     const QVector<Split> splits{
         {QStringLiteral("𠀀"), {{QStringLiteral("一"), QLatin1Char('g')}, {QStringLiteral("丨"), QLatin1Char('h')}},
-            QLatin1Char('d')},
-        {QStringLiteral("首"), {{QStringLiteral("丷"), QLatin1Char('u')}, {QStringLiteral("丿"), QLatin1Char('t')},
+            QLatin1Char('d'), {}},
+        {QStringLiteral("首"), {{QStringLiteral("䒑"), QLatin1Char('u')}, {QStringLiteral("丿"), QLatin1Char('t')},
                                   {QStringLiteral("目"), QLatin1Char('h')}},
-            QLatin1Char('f')},
-        {QStringLiteral("王"), QVector<Radical>(4, {QStringLiteral("王"), QLatin1Char('g')}), QChar()},
+            QLatin1Char('f'), {}},
+        {QStringLiteral("王"), QVector<Radical>(4, {QStringLiteral("王"), QLatin1Char('g')}), QChar(), {}},
+        {QStringLiteral("成"), {{QStringLiteral("厂"), QLatin1Char('d')}, {QStringLiteral("乙"), QLatin1Char('n')},
+                                  {QStringLiteral("乙"), QLatin1Char('n')}, {QStringLiteral("丿"), QLatin1Char('t')}},
+            QChar(), QStringLiteral("n")},
     };
     QCOMPARE(splitTableText({QStringLiteral("Sources: test")}, splits),
         QStringLiteral("# kerudo-splits 1\n# Sources: test\n"
-                       "王\t王:g 王:g 王:g 王:g\t\n首\t丷:u 丿:t 目:h\tf\n𠀀\t一:g 丨:h\td\n"));
+                       "成\t厂:d 乙:n 乙:n 丿:t\t\n#省\t成\tn\n王\t王:g 王:g 王:g 王:g\t\n首\t䒑:u 丿:t 目:h\tf\n"
+                       "𠀀\t一:g 丨:h\td\n"));
     QCOMPARE(coverageLine(QStringLiteral("常用字500"), {QStringLiteral("首"), QStringLiteral("王"), QStringLiteral("的")},
                  {QStringLiteral("首"), QStringLiteral("王")}),
         QStringLiteral("常用字500: 2 of 3 (66.7 %)"));

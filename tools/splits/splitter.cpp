@@ -16,6 +16,14 @@ namespace {
 
     const QString kRoad = QStringLiteral("辶廴⻌⻍⻎");
 
+    // The supplement's name for a stroke that takes no key: "省丶".
+    const QString kOmitted = QStringLiteral("省");
+
+    bool isOmitted(const QString &part)
+    {
+        return part.size() > kOmitted.size() && part.startsWith(kOmitted);
+    }
+
     // The radical of each of Rime's stroke letters: 横 竖 撇 捺 折.
     Radical strokeRadical(QChar stroke)
     {
@@ -136,6 +144,9 @@ QStringList Splitter::fullCodes(const QStringList &codes)
 
 std::optional<Radical> Splitter::radicalNamed(const QString &part) const
 {
+    // "省丶": a stroke the code leaves out, which the stroke check counts.
+    if (isOmitted(part))
+        return Radical{part, QChar()};
     for (const QString &name : {part, strokeOfPart(part), data.equivalents.value(part)}) {
         if (!name.isEmpty() && data.radicals.contains(name))
             return Radical{name, data.radicals.keyOf(name)};
@@ -226,11 +237,14 @@ QString Splitter::lastStrokes(const Sequence &sequence, const QString &character
     // After 辶 or 廴 the 末笔 is that of the part they go round.
     const bool road = kRoad.contains(last.name) && sequence.size() > 1;
     const Radical &counted = road ? sequence.at(sequence.size() - 2) : last;
-    const QString written = road ? data.strokes.value(counted.name) : data.strokes.value(character);
+    QStringList written = waysOf(counted.name);
+    written.prepend(data.strokes.value(counted.name));
+    if (!road)
+        written.prepend(data.strokes.value(character));
     QString options = conventionalLastStrokes(counted.name);
     // Wubi takes the last stroke of the last radical it splits off, which
     // is not always the last one written (式 ends in 工's 横, 国 in 丶).
-    for (const QString &strokes : {written, data.strokes.value(counted.name)}) {
+    for (const QString &strokes : std::as_const(written)) {
         if (!strokes.isEmpty() && !options.contains(strokes.back()))
             options += strokes.back();
     }
@@ -240,7 +254,7 @@ QString Splitter::lastStrokes(const Sequence &sequence, const QString &character
 void Splitter::addCoded(const QString &character, const Sequence &sequence, Shape shape, QVector<Split> *splits) const
 {
     if (sequence.size() >= 4) {
-        appendOnce(splits, Split{character, spelled(sequence), QChar()});
+        appendOnce(splits, Split{character, spelled(sequence), QChar(), {}});
         return;
     }
     // The data's layout first. Wubi counts a part with a dot or a stroke
@@ -250,11 +264,15 @@ void Splitter::addCoded(const QString &character, const Sequence &sequence, Shap
     static const QStringList kTops{QStringLiteral("𠂇"), QStringLiteral("龵"), QStringLiteral("羊")};
     if (kTops.contains(sequence.first().name))
         shapes.append(Shape::TopBottom);
+    // The table decides where the data's layout and Wubi's 字型 part (死 gqxb
+    // counts as top and bottom); the radicals are the same either way.
+    for (const Shape each : {Shape::LeftRight, Shape::TopBottom})
+        appendOnce(&shapes, each);
     for (const QChar stroke : lastStrokes(sequence, character)) {
         for (const Shape each : shapes) {
             const QChar key = identificationKey(stroke, each);
             if (!key.isNull())
-                appendOnce(splits, Split{character, sequence, key});
+                appendOnce(splits, Split{character, sequence, key, {}});
         }
     }
 }
@@ -269,6 +287,8 @@ QVector<Split> Splitter::candidates(const QString &character) const
 
 QStringList Splitter::waysOf(const QString &radical) const
 {
+    if (isOmitted(radical))
+        return {data.writtenStrokes.value(radical.mid(kOmitted.size()))};
     QStringList ways = data.radicals.declaredStrokes(radical);
     const QString written = data.writtenStrokes.value(radical);
     if (!written.isEmpty() && !ways.contains(written))
@@ -325,7 +345,7 @@ QVector<Split> Splitter::candidates(const QString &character, bool splitting, bo
     QVector<Split> splits;
     const std::optional<Radical> itself = radicalNamed(character);
     if (itself && itself->name == character && keyNames().contains(character)) {
-        splits.append(Split{character, Sequence(4, *itself), QChar()});
+        splits.append(Split{character, Sequence(4, *itself), QChar(), {}});
         return splits;
     }
     // 成字字根: the radical's key, then its first, second and last strokes.
@@ -337,7 +357,7 @@ QVector<Split> Splitter::candidates(const QString &character, bool splitting, bo
                 const QString conventional = conventionalLastStrokes(character);
                 sequence.append(strokeRadical(conventional.isEmpty() ? strokes.back() : conventional.front()));
             }
-            splits.append(Split{character, sequence, QChar()});
+            splits.append(Split{character, sequence, QChar(), {}});
         }
     }
 
@@ -376,8 +396,24 @@ QVector<Split> Splitter::candidates(const QString &character, bool splitting, bo
             return a.cover > b.cover;
         return a.sizes > b.sizes;
     });
-    for (const Candidate &candidate : std::as_const(found))
-        addCoded(character, candidate.sequence, candidate.shape, &splits);
+    for (const Candidate &candidate : std::as_const(found)) {
+        Sequence keyed;
+        QString omitted;
+        for (const Radical &radical : candidate.sequence) {
+            if (isOmitted(radical.name))
+                omitted += waysOf(radical.name).value(0);
+            else
+                keyed.append(radical);
+        }
+        if (keyed.size() < 2)
+            continue;
+        QVector<Split> coded;
+        addCoded(character, keyed, candidate.shape, &coded);
+        for (Split &split : coded) {
+            split.omitted = omitted;
+            appendOnce(&splits, split);
+        }
+    }
     return splits;
 }
 

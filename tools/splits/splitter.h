@@ -31,6 +31,9 @@ struct Split
     QVector<Radical> radicals;
     // Null when the code needs none.
     QChar identification;
+    // Strokes of the character no radical takes, as Rime writes them: the
+    // 丶 of 成 (dnnt). Empty for almost every split.
+    QString omitted;
 
     QString code() const;
     // The line of the split table: "首<TAB>丷:u 丿:t 目:h<TAB>f".

@@ -1,31 +1,36 @@
 #include "splits/strokecover.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace Splits {
 
 namespace {
 
-    // Hands each stroke in turn to a radical that writes it next; `ways`
-    // holds the chosen way of each radical, `done` how far it is written.
-    bool coversInterleaved(const QString &strokes, int at, const QVector<QString> &ways, QVector<int> &done)
+    // Hands each stroke in turn to a radical that writes it next; `done`
+    // holds how far each of the chosen `ways` is written, which also tells
+    // which stroke comes next. States that failed are not tried again.
+    bool coversInterleaved(const QString &strokes, const QVector<QString> &ways, QVector<int> &done,
+        QSet<QVector<int>> &failed)
     {
-        if (at == strokes.size()) {
-            for (int i = 0; i < ways.size(); ++i) {
-                if (done.at(i) != ways.at(i).size())
-                    return false;
-            }
+        int at = 0;
+        for (const int d : std::as_const(done))
+            at += d;
+        if (at == strokes.size())
             return true;
-        }
+        if (failed.contains(done))
+            return false;
         for (int i = 0; i < ways.size(); ++i) {
             if (done.at(i) < ways.at(i).size() && ways.at(i).at(done.at(i)) == strokes.at(at)) {
                 ++done[i];
-                const bool covered = coversInterleaved(strokes, at + 1, ways, done);
+                const bool covered = coversInterleaved(strokes, ways, done, failed);
                 --done[i];
                 if (covered)
                     return true;
             }
         }
+        failed.insert(done);
         return false;
     }
 
@@ -47,7 +52,8 @@ namespace {
             if (sorted(taken) != sorted(strokes))
                 return Cover::None;
             QVector<int> done(ways.size(), 0);
-            return coversInterleaved(strokes, 0, ways, done) ? Cover::Interleaved : Cover::Counted;
+            QSet<QVector<int>> failed;
+            return coversInterleaved(strokes, ways, done, failed) ? Cover::Interleaved : Cover::Counted;
         }
         Cover best = Cover::None;
         for (const QString &way : radicals.at(ways.size())) {
