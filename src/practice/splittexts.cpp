@@ -37,8 +37,9 @@ QVector<int> keysTakenFrom(const EntrySplit &split)
     return taken;
 }
 
-// The height of a radical's picture in the line, near that of its text.
-constexpr int kPictureHeight = 18;
+// The height of a radical's picture in the line: its ink fills only part of
+// the picture, which would be hard to make out at the height of the text.
+constexpr int kPictureHeight = 30;
 
 // A radical named by a character is shown as that character; one named by
 // a word (高头, 左框) is drawn only in its picture, shown before the name.
@@ -50,7 +51,7 @@ QString shownRadical(const Split::Part &part, const QString &pictureFolder)
     const QString path = RadicalLibrary::picturePath(pictureFolder, QString(part.key) + part.radical + QStringLiteral(".png"));
     if (path.isEmpty() || !QFileInfo::exists(path))
         return name;
-    return QStringLiteral("<img src=\"%1\" height=\"%2\" style=\"vertical-align: middle\"> %3")
+    return QStringLiteral("<img src=\"%1\" height=\"%2\" align=\"middle\"> %3")
         .arg(QUrl::fromLocalFile(path).toString().toHtmlEscaped())
         .arg(kPictureHeight)
         .arg(name);
