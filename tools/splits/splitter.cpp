@@ -248,6 +248,9 @@ QString Splitter::lastStrokes(const Sequence &sequence, const QString &character
         if (!strokes.isEmpty() && !options.contains(strokes.back()))
             options += strokes.back();
     }
+    // A 辶 inside a part (链: 钅 and 连) ends the character with its 捺.
+    if (road && !options.contains(QLatin1Char('n')))
+        options += QLatin1Char('n');
     return options;
 }
 
