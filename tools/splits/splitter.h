@@ -104,6 +104,8 @@ private:
     void addCoded(const QString &character, const Sequence &sequence, Shape shape, QVector<Split> *splits) const;
 
     QVector<Split> candidates(const QString &character, bool splitting, bool checkingStrokes = true) const;
+    // "省丶" in the supplement: a stroke the code leaves out.
+    static bool isOmitted(const QString &part);
     // The ways of writing a radical: those wubi86.txt declares, then Rime's.
     QStringList waysOf(const QString &radical) const;
     Cover coverOf(const QString &character, const Sequence &sequence) const;
