@@ -169,7 +169,7 @@ void PracticeController::loadChosenSet()
     if (set == ProgramSets::review)
         m_session.setItems(recordSets().review(), m_library.folderOf(set));
     else if (set == ProgramSets::wrongCollection)
-        m_session.setItems(presentItems(ProgressKeeper::collectedItems(m_settings.progress), set), m_library.folderOf(set));
+        m_session.setItems(ProgressKeeper::collectedItems(m_settings.progress), m_library.folderOf(set));
     else if (set == ProgramSets::weakRadicals)
         m_session.setItems(recordSets().weakRadicals(), m_library.folderOf(set));
     else if (set == ProgramSets::weakEntries)
@@ -179,19 +179,6 @@ void PracticeController::loadChosenSet()
     else
         m_session.setItems(m_library.itemsOf(set), m_library.folderOf(set));
     startOrder();
-}
-
-QStringList PracticeController::presentItems(const QStringList &items, const QString &set) const
-{
-    // A radical the library has dropped (业 of 五笔86) stays in the record
-    // and the collection, but has no picture to practise.
-    const QString folder = m_library.folderOf(set);
-    QStringList present;
-    for (const QString &item : items) {
-        if (ItemName::isEntry(item) || QFileInfo::exists(RadicalLibrary::picturePath(folder, item)))
-            present << item;
-    }
-    return present;
 }
 
 QStringList PracticeController::drawableEntries(const QString &set)

@@ -179,8 +179,6 @@ private:
     void leaveText();
     // The sets made from the record, as it stands now.
     RecordSets recordSets();
-    // The items whose radical's picture is in the set's folder, and every entry.
-    QStringList presentItems(const QStringList &items, const QString &set) const;
     QStringList drawableEntries(const QString &set);
     // Hands the settings in force to the writer's thread.
     void saveSettings();
