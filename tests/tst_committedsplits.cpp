@@ -66,6 +66,44 @@ bool isFullCode(const QString &code, const QStringList &codes)
             [&code](const QString &other) { return other.size() > code.size() && other.startsWith(code); });
 }
 
+// Strokes as Rime's stroke.dict.yaml writes them; a character's later line
+// wins, as the first of thousands is a placeholder.
+QHash<QString, QString> readStrokes(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: install the Debian package rime-data-stroke").arg(path);
+        return {};
+    }
+    QHash<QString, QString> strokes;
+    bool body = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!body) {
+            body = line == QLatin1String("...");
+            continue;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() >= 2 && !line.startsWith(QLatin1Char('#')))
+            strokes.insert(fields.at(0), fields.at(1));
+    }
+    return strokes;
+}
+
+QString sorted(QString strokes)
+{
+    std::sort(strokes.begin(), strokes.end());
+    return strokes;
+}
+
+// Whether `part` holds some of the strokes of `whole`, each at most as often.
+bool isPartOf(const QString &part, const QString &whole)
+{
+    const QString a = sorted(part);
+    const QString b = sorted(whole);
+    return std::includes(b.cbegin(), b.cend(), a.cbegin(), a.cend());
+}
+
 } // namespace
 
 class tst_CommittedSplits : public QObject
@@ -76,6 +114,7 @@ private slots:
     void initTestCase();
     void namesItsVersionAndSources();
     void everyLineAgreesWithTheTables();
+    void radicalsTakeEveryStrokeOnce();
     void holds_data();
     void holds();
 
@@ -179,6 +218,76 @@ void tst_CommittedSplits::everyLineAgreesWithTheTables()
     QVERIFY2(problems.isEmpty(), qUtf8Printable(problems.join(QLatin1Char('\n'))));
 }
 
+// The radicals of a split of up to three radicals and a 识别码 take each
+// stroke of the character once; four radicals may be the first three and
+// the last of a longer split, so they take no stroke the character lacks.
+// A 键名字 or 成字字根 is spelled by its own strokes; the table names the
+// strokes a code leaves out (成 dnnt, its 丶), and the supplement the
+// characters held to the codes alone.
+void tst_CommittedSplits::radicalsTakeEveryStrokeOnce()
+{
+    QString error;
+    const QHash<QString, QString> strokes =
+        readStrokes(QStringLiteral("/usr/share/rime-data/stroke.dict.yaml"), &error);
+    QVERIFY2(error.isEmpty(), qUtf8Printable(error));
+    QFile radicalFile(QStringLiteral(KERUDO_TEST_WUBI_TABLE));
+    QVERIFY(radicalFile.open(QFile::ReadOnly));
+    QHash<QString, QStringList> ways;
+    for (const RadicalMaker::TableEntry &entry : RadicalMaker::RadicalTable::parse(radicalFile.readAll()).entries) {
+        QStringList &known = ways[entry.radical];
+        known += entry.strokes;
+        if (const QString written = strokes.value(entry.radical); !written.isEmpty())
+            known << written;
+    }
+    // The strokes a code leaves out, as the table names them.
+    QHash<QString, QString> omitted;
+    for (const TableLine &line : std::as_const(lines)) {
+        if (line.text.startsWith(QStringLiteral("#省\t")))
+            omitted.insert(line.text.section(QLatin1Char('\t'), 1, 1), line.text.section(QLatin1Char('\t'), 2));
+    }
+    QFile supplement(QStringLiteral(KERUDO_TEST_SPLIT_SUPPLEMENT));
+    QVERIFY(supplement.open(QFile::ReadOnly));
+    QSet<QString> unchecked;
+    while (!supplement.atEnd()) {
+        const QString line = QString::fromUtf8(supplement.readLine());
+        if (line.section(QLatin1Char('\t'), 1).startsWith(QLatin1String("unchecked ")))
+            unchecked.insert(line.section(QLatin1Char('\t'), 0, 0));
+    }
+
+    QStringList problems;
+    int checked = 0;
+    for (auto split = splitOf.cbegin(); split != splitOf.cend(); ++split) {
+        const QString &character = split.key();
+        QStringList radicals;
+        for (const QString &part : split.value().section(QLatin1Char('\t'), 0, 0).split(QLatin1Char(' ')))
+            radicals << part.section(QLatin1Char(':'), 0, 0);
+        if (radicals.first() == character || unchecked.contains(character))
+            continue;
+        // Every choice of the ways each radical is written.
+        QStringList taken{QString()};
+        for (const QString &radical : std::as_const(radicals)) {
+            QStringList next;
+            for (const QString &start : std::as_const(taken)) {
+                for (const QString &way : ways.value(radical))
+                    next << start + way;
+            }
+            taken = next;
+        }
+        for (QString &choice : taken)
+            choice += omitted.value(character);
+        const QString written = strokes.value(character);
+        const bool whole = radicals.size() < 4;
+        const bool covered = std::any_of(taken.cbegin(), taken.cend(), [&](const QString &choice) {
+            return whole ? sorted(choice) == sorted(written) : isPartOf(choice, written);
+        });
+        ++checked;
+        if (!covered)
+            problems << QStringLiteral("%1 (%2): %3").arg(character, written, radicals.join(QLatin1Char(' ')));
+    }
+    QVERIFY(checked > 1000);
+    QVERIFY2(problems.isEmpty(), qUtf8Printable(problems.join(QLatin1Char('\n'))));
+}
+
 void tst_CommittedSplits::holds_data()
 {
     QTest::addColumn<QString>("character");
@@ -201,7 +310,24 @@ void tst_CommittedSplits::holds_data()
     QTest::newRow("four radicals: 照") << "照" << "日:j 刀:v 口:k 灬:o\t";
     QTest::newRow("more than four radicals: 器") << "器" << "口:k 口:k 犬:d 口:k\t";
     QTest::newRow("辶 last: 边") << "边" << "力:l 辶:p\tv";
-    QTest::newRow("a form Wubi types as another radical: 首") << "首" << "丷:u 丿:t 目:h\tf";
+    QTest::newRow("丷 over a 横 is 䒑: 首") << "首" << "䒑:u 丿:t 目:h\tf";
+    // Where the radical a teacher names has no character of its own, or
+    // another radical on the same key spells the same code.
+    QTest::newRow("高头, not 亠 leaving 口 out: 京") << "京" << "高头:y 小:i\tu";
+    QTest::newRow("左框 for コ: 快") << "快" << "忄:n 左框:n 人:w\ty";
+    QTest::newRow("具上 takes the long 横: 真") << "真" << "十:f 具上:h 八:w\tu";
+    QTest::newRow("the dots of 母 as ⺀, four radicals: 每") << "每" << "𠂉:t 母无心:x 一:g ⺀:u\t";
+    QTest::newRow("业头 and 一, 业 being no radical: 湿") << "湿" << "氵:i 日:j 业头:o 一:g\t";
+    QTest::newRow("丬: 将") << "将" << "丬:u 夕:q 寸:f\ty";
+    QTest::newRow("丬: 北") << "北" << "丬:u 匕:x\tn";
+    QTest::newRow("勹 and 两撇: 勿") << "勿" << "勹:q 两撇:r\te";
+    QTest::newRow("勹 and 两撇: 物") << "物" << "丿:t 扌:r 勹:q 两撇:r\t";
+    QTest::newRow("勹 in the 鸟 family: 鸟") << "鸟" << "勹:q 丶:y 乙:n 一:g\t";
+    QTest::newRow("勹 in the 鸟 family: 鸡") << "鸡" << "又:c 勹:q 丶:y 一:g\t";
+    QTest::newRow("氏无七: 氏") << "氏" << "氏无七:q 七:a\tv";
+    QTest::newRow("氏无七: 低") << "低" << "亻:w 氏无七:q 七:a 丶:y\t";
+    QTest::newRow("礻 and its 点: 社") << "社" << "礻:p 丶:y 土:f\tg";
+    QTest::newRow("衤 and its two strokes: 被") << "被" << "衤:p ⺀:u 皮头:h 又:c\t";
 }
 
 void tst_CommittedSplits::holds()

@@ -83,6 +83,9 @@ void tst_PracticeController::chosenSetHolds_data()
     QTest::newRow("all radicals") << "全部字根" << "" << QStringList{"a日.png", "b子.png", "c又.png", "d大.png"};
     QTest::newRow("the collection, in its order") << "错字收集" << "d大.png|a日.png|" << QStringList{"d大.png", "a日.png"};
     QTest::newRow("an empty collection") << "错字收集" << "" << QStringList{};
+    // 业 left 五笔86, but whoever collected it still types it by its key.
+    QTest::newRow("a collected radical the library has dropped") << "错字收集" << "o业.png|a日.png|"
+                                                                  << QStringList{"o业.png", "a日.png"};
     QTest::newRow("a folder that is gone") << "二区" << "" << QStringList{};
     QTest::newRow("a name leaving the library") << "../字根/一区" << "" << QStringList{};
     QTest::newRow("a character set, in its order") << "常用字" << "" << QStringList{"常用字/的", "常用字/中国", "常用字/一"};

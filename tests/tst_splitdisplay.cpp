@@ -13,24 +13,50 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
 
 const QByteArray kSplits = "# kerudo-splits 1\n"
+                           "京\t高头:y 小:i\tu\n"
                            "中\t口:k 丨:h\tk\n"
                            "国\t囗:l 王:g 丶:y\ti\n"
                            "的\t白:r 勹:q 丶:y\ty\n"
                            "王\t王:g 王:g 王:g 王:g\t\n";
 
-const QStringList kRadicals{"l囗.png", "g王.png", "y丶.png", "i氵.png", "k口.png", "h丨.png", "r白.png"};
+const QStringList kRadicals{"l囗.png", "g王.png", "y丶.png", "i氵.png", "k口.png", "h丨.png", "r白.png", "y高头.png",
+    "i小.png"};
+
+// The rows of an image that hold ink darker than its background, from the
+// top: the first and the last; -1 -1 when there is none.
+QPair<int, int> inkRows(const QImage &image)
+{
+    const QRgb background = image.pixel(0, 0);
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) + 60 < qGray(background)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
 
 QString plainText(const QString &richText)
 {
     QTextDocument document;
     document.setHtml(richText);
-    // The separators keep their room with non-breaking spaces.
-    return document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')).replace(QRegularExpression(" +"), " ");
+    // The separators keep their room with non-breaking spaces; a picture
+    // reads as [图].
+    return document.toPlainText()
+        .replace(QChar::Nbsp, QLatin1Char(' '))
+        .replace(QChar::ObjectReplacementCharacter, QStringLiteral("[图]"))
+        .replace(QRegularExpression(" +"), " ");
 }
 
 Split splitOf(const QString &character)
@@ -83,6 +109,8 @@ private slots:
                                  "国：囗，L；王，G；丶，Y；识别码 I";
         QTest::newRow("word without a split") << QByteArray("中字\tkhpb\n") << "这个词还没有核对过的拆分"
                                               << "中字：这个词还没有核对过的拆分";
+        QTest::newRow("a radical no character stands for, by its picture and name")
+            << QByteArray("京\tyiu\n") << "[图] 高头 Y · 小 I · 识别码 U" << "京：高头，Y；小，I；识别码 U";
     }
 
     void withTheHint()
@@ -102,6 +130,51 @@ private slots:
         // The split lies under the entry, clear of the keys typed and the controls.
         QVERIFY(split->geometry().top() >= practice.window.findChild<QLabel *>("typedCode")->geometry().bottom());
         QVERIFY(split->geometry().bottom() < practice.hintSwitch->geometry().top());
+    }
+
+    // 高头 has no character of its own: its picture stands in the line, and
+    // a radical that is a character is shown as its character alone.
+    void showsThePictureOfADrawnRadical()
+    {
+        Fixture fixture;
+        makeLibrary(fixture, "京\tyiu\n");
+        PracticeWindow practice(fixture.libraryRoot(), withHint(true));
+        practice.choose(QStringLiteral("常用字"));
+        const QString html = practice.window.findChild<QLabel *>(QStringLiteral("splitLabel"))->text();
+        QCOMPARE(html.count(QStringLiteral("<img ")), 1);
+        QVERIFY2(html.contains(QUrl::fromLocalFile(practice.controller.library().folderOf(RadicalLibrary::allRadicals)
+                                   + QStringLiteral("/y高头.png")).toString()),
+            qPrintable(html));
+    }
+
+    // Typing an entry, the keys typed so far keep clear of the split below
+    // them at 96 dpi: the marks of the keys still to come ("r_ _ _") once
+    // touched the top of its letters.
+    void theKeysTypedKeepClearOfTheSplit()
+    {
+        Fixture fixture;
+        makeLibrary(fixture, "国\tlgyi\n");
+        PracticeWindow practice(fixture.libraryRoot(), withHint(true));
+        practice.choose(QStringLiteral("常用字"));
+        practice.type(QStringLiteral("l"));
+        auto *typed = practice.window.findChild<QLabel *>(QStringLiteral("typedCode"));
+        auto *split = practice.window.findChild<QLabel *>(QStringLiteral("splitLabel"));
+        QVERIFY(!typed->text().isEmpty());
+        QVERIFY(!split->text().isEmpty());
+        practice.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&practice.window));
+        const QImage box = split->parentWidget()->grab().toImage();
+        const QPair<int, int> typedInk = inkRows(box.copy(typed->geometry()));
+        const QPair<int, int> splitInk = inkRows(box.copy(split->geometry()));
+        QVERIFY(typedInk.second >= 0);
+        QVERIFY(splitInk.first >= 0);
+        if (qEnvironmentVariableIsSet("KERUDO_SAVE_SPLIT_GRAB"))
+            box.save(qEnvironmentVariable("KERUDO_SAVE_SPLIT_GRAB"));
+        // Blank rows between the lowest ink of the keys and the highest of the
+        // split: two in the test's font were one or none in a learner's, so
+        // four leave room for fonts whose marks sit lower.
+        const int gap = (split->geometry().top() + splitInk.first) - (typed->geometry().top() + typedInk.second) - 1;
+        QVERIFY2(gap >= 4, qPrintable(QStringLiteral("%1 blank rows").arg(gap)));
     }
 
     // A word's split marks the radicals its code is taken from, and only those.

@@ -16,16 +16,24 @@ QBuffer *bufferOf(const QByteArray &text, QObject *parent)
 }
 
 // Radicals as resources/library/wubi86.txt names them, a few per key.
-const QByteArray kRadicals("g 王\ng 一\ng 五\nf 土\nf 二\nf 十\nd 犬\nd 三\na 工\na 弋\na 廾\n"
-                           "h 丨\nh 目\nj 日\nk 口\nl 力\nl 田\nm 冂\nm 𠕁\nt 丿\nt 彳\nt ⺮\nr 白\n"
-                           "e 𧘇\nw 人\nq 乂\nq 无尾鱼\ny 丶\nu 丷\ni 氵\no 灬\np 辶\np 礻\nn 乙\nn 尸\n"
-                           "b 凵\nv 刀\nv 彐\nc 又\n");
+const QByteArray kRadicals("g 王\ng 一\ng 五\nf 土\nf 二\nf 十\nd 大\nd 犬\nd 厂\nd 三\na 工\na 弋\na 廾\na 卄\na 七\n"
+                           "h 丨\nh 目\nh 具上 笔顺:szhhhh = 具 keep 0 0 100 70\nj 日\nk 口\nl 力 笔顺:pz\nl 田\n"
+                           "m 冂\nm 𠕁\nt 丿\nt 彳\nt ⺮ 笔顺:phnphn\nt 𠂉\nr 白\ne 𧘇 笔顺:zpn\nw 人\nw 八\nq 乂\n"
+                           "q 无尾鱼 笔顺:pzszhsh = 鱼 keep 0 0 100 80\nq 氏无七 笔顺:pz = strokes 74,12 30,26\n"
+                           "y 丶\ny 亠\ny 高头 笔顺:nhszh = 高 keep 0 0 100 48\nu 丷\nu 䒑\nu ⺀ 笔顺:nn\ni 氵\ni 小\n"
+                           "o 灬\np 辶\np 礻 笔顺:nzs\nn 乙\nn 尸\nn 忄\nn 左框 笔顺:zh = strokes 15,12 85,12\n"
+                           "b 凵\nv 刀\nv 彐\nc 又\nx 母无心 笔顺:zz = 母 drop 40 12 58 37\n");
 
 // Strokes as Rime's stroke.dict.yaml gives them: the later line wins.
 const QByteArray kStrokes("---\nname: stroke\n...\n"
                           "汉\tnnhzn\n首\tnphpszhhh\n五\thszh\n二\thh\n边\tzpnzn\n力\tzp\n式\thhszhn\n"
-                          "工\thsh\n很\tppszhhzpn\n鲁\tpzszhshhhszhh\n凶\tpnzs\n篇\tpnhnhzpzhsss\n社\tnzsnhsh\n"
-                          "日\tszhh\n口\tszh\n");
+                          "工\thsh\n很\tppszhhzpn\n鲁\tpzszhshhszhh\n凶\tpnzs\n篇\tphnphnnzhpszhss\n社\tnzsnhsh\n"
+                          "日\tszhh\n口\tszh\n氵\tnnh\n又\tzn\n丷\tnp\n䒑\tnph\n丿\tp\n目\tszhhh\n刀\tzp\n"
+                          "灬\tnnnn\n照\tszhhzpszhnnnn\n犬\thpnn\n器\tszhszhhpnnszhszh\n辶\tnzn\n弋\thzn\n"
+                          "乂\tpn\n凵\tzs\n彳\tpps\n彐\tzhh\n𧘇\tpzpn\n一\th\n丶\tn\n土\thsh\n尸\tzhp\n冂\tsz\n"
+                          "卄\thss\n廾\thps\n京\tnhszhspn\n亠\tnh\n小\tspn\n快\tnnszhpn\n忄\tnns\n乙\tz\n人\tpn\n"
+                          "真\thsszhhhhpn\n十\ths\n八\tpn\n每\tphzznhn\n𠂉\tph\n氏\tpzhz\n七\thz\n成\thpzzpn\n"
+                          "厂\thp\n夫\thhpn\n大\thpn\n");
 
 } // namespace
 
@@ -56,8 +64,10 @@ void tst_SplitRules::derives_data()
     QTest::newRow("two radicals, 识别码 of a left-right character")
         << QByteArray("汉\t⿰ 氵 又\n") << QByteArray() << "汉" << QStringList{"icy", "ic"} << "汉\t氵:i 又:c\ty";
     QTest::newRow("three radicals, 识别码 of a top-bottom character")
-        << QByteArray("首\t⿱ 丷 ⿱ 丿 目\n") << QByteArray() << "首" << QStringList{"uthf", "u"}
-        << "首\t丷:u 丿:t 目:h\tf";
+        << QByteArray("首\t⿱ 䒑 ⿱ 丿 目\n") << QByteArray() << "首" << QStringList{"uthf", "u"}
+        << "首\t䒑:u 丿:t 目:h\tf";
+    QTest::newRow("rejected when the radicals leave a stroke out")
+        << QByteArray("首\t⿱ 丷 ⿱ 丿 目\n") << QByteArray() << "首" << QStringList{"uthf", "u"} << "";
     QTest::newRow("four radicals through nested parts, no 识别码")
         << QByteArray("照\t⿱ 昭 灬\n昭\t⿰ 日 召\n召\t⿱ 刀 口\n") << QByteArray() << "照" << QStringList{"jvko"}
         << "照\t日:j 刀:v 口:k 灬:o\t";
@@ -92,8 +102,34 @@ void tst_SplitRules::derives_data()
         << QByteArray("社\t⿰ 礻 土\n") << QByteArray("礻\t⿻ 礻 丶\n") << "社" << QStringList{"pyfg"}
         << "社\t礻:p 丶:y 土:f\tg";
     QTest::newRow("a radical split further when nothing else agrees")
-        << QByteArray("篇\t⿱ ⺮ 扁\n扁\t⿸ 户 𠕁\n户\t⿱ 丶 尸\n𠕁\t⿻ 冂 廾\n") << QByteArray() << "篇"
-        << QStringList{"tyna"} << "篇\t⺮:t 丶:y 尸:n 廾:a\t";
+        << QByteArray("篇\t⿱ ⺮ 扁\n扁\t⿸ 户 𠕁\n户\t⿱ 丶 尸\n𠕁\t⿻ 冂 卄\n") << QByteArray() << "篇"
+        << QStringList{"tyna"} << "篇\t⺮:t 丶:y 尸:n 卄:a\t";
+    // Splits a teacher gives, where the data's parts are not the radicals.
+    QTest::newRow("parts merged into the drawn radical they make: 高头")
+        << QByteArray("京\t⿱ 亠 ⿱ 口 小\n") << QByteArray("高头\tmerges 亠 口\n") << "京" << QStringList{"yiu"}
+        << "京\t高头:y 小:i\tu";
+    QTest::newRow("without the merge, 亠 小 leaves 口 out and spells no listed code")
+        << QByteArray("京\t⿱ 亠 小\n") << QByteArray() << "京" << QStringList{"yiu"} << "";
+    QTest::newRow("左框, not 乙, for the two strokes of コ")
+        << QByteArray("快\t⿰ 忄 夬\n") << QByteArray("夬\t⿻ 乙 ⿻ 一 人\n左框\tmerges 乙 一\n") << "快"
+        << QStringList{"nnwy"} << "快\t忄:n 左框:n 人:w\ty";
+    QTest::newRow("具上 takes the long stroke under 目")
+        << QByteArray("真\t⿱ 十 ⿱ 目 ⿱ 一 八\n") << QByteArray("具上\tmerges 目 一\n") << "真" << QStringList{"fhwu"}
+        << "真\t十:f 具上:h 八:w\tu";
+    QTest::newRow("four radicals take no 识别码, the dots of 母 written around its 一")
+        << QByteArray("每\t⿱ 𠂉 母\n") << QByteArray("母\t⿻ 母无心 ⿻ 一 ⺀\n") << "每" << QStringList{"txgu"}
+        << "每\t𠂉:t 母无心:x 一:g ⺀:u\t";
+    QTest::newRow("of as many radicals, the larger first (取大优先)")
+        << QByteArray("夫\t⿱ 一 大\n夫\t⿻ 二 人\n") << QByteArray() << "夫" << QStringList{"gdi", "fwi"}
+        << "夫\t二:f 人:w\ti";
+    QTest::newRow("a split held to the code alone, where the supplement says why")
+        << QByteArray("成\t⿸ 厂 ⿻ 乙 ⿻ 乙 丿\n") << QByteArray("成\tunchecked its 丶 has no key\n") << "成"
+        << QStringList{"dnnt"} << "成\t厂:d 乙:n 乙:n 丿:t\t";
+    QTest::newRow("a stroke the code leaves out, named in the supplement")
+        << QByteArray("成\t⿸ 厂 ⿻ 乙 ⿻ 乙 丿\n") << QByteArray("成\t⿸ 厂 ⿻ 乙 ⿻ 乙 ⿻ 丿 省丶\n") << "成"
+        << QStringList{"dnnt"} << "成\t厂:d 乙:n 乙:n 丿:t\t";
+    QTest::newRow("the same split without the supplement's word")
+        << QByteArray("成\t⿸ 厂 ⿻ 乙 ⿻ 乙 丿\n") << QByteArray() << "成" << QStringList{"dnnt"} << "";
     QTest::newRow("rejected when the table disagrees")
         << QByteArray("汉\t⿰ 氵 又\n") << QByteArray() << "汉" << QStringList{"icc"} << "";
     QTest::newRow("a short code alone is no full code")
@@ -116,9 +152,10 @@ void tst_SplitRules::derives()
     // As the tool reads them: the supplement's decompositions before the
     // data's, its strokes over Rime's.
     QHash<QString, QString> wubiStrokes;
-    readSupplement(*bufferOf(supplement, &owner), &data.decompositions, &wubiStrokes);
+    readSupplement(*bufferOf(supplement, &owner), &data.decompositions, &wubiStrokes, &data.rules);
     data.decompositions.readIds(*bufferOf(ids, &owner));
     data.strokes = readStrokes(*bufferOf(kStrokes, &owner));
+    data.writtenStrokes = data.strokes;
     data.strokes.insert(wubiStrokes);
     data.equivalents.insert(QStringLiteral("⺈"), QStringLiteral("𠂊"));
     data.codes.insert(character, codes);
@@ -203,15 +240,19 @@ void tst_SplitRules::writesTheTable()
 {
     const QVector<Split> splits{
         {QStringLiteral("𠀀"), {{QStringLiteral("一"), QLatin1Char('g')}, {QStringLiteral("丨"), QLatin1Char('h')}},
-            QLatin1Char('d')},
-        {QStringLiteral("首"), {{QStringLiteral("丷"), QLatin1Char('u')}, {QStringLiteral("丿"), QLatin1Char('t')},
+            QLatin1Char('d'), {}},
+        {QStringLiteral("首"), {{QStringLiteral("䒑"), QLatin1Char('u')}, {QStringLiteral("丿"), QLatin1Char('t')},
                                   {QStringLiteral("目"), QLatin1Char('h')}},
-            QLatin1Char('f')},
-        {QStringLiteral("王"), QVector<Radical>(4, {QStringLiteral("王"), QLatin1Char('g')}), QChar()},
+            QLatin1Char('f'), {}},
+        {QStringLiteral("王"), QVector<Radical>(4, {QStringLiteral("王"), QLatin1Char('g')}), QChar(), {}},
+        {QStringLiteral("成"), {{QStringLiteral("厂"), QLatin1Char('d')}, {QStringLiteral("乙"), QLatin1Char('n')},
+                                  {QStringLiteral("乙"), QLatin1Char('n')}, {QStringLiteral("丿"), QLatin1Char('t')}},
+            QChar(), QStringLiteral("n")},
     };
     QCOMPARE(splitTableText({QStringLiteral("Sources: test")}, splits),
         QStringLiteral("# kerudo-splits 1\n# Sources: test\n"
-                       "王\t王:g 王:g 王:g 王:g\t\n首\t丷:u 丿:t 目:h\tf\n𠀀\t一:g 丨:h\td\n"));
+                       "成\t厂:d 乙:n 乙:n 丿:t\t\n#省\t成\tn\n王\t王:g 王:g 王:g 王:g\t\n首\t䒑:u 丿:t 目:h\tf\n"
+                       "𠀀\t一:g 丨:h\td\n"));
     QCOMPARE(coverageLine(QStringLiteral("常用字500"), {QStringLiteral("首"), QStringLiteral("王"), QStringLiteral("的")},
                  {QStringLiteral("首"), QStringLiteral("王")}),
         QStringLiteral("常用字500: 2 of 3 (66.7 %)"));

@@ -407,6 +407,7 @@ void tst_StatisticsParts::tableShowsAnEntrysCode_data()
     QTest::newRow("a word") << "常用词/中国" << "中国" << "khlg";
     QTest::newRow("an entry no longer in the library") << "常用字500/了" << "了" << "";
     QTest::newRow("a radical keeps its key") << "g王.png" << "王" << "G";
+    QTest::newRow("a radical the library has dropped, from old answers") << "o业.png" << "业" << "O";
     QTest::newRow("the identification key of F") << "f识别码" << "识别码" << "F";
 }
 

@@ -7,6 +7,8 @@
 add_library(kerudo_splits_lib STATIC
   splits/sources.cpp
   splits/splitter.cpp
+  splits/splitstrokes.cpp
+  splits/strokecover.cpp
   splits/splittable.cpp
   splits/splitscommand.cpp
 )

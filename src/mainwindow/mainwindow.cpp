@@ -338,7 +338,7 @@ void MainWindow::showSplit()
         return;
     }
     const EntrySplit split = m_controller->entrySplit();
-    label->setText(SplitTexts::shown(split));
+    label->setText(SplitTexts::shown(split, m_controller->library().folderOf(RadicalLibrary::allRadicals)));
     // Said when it appears or changes, not again at every wrong key.
     const QString name = SplitTexts::spoken(split);
     if (label->accessibleName() != name)

@@ -41,9 +41,9 @@ struct MainWindowForm
     // a character set is drawn in, above the keys typed and the split.
     static constexpr QRect radicalArea{300, 20, 100, 100};
     static constexpr QRect entryArea{220, 6, 260, 92};
-    static constexpr QRect typedCodeArea{entryArea.left(), 98, entryArea.width(), 26};
+    static constexpr QRect typedCodeArea{entryArea.left(), 96, entryArea.width(), 26};
     // Across the form, for a word's split takes a line a character.
-    static constexpr QRect splitArea{10, 124, 691, 35};
+    static constexpr QRect splitArea{10, 126, 691, 33};
 
     // Builds the tree, its names for screen readers and its focus order.
     void setupUi(QDialog *window);

@@ -1,7 +1,11 @@
 #include "practice/splittexts.h"
 
+#include "library/radicallibrary.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 namespace SplitTexts {
 
@@ -33,13 +37,33 @@ QVector<int> keysTakenFrom(const EntrySplit &split)
     return taken;
 }
 
+// The height of a radical's picture in the line: its ink fills only part of
+// the picture, which would be hard to make out at the height of the text.
+constexpr int kPictureHeight = 30;
+
+// A radical named by a character is shown as that character; one named by
+// a word (高头, 左框) is drawn only in its picture, shown before the name.
+QString shownRadical(const Split::Part &part, const QString &pictureFolder)
+{
+    const QString name = part.radical.toHtmlEscaped();
+    if (part.radical.toUcs4().size() <= 1 || pictureFolder.isEmpty())
+        return name;
+    const QString path = RadicalLibrary::picturePath(pictureFolder, QString(part.key) + part.radical + QStringLiteral(".png"));
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return name;
+    return QStringLiteral("<img src=\"%1\" height=\"%2\" align=\"middle\"> %3")
+        .arg(QUrl::fromLocalFile(path).toString().toHtmlEscaped())
+        .arg(kPictureHeight)
+        .arg(name);
+}
+
 // One character's split; the first `marked` radicals give the word's code.
-QString shownCharacter(const Split &split, int marked)
+QString shownCharacter(const Split &split, int marked, const QString &pictureFolder)
 {
     QStringList parts;
     for (int i = 0; i < split.parts.size(); ++i) {
         const Split::Part &part = split.parts.at(i);
-        const QString text = part.radical.toHtmlEscaped() + QStringLiteral(" <b>") + key(part.key)
+        const QString text = shownRadical(part, pictureFolder) + QStringLiteral(" <b>") + key(part.key)
             + QStringLiteral("</b>");
         parts << (i < marked ? QStringLiteral("<span style=\"color:%1\">%2</span>").arg(kCodeColour, text) : text);
     }
@@ -70,7 +94,7 @@ QString otherCode()
     return tr("这个编码不按拆分取码");
 }
 
-QString shown(const EntrySplit &split)
+QString shown(const EntrySplit &split, const QString &pictureFolder)
 {
     switch (split.state) {
     case EntrySplit::State::Unknown:
@@ -81,12 +105,12 @@ QString shown(const EntrySplit &split)
         break;
     }
     if (!split.isWord())
-        return shownCharacter(split.code, 0);
+        return shownCharacter(split.code, 0, pictureFolder);
     const QVector<int> taken = keysTakenFrom(split);
     QStringList characters;
     for (int i = 0; i < split.characters.size(); ++i) {
         const EntrySplit::Character &character = split.characters.at(i);
-        const QString parts = character.split.isKnown() ? shownCharacter(character.split, taken.at(i))
+        const QString parts = character.split.isKnown() ? shownCharacter(character.split, taken.at(i), pictureFolder)
                                                         : tr("未核对").toHtmlEscaped();
         characters << character.text.toHtmlEscaped() + QStringLiteral("：") + parts;
     }

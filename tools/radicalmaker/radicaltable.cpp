@@ -3,6 +3,7 @@
 #include "common/namerules.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace RadicalMaker {
 
@@ -32,18 +33,39 @@ namespace {
         return {};
     }
 
-    // Tags, then an optional "=" and the shape's description; an empty
-    // message when they are fine.
+    const QString kStrokesField = QStringLiteral("笔顺:");
+
+    // "笔顺:hsz,hzs": one or more ways of writing the radical.
+    QString readStrokes(const QString &field, TableEntry *entry)
+    {
+        static const QRegularExpression kWays(QStringLiteral("^[hspnz]+(,[hspnz]+)*$"));
+        const QString ways = field.mid(kStrokesField.size());
+        if (!kWays.match(ways).hasMatch())
+            return QStringLiteral("bad strokes \"%1\": write 笔顺: and the letters h s p n z, "
+                                  "several ways separated by commas")
+                .arg(ways);
+        entry->strokes = ways.split(QLatin1Char(','));
+        return {};
+    }
+
+    // Tags, the strokes, then an optional "=" and the shape's description;
+    // an empty message when they are fine.
     QString restOfLine(const QStringList &fields, TableEntry *entry)
     {
         int i = 0;
         for (; i < fields.size() && fields.at(i).size() > 1 && fields.at(i).startsWith(QLatin1Char('@')); ++i)
             entry->tags.append(fields.at(i).mid(1));
+        if (i < fields.size() && fields.at(i).startsWith(kStrokesField)) {
+            if (const QString problem = readStrokes(fields.at(i), entry); !problem.isEmpty())
+                return problem;
+            ++i;
+        }
         if (i == fields.size())
             return {};
         if (fields.at(i) != QLatin1String("=")) {
             return QStringLiteral("too many fields: write one key and one radical a line, then tags such as "
-                                  "@group or \"=\" and a shape (comments go on lines of their own)");
+                                  "@group, 笔顺: and the strokes, or \"=\" and a shape (comments go on lines "
+                                  "of their own)");
         }
         QString problem;
         entry->shape = ShapeDescription::parse(fields.mid(i + 1), &problem);
@@ -93,7 +115,7 @@ RadicalTable RadicalTable::parse(const QByteArray &text)
             continue;
         }
 
-        TableEntry entry{fields.at(0), fields.at(1), lineNumber, {}, {}};
+        TableEntry entry{fields.at(0), fields.at(1), lineNumber, {}, {}, {}};
         QString problem = restOfLine(fields.mid(2), &entry);
         if (!problem.isEmpty()) {
             table.problems.append({lineNumber, problem});

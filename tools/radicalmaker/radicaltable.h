@@ -20,6 +20,9 @@ struct TableEntry
     int line = 0;
     // Words after "@" that sort lines into sets beyond their keys.
     QStringList tags;
+    // "笔顺:" followed by the radical's strokes (h s p n z, as Rime's stroke
+    // orders write them), several ways separated by commas.
+    QStringList strokes;
     // How to draw a radical that has no glyph of its own.
     std::optional<ShapeDescription> shape;
 
@@ -36,8 +39,9 @@ struct TableProblem
 
 // A table of "key radical" lines in UTF-8. Blank lines and lines starting
 // with # are skipped. One key may teach several radicals, each on its own line.
-// A line may go on with tags ("@auxiliary") and, after "=", a description of
-// the shape to draw instead of the radical's own glyph.
+// A line may go on with tags ("@auxiliary"), the radical's strokes
+// ("笔顺:hsz") and, after "=", a description of the shape to draw instead of
+// the radical's own glyph.
 struct RadicalTable
 {
     QVector<TableEntry> entries;

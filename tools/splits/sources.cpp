@@ -179,25 +179,33 @@ void Decompositions::readCjkDecomp(QIODevice &file)
     }
 }
 
-void RadicalKeys::add(const QString &radical, QChar key)
+void RadicalKeys::add(const QString &radical, QChar key, const QStringList &declared)
 {
-    if (!keys.contains(radical))
+    if (!keys.contains(radical)) {
         keys.insert(radical, key);
+        if (!declared.isEmpty())
+            strokes.insert(radical, declared);
+    }
 }
 
 void RadicalKeys::read(QIODevice &file)
 {
-    static const QRegularExpression kLine(QStringLiteral("^([a-y]) +([^ ]+)"));
+    static const QRegularExpression kLine(
+        QStringLiteral("^([a-y]) +([^ ]+)(?: +@[^ ]+)*(?: +笔顺:([hspnz,]+))?"));
     while (!file.atEnd()) {
         const QRegularExpressionMatch match = kLine.match(QString::fromUtf8(file.readLine()).trimmed());
         if (match.hasMatch())
-            add(match.captured(2), match.captured(1).at(0));
+            add(match.captured(2), match.captured(1).at(0),
+                match.captured(3).split(QLatin1Char(','), Qt::SkipEmptyParts));
     }
 }
 
-void readSupplement(QIODevice &file, Decompositions *decompositions, QHash<QString, QString> *strokes)
+void readSupplement(QIODevice &file, Decompositions *decompositions, QHash<QString, QString> *strokes,
+    SupplementRules *rules)
 {
     static const QRegularExpression kStrokes(QStringLiteral("^strokes ([hspnz]+)$"));
+    static const QRegularExpression kException(QStringLiteral("^unchecked (.+)$"));
+    static const QRegularExpression kMerge(QStringLiteral("^merges ([^ ]+( [^ ]+)+)$"));
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -209,6 +217,13 @@ void readSupplement(QIODevice &file, Decompositions *decompositions, QHash<QStri
         const QString rest = line.mid(tab + 1);
         if (const QRegularExpressionMatch match = kStrokes.match(rest); match.hasMatch())
             strokes->insert(character, match.captured(1));
+        else if (const QRegularExpressionMatch exception = kException.match(rest); exception.hasMatch()) {
+            if (rules)
+                rules->unchecked.insert(character, exception.captured(1));
+        } else if (const QRegularExpressionMatch merge = kMerge.match(rest); merge.hasMatch()) {
+            if (rules)
+                rules->merges.append({character, merge.captured(1).split(QLatin1Char(' '))});
+        }
         else if (std::optional<Layout> layout = Decompositions::parseIds(rest)) {
             decompositions->add(character, *layout);
             decompositions->markSupplemented(character);

@@ -63,24 +63,50 @@ private:
 };
 
 // The radicals of a Wubi table such as resources/library/wubi86.txt: each
-// "key radical" line, a drawn radical named by the word before "=".
+// "key radical" line, a drawn radical named by the word before "=", and the
+// strokes a line declares after "笔顺:".
 class RadicalKeys final
 {
 public:
     void read(QIODevice &file);
-    void add(const QString &radical, QChar key);
+    void add(const QString &radical, QChar key, const QStringList &strokes = {});
     // The key of the radical, or a null QChar.
     QChar keyOf(const QString &radical) const { return keys.value(radical); }
     bool contains(const QString &radical) const { return keys.contains(radical); }
+    // The ways of writing the radical its line declares.
+    QStringList declaredStrokes(const QString &radical) const { return strokes.value(radical); }
 
 private:
     QHash<QString, QChar> keys;
+    QHash<QString, QStringList> strokes;
+};
+
+// A drawn radical the data names by its parts (高头 as 亠 and 口): adjacent
+// in a split, they may be taken as that one radical.
+struct Merge
+{
+    QString radical;
+    QStringList parts;
+};
+
+// The supplement's rules beyond decompositions.
+struct SupplementRules
+{
+    // Characters whose splits need not cover their strokes, each with the
+    // supplement's reason: a code that leaves a stroke out (成 dnnt has no
+    // key for its 丶), or takes a part written otherwise as a radical (北's
+    // left as 丬). Their splits are checked by the table's codes alone.
+    QHash<QString, QString> unchecked;
+    QVector<Merge> merges;
 };
 
 // The hand-written supplement: "character<TAB>IDS" lines as readIds reads
-// them, and "character<TAB>strokes hspnz" lines giving the strokes as Wubi
-// 86 counts them where they differ from Rime's stroke orders (力 as 丿 乙).
-void readSupplement(QIODevice &file, Decompositions *decompositions, QHash<QString, QString> *strokes);
+// them, "character<TAB>strokes hspnz" lines giving the strokes as Wubi 86
+// counts them where they differ from Rime's stroke orders (力 as 丿 乙), and
+// "character<TAB>unchecked reason" lines naming the exceptions to the
+// stroke check, and "radical<TAB>merges part part …" lines.
+void readSupplement(QIODevice &file, Decompositions *decompositions, QHash<QString, QString> *strokes,
+    SupplementRules *rules = nullptr);
 
 // Stroke orders from Rime's stroke.dict.yaml: h 横, s 竖, p 撇, n 捺 (and
 // 点), z 折. A character's last line wins: the first one of thousands of

@@ -21,19 +21,23 @@ namespace {
 
     const QString kDescription = QStringLiteral(
         "Derives how the characters of a Wubi 86 table split into radicals, and\n"
-        "keeps a split only where its keys spell a full code the table lists.\n"
+        "keeps a split only where its radicals take each of the character's\n"
+        "strokes (--strokes) once and its keys spell a full code the table lists.\n"
         "\n"
         "It reduces each character through the decompositions given (IDS lines\n"
         "\"char<TAB>IDS\", cjk-decomp lines, the hand-written supplement first) to\n"
-        "radicals of the --radicals table, orders them as they are written and\n"
-        "applies Wubi 86's rules: the first, second, third and last radical; the\n"
-        "末笔识别码 from the last stroke and the 字型 when there are fewer than\n"
-        "four; key-name characters; 成字字根 by key and strokes.\n"
+        "radicals of the --radicals table (their strokes from --strokes or their\n"
+        "\"笔顺:\" field), orders them as they are written and applies Wubi 86's\n"
+        "rules: writing order, the larger radical first, the first, second, third\n"
+        "and last radical; the 末笔识别码 from the last stroke and the 字型 when\n"
+        "there are fewer than four; key-name characters; 成字字根 by key and\n"
+        "strokes.\n"
         "\n"
         "It writes the split table (--output): \"# kerudo-splits 1\", \"#\" lines\n"
         "naming the sources (--comment), then \"char<TAB>radical:key …<TAB>识别码\"\n"
-        "lines sorted by code point, and prints how many characters of each\n"
-        "--coverage set have a split.\n"
+        "lines sorted by code point (a split whose code leaves strokes out is\n"
+        "followed by \"#省<TAB>char<TAB>strokes\"), and prints how many characters\n"
+        "of each --coverage set have a split.\n"
         "\n"
         "Exit status: 0 done; 1 a table has bad lines; 2 bad command line;\n"
         "3 a file could not be read or written.");
@@ -109,8 +113,10 @@ int run(const QStringList &arguments)
     const QCommandLineOption explainOption(QStringLiteral("explain"),
         QStringLiteral("Print every candidate split of these characters and the table's full codes."),
         QStringLiteral("characters"));
+    const QCommandLineOption missingOption(QStringLiteral("list-missing"),
+        QStringLiteral("After each --coverage line, list the set's characters without a split and why."));
     parser.addOptions({explainOption, radicalsOption, idsOption, cjkDecompOption, supplementOption, strokesOption,
-        equivalentsOption, outputOption, commentOption, coverageOption});
+        equivalentsOption, outputOption, commentOption, coverageOption, missingOption});
 
     int exitCode = Done;
     const std::optional<QString> tablePath = readTableArgument(&parser, arguments, &exitCode);
@@ -127,7 +133,7 @@ int run(const QStringList &arguments)
     QHash<QString, QString> wubiStrokes;
     bool read = readEach({parser.value(radicalsOption)}, &exitCode, [&](QFile &f) { data.radicals.read(f); })
         && readEach(parser.values(supplementOption), &exitCode,
-            [&](QFile &f) { readSupplement(f, &data.decompositions, &wubiStrokes); })
+            [&](QFile &f) { readSupplement(f, &data.decompositions, &wubiStrokes, &data.rules); })
         && readEach(parser.values(idsOption), &exitCode, [&](QFile &f) { data.decompositions.readIds(f); })
         && readEach(parser.values(cjkDecompOption), &exitCode, [&](QFile &f) { data.decompositions.readCjkDecomp(f); })
         && readEach({parser.value(strokesOption)}, &exitCode, [&](QFile &f) { data.strokes = readStrokes(f); })
@@ -135,6 +141,7 @@ int run(const QStringList &arguments)
             [&](QFile &f) { data.equivalents.insert(readEquivalents(f)); });
     if (!read)
         return exitCode;
+    data.writtenStrokes = data.strokes;
     data.strokes.insert(wubiStrokes);
 
     QFile tableFile(*tablePath);
@@ -189,7 +196,14 @@ int run(const QStringList &arguments)
         const std::optional<QByteArray> set = readFile(setPath, &exitCode);
         if (!set)
             return exitCode;
-        print(stdout, coverageLine(QFileInfo(setPath).completeBaseName(), setEntries(*set), split));
+        const QStringList entries = setEntries(*set);
+        print(stdout, coverageLine(QFileInfo(setPath).completeBaseName(), entries, split));
+        if (!parser.isSet(missingOption))
+            continue;
+        for (const QString &entry : entries) {
+            if (!split.contains(entry))
+                print(stdout, QStringLiteral("  %1  %2").arg(entry, Splitter::describe(splitter.failureOf(entry))));
+        }
     }
     return Done;
 }

@@ -13,8 +13,11 @@ QString splitTableText(const QStringList &comments, QVector<Split> splits)
     QString text = QStringLiteral("# kerudo-splits %1\n").arg(kSplitTableVersion);
     for (const QString &comment : comments)
         text += QStringLiteral("# ") + comment + QLatin1Char('\n');
-    for (const Split &split : splits)
+    for (const Split &split : splits) {
         text += split.line() + QLatin1Char('\n');
+        if (!split.omitted.isEmpty())
+            text += QStringLiteral("#省\t%1\t%2\n").arg(split.character, split.omitted);
+    }
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "splits/splitter.h"
 
+
 #include <QSet>
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
     constexpr int kDeepest = 8;
 
     const QString kRoad = QStringLiteral("辶廴⻌⻍⻎");
+
 
     // The radical of each of Rime's stroke letters: 横 竖 撇 捺 折.
     Radical strokeRadical(QChar stroke)
@@ -134,6 +136,9 @@ QStringList Splitter::fullCodes(const QStringList &codes)
 
 std::optional<Radical> Splitter::radicalNamed(const QString &part) const
 {
+    // "省丶": a stroke the code leaves out, which the stroke check counts.
+    if (isOmitted(part))
+        return Radical{part, QChar()};
     for (const QString &name : {part, strokeOfPart(part), data.equivalents.value(part)}) {
         if (!name.isEmpty() && data.radicals.contains(name))
             return Radical{name, data.radicals.keyOf(name)};
@@ -224,21 +229,27 @@ QString Splitter::lastStrokes(const Sequence &sequence, const QString &character
     // After 辶 or 廴 the 末笔 is that of the part they go round.
     const bool road = kRoad.contains(last.name) && sequence.size() > 1;
     const Radical &counted = road ? sequence.at(sequence.size() - 2) : last;
-    const QString written = road ? data.strokes.value(counted.name) : data.strokes.value(character);
+    QStringList written = waysOf(counted.name);
+    written.prepend(data.strokes.value(counted.name));
+    if (!road)
+        written.prepend(data.strokes.value(character));
     QString options = conventionalLastStrokes(counted.name);
     // Wubi takes the last stroke of the last radical it splits off, which
     // is not always the last one written (式 ends in 工's 横, 国 in 丶).
-    for (const QString &strokes : {written, data.strokes.value(counted.name)}) {
+    for (const QString &strokes : std::as_const(written)) {
         if (!strokes.isEmpty() && !options.contains(strokes.back()))
             options += strokes.back();
     }
+    // A 辶 inside a part (链: 钅 and 连) ends the character with its 捺.
+    if (road && !options.contains(QLatin1Char('n')))
+        options += QLatin1Char('n');
     return options;
 }
 
 void Splitter::addCoded(const QString &character, const Sequence &sequence, Shape shape, QVector<Split> *splits) const
 {
     if (sequence.size() >= 4) {
-        appendOnce(splits, Split{character, spelled(sequence), QChar()});
+        appendOnce(splits, Split{character, spelled(sequence), QChar(), {}});
         return;
     }
     // The data's layout first. Wubi counts a part with a dot or a stroke
@@ -248,11 +259,15 @@ void Splitter::addCoded(const QString &character, const Sequence &sequence, Shap
     static const QStringList kTops{QStringLiteral("𠂇"), QStringLiteral("龵"), QStringLiteral("羊")};
     if (kTops.contains(sequence.first().name))
         shapes.append(Shape::TopBottom);
+    // The table decides where the data's layout and Wubi's 字型 part (死 gqxb
+    // counts as top and bottom); the radicals are the same either way.
+    for (const Shape each : {Shape::LeftRight, Shape::TopBottom})
+        appendOnce(&shapes, each);
     for (const QChar stroke : lastStrokes(sequence, character)) {
         for (const Shape each : shapes) {
             const QChar key = identificationKey(stroke, each);
             if (!key.isNull())
-                appendOnce(splits, Split{character, sequence, key});
+                appendOnce(splits, Split{character, sequence, key, {}});
         }
     }
 }
@@ -265,13 +280,13 @@ QVector<Split> Splitter::candidates(const QString &character) const
     return splits;
 }
 
-QVector<Split> Splitter::candidates(const QString &character, bool splitting) const
+QVector<Split> Splitter::candidates(const QString &character, bool splitting, bool checkingStrokes) const
 {
     splitRadicals = splitting;
     QVector<Split> splits;
     const std::optional<Radical> itself = radicalNamed(character);
     if (itself && itself->name == character && keyNames().contains(character)) {
-        splits.append(Split{character, Sequence(4, *itself), QChar()});
+        splits.append(Split{character, Sequence(4, *itself), QChar(), {}});
         return splits;
     }
     // 成字字根: the radical's key, then its first, second and last strokes.
@@ -283,21 +298,63 @@ QVector<Split> Splitter::candidates(const QString &character, bool splitting) co
                 const QString conventional = conventionalLastStrokes(character);
                 sequence.append(strokeRadical(conventional.isEmpty() ? strokes.back() : conventional.front()));
             }
-            splits.append(Split{character, sequence, QChar()});
+            splits.append(Split{character, sequence, QChar(), {}});
         }
     }
 
-    QVector<std::pair<Sequence, Shape>> sequences;
+    // 书写顺序: the radicals cover every stroke once, those that keep the
+    // writing order best first.
+    struct Candidate
+    {
+        Sequence sequence;
+        Shape shape;
+        Cover cover;
+        QVector<int> sizes;
+    };
+    QVector<Candidate> found;
     for (const Layout &layout : data.decompositions.of(character)) {
-        for (const Sequence &sequence : expandLayout(layout, 0)) {
-            if (sequence.size() >= 2)
-                sequences.append({sequence, layout.shape});
+        QVector<Sequence> sequences;
+        for (const Sequence &expanded : expandLayout(layout, 0))
+            sequences += withMerges(expanded);
+        for (const Sequence &sequence : std::as_const(sequences)) {
+            if (sequence.size() < 2)
+                continue;
+            const Cover cover = checkingStrokes ? coverOf(character, sequence) : Cover::InOrder;
+            if (cover == Cover::None)
+                continue;
+            QVector<int> sizes;
+            for (const Radical &radical : sequence)
+                sizes.append(strokeCount(radical));
+            found.append({sequence, layout.shape, cover, sizes});
         }
     }
-    std::stable_sort(sequences.begin(), sequences.end(),
-        [](const auto &a, const auto &b) { return a.first.size() < b.first.size(); });
-    for (const auto &[sequence, shape] : sequences)
-        addCoded(character, sequence, shape, &splits);
+    // 取大优先: the fewest radicals, and of as many the one whose first
+    // radical is the largest, then the second …
+    std::stable_sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
+        if (a.sequence.size() != b.sequence.size())
+            return a.sequence.size() < b.sequence.size();
+        if (a.cover != b.cover)
+            return a.cover > b.cover;
+        return a.sizes > b.sizes;
+    });
+    for (const Candidate &candidate : std::as_const(found)) {
+        Sequence keyed;
+        QString omitted;
+        for (const Radical &radical : candidate.sequence) {
+            if (isOmitted(radical.name))
+                omitted += waysOf(radical.name).value(0);
+            else
+                keyed.append(radical);
+        }
+        if (keyed.size() < 2)
+            continue;
+        QVector<Split> coded;
+        addCoded(character, keyed, candidate.shape, &coded);
+        for (Split &split : coded) {
+            split.omitted = omitted;
+            appendOnce(&splits, split);
+        }
+    }
     return splits;
 }
 
