@@ -42,6 +42,7 @@ void TextSession::load(QString text, CodeTable table)
         }
         offset += length;
     }
+    m_way = ShortestWay(m_text, m_table);
     restart();
 }
 
@@ -55,6 +56,8 @@ void TextSession::restart()
     m_figures.total = m_total;
     m_timings.clear();
     moveTo(0);
+    m_figures.shortestKeys = m_way.keysFrom(m_pos);
+    m_figures.shortestCharacters = m_way.charactersFrom(m_pos);
 }
 
 void TextSession::resumeAt(int offset)
@@ -70,6 +73,8 @@ void TextSession::resumeAt(int offset)
         done += m_marks.at(i) == Mark::Pending ? 1 : 0;
     m_figures.done = done;
     moveTo(offset);
+    m_figures.shortestKeys = m_way.keysFrom(m_pos);
+    m_figures.shortestCharacters = m_way.charactersFrom(m_pos);
 }
 
 void TextSession::moveTo(int offset)
@@ -247,6 +252,8 @@ TextSession::Press TextSession::complete(int index, Answer answer)
     result.answer = answer;
     result.characters = characters;
     m_figures.characters += characters;
+    m_figures.wordCharacters += characters > 1 ? characters : 0;
+    m_figures.wrongCharacters += m_clean ? 0 : 1;
     m_figures.done += characters;
     moveTo(m_pos + candidate.length);
     return result;

@@ -2,6 +2,8 @@
 
 #include "library/codetable.h"
 #include "practice/practicesession.h"
+#include "practice/shortestway.h"
+#include "practice/textfigures.h"
 #include "record/recordtypes.h"
 
 #include <QHash>
@@ -39,23 +41,7 @@ public:
     };
 
     // The figures of this run (since the text was opened, restarted or resumed).
-    struct Figures
-    {
-        int characters = 0; // typed in this run
-        int done = 0;       // typed or passed, of total, from the start of the text
-        int total = 0;
-        int rightKeys = 0;
-        int wrongKeys = 0;
-        qint64 ms = 0; // timed keys only: idle spells and a lost focus do not count
-
-        double charactersPerMinute() const { return ms > 0 ? characters * 60000.0 / double(ms) : 0.0; }
-        // The share of keys that were right.
-        double accuracy() const
-        {
-            return rightKeys + wrongKeys > 0 ? double(rightKeys) / double(rightKeys + wrongKeys) : 0.0;
-        }
-        double percent() const { return total > 0 ? done * 100.0 / total : 0.0; }
-    };
+    using Figures = TextFigures;
 
     // How one character went, for the summary.
     struct Hard
@@ -101,6 +87,9 @@ public:
     Answer pass();
 
     const Figures &figures() const { return m_figures; }
+    // The way to type the text with the fewest keys, planned when it was loaded.
+    const ShortestWay &way() const { return m_way; }
+    const CodeTable &table() const { return m_table; }
     // Characters that took a wrong key in this run, in text order.
     QVector<Hard> wrongCharacters() const;
     // The slowest characters of this run by their average time, at most count.
@@ -124,6 +113,7 @@ private:
 
     QString m_text;
     CodeTable m_table;
+    ShortestWay m_way;
     QVector<Mark> m_marks;
     QString m_uncoded;
     int m_total = 0;
