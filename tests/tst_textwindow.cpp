@@ -22,6 +22,7 @@ private slots:
     void aTextIsTypedFromThePracticeWindow();
     void theViewMarksWhatWasTyped();
     void theViewScrollsWithTheTyping();
+    void theWayShowsUnderTheComingText();
     void theFiguresAlwaysShowWhole_data();
     void theFiguresAlwaysShowWhole();
     void aKeyDoesNotLayTheWindowOut();
@@ -90,6 +91,21 @@ bool holds(const QImage &image, const QRect &rect, const QColor &colour)
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             if (image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the rectangle holds a pixel near colour: the small letters of a
+// code are drawn smoothed, so few of their pixels are exactly the pen's.
+bool holdsNear(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= 40 && std::abs(pixel.green() - colour.green()) <= 40
+                && std::abs(pixel.blue() - colour.blue()) <= 40)
                 return true;
         }
     }
@@ -191,6 +207,45 @@ void tst_TextWindow::theViewScrollsWithTheTyping()
     QCOMPARE(view->firstLine(), 9);
     QVERIFY(view->characterRect(20).isValid());
     QVERIFY(!view->characterRect(0).isValid());
+}
+
+// 词提: the shortest way's codes under the text, coloured by their length,
+// planned anew from the place reached; nothing of it with the hint off.
+void tst_TextWindow::theWayShowsUnderTheComingText()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
+    QVERIFY(shownTextWindow(practice));
+    TextView *view = practice.window.textWindow()->view();
+    QVERIFY(view->isWayShown());
+    // 床 ysi, 前 ue and the space, the word 明月 jeee, 光 iqb.
+    QImage image = view->grab().toImage();
+    QVERIFY(holdsNear(image, view->wayRect(0), TextView::wayColour(3)));
+    QVERIFY(holdsNear(image, view->wayRect(1), TextView::wayColour(2)));
+    const QRect word = view->wayRect(2);
+    QVERIFY(holdsNear(image, word, TextView::wayColour(4)));
+    QVERIFY(!view->wayRect(3).isValid()); // inside the word
+    const QRect under明(view->characterRect(2).left(), word.top(), view->characterRect(2).width(), word.height());
+    QVERIFY(holdsNear(image, under明, TextView::wayColour(4)));
+
+    // 明 typed alone: the way goes on from 月, and nothing shows under what was typed.
+    type(practice, QStringLiteral("ysiue_je_"));
+    QCOMPARE(practice.controller.text()->place(), 3);
+    image = view->grab().toImage();
+    QVERIFY(!view->wayRect(0).isValid());
+    QVERIFY(view->wayRect(3).isValid());
+    QVERIFY(holdsNear(image, view->wayRect(3), TextView::wayColour(4)));
+    QVERIFY(!holdsNear(image, under明, TextView::wayColour(4)));
+
+    practice.hintSwitch->click();
+    QVERIFY(!view->isWayShown());
+    image = view->grab().toImage();
+    // The lines below the one typed hold no code; the highlight may be as blue as two keys.
+    const QRect below(0, view->characterRect(3).bottom() + 1, image.width(), image.height());
+    QCOMPARE(view->characterRect(8).top(), below.top());
+    for (int keys = 1; keys <= 4; ++keys)
+        QVERIFY(!holdsNear(image, below, TextView::wayColour(keys)));
 }
 
 void tst_TextWindow::theFiguresAlwaysShowWhole_data()

@@ -17,6 +17,7 @@
 #include "practice/wrongkeymark.h"
 #include "settings/appinfo.h"
 #include "sound/soundeffects.h"
+#include "texts/textwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -342,6 +343,8 @@ void MainWindow::showSplit()
 void MainWindow::switchHint(bool shown)
 {
     m_controller->setHintShown(shown);
+    if (m_textWindow)
+        m_textWindow->showWay(m_controller->hintShows());
     showHint();
     showSplit();
     highlightOnMap();

@@ -48,8 +48,10 @@ void MainWindow::showTextPlace()
     const TextSession *text = m_controller->text();
     if (!text)
         return;
-    if (m_textWindow)
+    if (m_textWindow) {
+        m_textWindow->showWay(m_controller->hintShows());
         m_textWindow->follow();
+    }
     const TextSession::Figures &figures = text->figures();
     m_form->itemCount->setText(PracticeTexts::itemCount(figures.total, true));
     m_form->position->setText(PracticeTexts::position(std::min(figures.done + 1, figures.total), true));

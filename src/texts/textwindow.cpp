@@ -75,6 +75,11 @@ void TextWindow::follow()
     showFigures(session ? PracticeTexts::textFigures(session->figures()) : QString());
 }
 
+void TextWindow::showWay(bool shown)
+{
+    form->view->setWayShown(shown);
+}
+
 // The figures change at every key. While they fit their label, it keeps the
 // size the layout gave it, fixed: a fixed size does not make the window lay
 // itself out anew at each setText() (QWidget::updateGeometry). Figures wider

@@ -25,6 +25,8 @@ public:
     void showText(const QString &name, const TextSession *session);
     // The session moved on: the view and the figures follow.
     void follow();
+    // 词提: the shortest way's codes under the coming text, while the hint is on.
+    void showWay(bool shown);
 
     TextView *view() const;
     QLabel *figures() const;
