@@ -189,15 +189,23 @@ void tst_PracticeText::theSummaryNamesTheFigures()
     figures.total = 30;
     figures.rightKeys = 90;
     figures.wrongKeys = 10;
+    figures.wordCharacters = 12;
+    figures.wrongCharacters = 1;
+    figures.shortestKeys = 70;
+    figures.shortestCharacters = 30;
     figures.ms = 65000;
     const QString summary = PracticeTexts::textSummary(
         kText, figures, {{QStringLiteral("疑"), QStringLiteral("常用字/疑"), 2400}},
         {{QStringLiteral("疑"), QStringLiteral("常用字/疑"), 2400}, {QStringLiteral("霜"), QString(), 1260}});
-    for (const char *part : {"《静夜思》", "28 字/分", "正确率：90.0%", "1:05", "30 个字", "按错过键的字：疑",
-                             "疑 2.4 秒，霜 1.3 秒"}) {
+    for (const char *part : {"《静夜思》", "28 字/分", "击键：1.54 键/秒", "码长：3.33（理论码长 2.33）", "键准：90.0%",
+                             "错字：1  打词率：40%", "1:05", "30 个字", "按错过键的字：疑", "疑 2.4 秒，霜 1.3 秒"}) {
         QVERIFY2(summary.contains(QString::fromUtf8(part)), qPrintable(summary + " lacks " + part));
     }
-    QVERIFY(PracticeTexts::textFigures(figures).contains(QStringLiteral("进度 30/30")));
+    const QString live = PracticeTexts::textFigures(figures) + PracticeTexts::textCounts(figures);
+    for (const char *part : {"速度 28 字/分", "击键 1.54", "码长 3.33（理论 2.33）", "键准 90.0%", "错字 1", "打词率 40%",
+                             "用时 1:05", "进度 30/30"}) {
+        QVERIFY2(live.contains(QString::fromUtf8(part)), qPrintable(live + " lacks " + part));
+    }
     QCOMPARE(PracticeTexts::duration(3725000), QStringLiteral("1:02:05"));
 }
 

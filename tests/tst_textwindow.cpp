@@ -157,11 +157,11 @@ void tst_TextWindow::aTextIsTypedFromThePracticeWindow()
     // The code field keeps the keyboard.
     QVERIFY(practice.codeField->hasFocus());
     QVERIFY(practice.hint->text().contains(QStringLiteral("ysi")));
-    QVERIFY(window->figures()->text().contains(QStringLiteral("进度 0/10")));
+    QVERIFY(window->counts()->text().contains(QStringLiteral("进度 0/10")));
 
     practice.type(QStringLiteral("ysi"));
     QVERIFY(practice.hint->text().contains(QStringLiteral("ueju")));
-    QVERIFY2(window->figures()->text().contains(QStringLiteral("进度 1/10")), qPrintable(window->figures()->text()));
+    QVERIFY2(window->counts()->text().contains(QStringLiteral("进度 1/10")), qPrintable(window->counts()->text()));
     QCOMPARE(practice.position->text(), QStringLiteral("当前字词:第2个"));
 
     // Another set closes the window.
@@ -274,9 +274,11 @@ void tst_TextWindow::theFiguresAlwaysShowWhole()
     for (const QString &keys : {QStringLiteral("ue_"), QStringLiteral("jeg"), QStringLiteral("x")}) {
         type(practice, keys);
         QCoreApplication::processEvents();
-        QVERIFY2(figures->contentsRect().width() >= figures->fontMetrics().horizontalAdvance(figures->text()),
-                 qPrintable(QStringLiteral("%1 px for %2").arg(figures->width()).arg(figures->text())));
-        QVERIFY(figures->height() >= figures->sizeHint().height());
+        for (QLabel *label : {figures, window->counts()}) {
+            QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(QStringLiteral("%1 px for %2").arg(label->width()).arg(label->text())));
+            QVERIFY(label->height() >= label->sizeHint().height());
+        }
     }
 }
 

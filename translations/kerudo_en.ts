@@ -522,20 +522,12 @@ This session will not be recorded.</translation>
         <translation>Nothing to type</translation>
     </message>
     <message>
-        <source>速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5</source>
-        <translation>Speed %1 chars/min  Accuracy %2%  Time %3  Done %4/%5</translation>
-    </message>
-    <message>
         <source>《%1》打完了。</source>
         <translation>“%1” is done.</translation>
     </message>
     <message>
         <source>速度：%1 字/分</source>
         <translation>Speed: %1 chars/min</translation>
-    </message>
-    <message>
-        <source>正确率：%1%</source>
-        <translation>Accuracy: %1%</translation>
     </message>
     <message>
         <source>用时：%1，%2 个字</source>
@@ -564,6 +556,30 @@ This session will not be recorded.</translation>
     <message>
         <source>今日复习已完成，明天再来</source>
         <translation>Today's review is done. See you tomorrow</translation>
+    </message>
+    <message>
+        <source>速度 %1 字/分  击键 %2  码长 %3（理论 %4）</source>
+        <translation>Speed %1 chars/min  %2 keys/s  Code %3 (fewest %4)</translation>
+    </message>
+    <message>
+        <source>键准 %1%  错字 %2  打词率 %3%  用时 %4  进度 %5/%6</source>
+        <translation>Keys right %1%  Wrong %2  As words %3%  Time %4  Done %5/%6</translation>
+    </message>
+    <message>
+        <source>击键：%1 键/秒</source>
+        <translation>Keys: %1 a second</translation>
+    </message>
+    <message>
+        <source>码长：%1（理论码长 %2）</source>
+        <translation>Code length: %1 (fewest possible %2)</translation>
+    </message>
+    <message>
+        <source>键准：%1%</source>
+        <translation>Key accuracy: %1%</translation>
+    </message>
+    <message>
+        <source>错字：%1  打词率：%2%</source>
+        <translation>Wrong characters: %1  Typed as words: %2%</translation>
     </message>
 </context>
 <context>

@@ -522,20 +522,12 @@
         <translation>沒有可以輸入的字</translation>
     </message>
     <message>
-        <source>速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5</source>
-        <translation>速度 %1 字/分  正確率 %2%  用時 %3  進度 %4/%5</translation>
-    </message>
-    <message>
         <source>《%1》打完了。</source>
         <translation>《%1》打完了。</translation>
     </message>
     <message>
         <source>速度：%1 字/分</source>
         <translation>速度：%1 字/分</translation>
-    </message>
-    <message>
-        <source>正确率：%1%</source>
-        <translation>正確率：%1%</translation>
     </message>
     <message>
         <source>用时：%1，%2 个字</source>
@@ -564,6 +556,30 @@
     <message>
         <source>今日复习已完成，明天再来</source>
         <translation>今日複習已完成，明天再來</translation>
+    </message>
+    <message>
+        <source>速度 %1 字/分  击键 %2  码长 %3（理论 %4）</source>
+        <translation>速度 %1 字/分  擊鍵 %2  碼長 %3（理論 %4）</translation>
+    </message>
+    <message>
+        <source>键准 %1%  错字 %2  打词率 %3%  用时 %4  进度 %5/%6</source>
+        <translation>鍵準 %1%  錯字 %2  打詞率 %3%  用時 %4  進度 %5/%6</translation>
+    </message>
+    <message>
+        <source>击键：%1 键/秒</source>
+        <translation>擊鍵：%1 鍵/秒</translation>
+    </message>
+    <message>
+        <source>码长：%1（理论码长 %2）</source>
+        <translation>碼長：%1（理論碼長 %2）</translation>
+    </message>
+    <message>
+        <source>键准：%1%</source>
+        <translation>鍵準：%1%</translation>
+    </message>
+    <message>
+        <source>错字：%1  打词率：%2%</source>
+        <translation>錯字：%1  打詞率：%2%</translation>
     </message>
 </context>
 <context>

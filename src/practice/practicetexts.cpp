@@ -137,9 +137,19 @@ QString duration(qint64 ms)
 
 QString textFigures(const TextSession::Figures &figures)
 {
-    return tr("速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5")
+    return tr("速度 %1 字/分  击键 %2  码长 %3（理论 %4）")
         .arg(qRound(figures.charactersPerMinute()))
+        .arg(figures.keysPerSecond(), 0, 'f', 2)
+        .arg(figures.codeLength(), 0, 'f', 2)
+        .arg(figures.shortestCodeLength(), 0, 'f', 2);
+}
+
+QString textCounts(const TextSession::Figures &figures)
+{
+    return tr("键准 %1%  错字 %2  打词率 %3%  用时 %4  进度 %5/%6")
         .arg(figures.accuracy() * 100.0, 0, 'f', 1)
+        .arg(figures.wrongCharacters)
+        .arg(qRound(figures.wordShare() * 100.0))
         .arg(duration(figures.ms))
         .arg(figures.done)
         .arg(figures.total);
@@ -152,7 +162,10 @@ QString textSummary(const QString &text, const TextSession::Figures &figures,
     QStringList lines;
     lines << tr("《%1》打完了。").arg(name);
     lines << tr("速度：%1 字/分").arg(qRound(figures.charactersPerMinute()));
-    lines << tr("正确率：%1%").arg(figures.accuracy() * 100.0, 0, 'f', 1);
+    lines << tr("击键：%1 键/秒").arg(figures.keysPerSecond(), 0, 'f', 2);
+    lines << tr("码长：%1（理论码长 %2）").arg(figures.codeLength(), 0, 'f', 2).arg(figures.shortestCodeLength(), 0, 'f', 2);
+    lines << tr("键准：%1%").arg(figures.accuracy() * 100.0, 0, 'f', 1);
+    lines << tr("错字：%1  打词率：%2%").arg(figures.wrongCharacters).arg(qRound(figures.wordShare() * 100.0));
     lines << tr("用时：%1，%2 个字").arg(duration(figures.ms)).arg(figures.characters);
     QStringList wrongOnes;
     for (const TextSession::Hard &hard : wrong)

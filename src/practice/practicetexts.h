@@ -45,8 +45,10 @@ QString textProblems(const QString &file, const QVector<CharacterSet::Problem> &
 // The characters the library has no code for, passed over.
 QString uncodedCharacters(const QString &characters);
 QString nothingToType();
-// The live figures under the text: speed, accuracy, time, how far through.
+// The live figures under the text: 速度, 击键, 码长 against 理论码长.
 QString textFigures(const TextSession::Figures &figures);
+// The second line of them: 键准, 错字, 打词率, time and how far.
+QString textCounts(const TextSession::Figures &figures);
 // "1:05"; "1:02:05" past an hour.
 QString duration(qint64 ms);
 // How many of the slowest characters the summary names.

@@ -17,6 +17,7 @@ struct TextWindowForm
     DialogForm frame;
     TextView *view = nullptr;
     QLabel *labFigures = nullptr;
+    QLabel *labCounts = nullptr;
 
     void setupUi(TextWindow *window)
     {
@@ -30,6 +31,10 @@ struct TextWindowForm
         labFigures->setObjectName(QStringLiteral("labTextFigures"));
         labFigures->setTextFormat(Qt::PlainText);
         layout->addWidget(labFigures);
+        labCounts = new QLabel(frame.groupBox);
+        labCounts->setObjectName(QStringLiteral("labTextCounts"));
+        labCounts->setTextFormat(Qt::PlainText);
+        layout->addWidget(labCounts);
     }
 };
 
@@ -44,7 +49,7 @@ TextWindow::TextWindow(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    Skin::fillBackgrounds({form->view, form->labFigures});
+    Skin::fillBackgrounds({form->view, form->labFigures, form->labCounts});
 }
 
 TextWindow::~TextWindow() = default;
@@ -57,6 +62,11 @@ TextView *TextWindow::view() const
 QLabel *TextWindow::figures() const
 {
     return form->labFigures;
+}
+
+QLabel *TextWindow::counts() const
+{
+    return form->labCounts;
 }
 
 void TextWindow::showText(const QString &name, const TextSession *shown)
@@ -72,7 +82,8 @@ void TextWindow::showText(const QString &name, const TextSession *shown)
 void TextWindow::follow()
 {
     form->view->follow();
-    showFigures(session ? PracticeTexts::textFigures(session->figures()) : QString());
+    showFigures(form->labFigures, session ? PracticeTexts::textFigures(session->figures()) : QString());
+    showFigures(form->labCounts, session ? PracticeTexts::textCounts(session->figures()) : QString());
 }
 
 void TextWindow::showWay(bool shown)
@@ -84,9 +95,8 @@ void TextWindow::showWay(bool shown)
 // size the layout gave it, fixed: a fixed size does not make the window lay
 // itself out anew at each setText() (QWidget::updateGeometry). Figures wider
 // than the label free it, and the window makes room for them as before.
-void TextWindow::showFigures(const QString &figures)
+void TextWindow::showFigures(QLabel *label, const QString &figures)
 {
-    QLabel *label = form->labFigures;
     const bool fixed = label->minimumSize() == label->maximumSize();
     const bool fits = label->fontMetrics().horizontalAdvance(figures) <= label->contentsRect().width();
     if (fixed && !fits)
@@ -98,8 +108,10 @@ void TextWindow::showFigures(const QString &figures)
 
 void TextWindow::freeFigures()
 {
-    form->labFigures->setMinimumSize(0, 0);
-    form->labFigures->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (QLabel *label : {form->labFigures, form->labCounts}) {
+        label->setMinimumSize(0, 0);
+        label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void TextWindow::resizeEvent(QResizeEvent *event)
@@ -113,7 +125,7 @@ void TextWindow::changeEvent(QEvent *event)
 {
     FramelessDialog::changeEvent(event);
     if (event->type() == QEvent::StyleChange && form)
-        Skin::fillBackgrounds({form->view, form->labFigures});
+        Skin::fillBackgrounds({form->view, form->labFigures, form->labCounts});
     if (event->type() != QEvent::LanguageChange)
         return;
     form->frame.retranslate(this);

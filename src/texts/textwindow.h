@@ -30,13 +30,14 @@ public:
 
     TextView *view() const;
     QLabel *figures() const;
+    QLabel *counts() const;
 
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showFigures(const QString &figures);
+    void showFigures(QLabel *label, const QString &figures);
     // Lets the layout size the figures' label again.
     void freeFigures();
 
