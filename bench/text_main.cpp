@@ -141,6 +141,8 @@ int main(int argc, char *argv[])
     writeLibrary(place.libraryRoot());
     Settings settings;
     settings.progress.practisedSet = kSmallSet;
+    // The whole text, not cut into segments: its keys end in no summary.
+    settings.texts.segmentLength = 0;
     MainWindow window(LibraryCatalogue::single(place.libraryRoot()), settings);
     BenchWorkplace::showAndSettle(window);
     PracticeController &controller = window.controller();

@@ -22,5 +22,6 @@ set_tests_properties(tst_languagefit_200 PROPERTIES
 kerudo_add_test(tst_textsession tst_textsession.cpp)
 kerudo_add_test(tst_shortestway tst_shortestway.cpp)
 kerudo_add_test(tst_textfigures tst_textfigures.cpp)
+kerudo_add_test(tst_textsegments tst_textsegments.cpp)
 kerudo_add_test(tst_practicetext tst_practicetext.cpp)
 kerudo_add_test(tst_textwindow tst_textwindow.cpp)

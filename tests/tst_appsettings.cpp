@@ -435,6 +435,7 @@ void tst_AppSettings::textPracticeIsRemembered_data()
     // A value out of its range keeps the default, the others stand.
     QTest::newRow("out of range")
         << QByteArray("[Texts]\nFormat=1\nSegmentLength=3\nGoalSpeed=-5\nGoalAccuracy=150\n") << 100 << 0 << 0;
+    QTest::newRow("the whole text") << QByteArray("[Texts]\nFormat=1\nSegmentLength=0\n") << 0 << 0 << 0;
     QTest::newRow("not numbers") << QByteArray("[Texts]\nSegmentLength=long\nGoalSpeed=60\n") << 100 << 60 << 0;
 }
 

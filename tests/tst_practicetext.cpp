@@ -25,6 +25,9 @@ private slots:
     void savedProgressResumesAtThePlace_data();
     void savedProgressResumesAtThePlace();
     void aTextCanBeRestarted();
+    void aSegmentIsTypedAgainUntilItsGoal_data();
+    void aSegmentIsTypedAgainUntilItsGoal();
+    void segmentsAreRetypedSkippedSavedAndCutAnew();
     void theHardCharactersArePractisedAsASet();
     void aTextsSlowestCharacterLeadsTheWeakEntries();
     void theSplitShowsAndBlamesInAText_data();
@@ -252,6 +255,95 @@ void tst_PracticeText::aTextCanBeRestarted()
     controller->shuffle();
     QCOMPARE(controller->text()->place(), 0);
     QCOMPARE(controller->text()->figures().characters, 0);
+}
+
+void tst_PracticeText::aSegmentIsTypedAgainUntilItsGoal_data()
+{
+    QTest::addColumn<int>("goalSpeed");
+    QTest::addColumn<int>("goalAccuracy");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("met");
+    // The first segment, 床前明月光 in 13 keys of 500 ms: 46 字/分.
+    QTest::newRow("no goal") << 0 << 0 << QStringLiteral("yxsiue_jeeeiqb") << true;
+    QTest::newRow("键准 missed") << 0 << 100 << QStringLiteral("yxsiue_jeeeiqb") << false;
+    QTest::newRow("键准 met") << 0 << 100 << QStringLiteral("ysiue_jeeeiqb") << true;
+    QTest::newRow("速度 missed") << 60 << 0 << QStringLiteral("ysiue_jeeeiqb") << false;
+    QTest::newRow("both met") << 45 << 90 << QStringLiteral("ysiue_jeeeiqb") << true;
+}
+
+void tst_PracticeText::aSegmentIsTypedAgainUntilItsGoal()
+{
+    QFETCH(int, goalSpeed);
+    QFETCH(int, goalAccuracy);
+    QFETCH(QString, keys);
+    QFETCH(bool, met);
+    Fixture fixture;
+    addLibrary(fixture);
+    Settings settings;
+    settings.texts.segmentLength = 6;
+    settings.texts.goalSpeed = goalSpeed;
+    settings.texts.goalAccuracy = goalAccuracy;
+    const auto controller = typing(fixture, settings);
+    QCOMPARE(controller->textSegmentCount(), 2);
+    QCOMPARE(controller->text()->text(), QStringLiteral("床前明月光，\n"));
+    QSignalSpy finished(controller.get(), &PracticeController::textFinished);
+    type(*controller, keys);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(controller->textResultLine().startsWith(QStringLiteral("第1段 速度")));
+    QCOMPARE(controller->isTextGoalMet(), met);
+    controller->goOnAfterSegment();
+    QCOMPARE(controller->textSegment(), met ? 1 : 0);
+    QCOMPARE(controller->textAttempts(), met ? 1 : 2);
+    QCOMPARE(controller->text()->place(), 0);
+    QVERIFY(!controller->text()->isFinished());
+    // Each attempt is a run of its own in the record.
+    QCOMPARE(RecordStatistics(*controller->record()).textRuns(controller->libraryName()).size(), 1);
+}
+
+void tst_PracticeText::segmentsAreRetypedSkippedSavedAndCutAnew()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    Settings settings;
+    settings.texts.segmentLength = 6;
+    auto controller = typing(fixture, settings);
+    QSignalSpy changed(controller.get(), &PracticeController::textSegmentChanged);
+    type(*controller, QStringLiteral("ysi"));
+    // 重打: the segment from its start, an attempt more.
+    controller->restartSegment();
+    QCOMPARE(controller->text()->place(), 0);
+    QCOMPARE(controller->textAttempts(), 2);
+    QCOMPARE(changed.count(), 0);
+    // F4: the next segment, its first attempt.
+    controller->nextSegment();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(controller->textSegment(), 1);
+    QCOMPARE(controller->textAttempts(), 1);
+    QCOMPARE(controller->text()->text(), QStringLiteral("疑是地上霜。\n"));
+    type(*controller, QStringLiteral("xtdh"));
+    // Saved progress is the place in the whole text: 是, after 疑 (offset 8).
+    QVERIFY(controller->saveProgress());
+    QCOMPARE(controller->settings().progress.savedPosition, 8);
+    controller = typing(fixture, controller->settings(), ProgramSets::savedProgress);
+    QCOMPARE(controller->textSegment(), 1);
+    QCOMPARE(controller->text()->character(), QStringLiteral("是"));
+    // Cut anew, the text goes on at the same place; the length is remembered.
+    TextPracticeSettings whole = controller->settings().texts;
+    whole.segmentLength = 0;
+    controller->setTextPractice(whole);
+    QCOMPARE(controller->textSegmentCount(), 1);
+    QCOMPARE(controller->text()->place(), 8);
+    QCOMPARE(controller->settings().texts.segmentLength, 0);
+    // After the last segment F4 goes back to the first.
+    whole.segmentLength = 6;
+    controller->setTextPractice(whole);
+    controller->nextSegment();
+    QCOMPARE(controller->textSegment(), 0);
+    // 乱序 starts the text again from its first segment.
+    controller->nextSegment();
+    controller->shuffle();
+    QCOMPARE(controller->textSegment(), 0);
+    QCOMPARE(controller->text()->place(), 0);
 }
 
 void tst_PracticeText::theHardCharactersArePractisedAsASet()

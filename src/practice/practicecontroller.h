@@ -116,6 +116,23 @@ public:
     void shuffle();
     // False when the settings could not be written.
     bool saveProgress();
+    // A text in segments: 重打 (F3) types the segment again, an attempt
+    // more; nextSegment (F4) goes on to the next one. After the summary of
+    // a finished segment, goOnAfterSegment types it again while the goal is
+    // missed, else goes on to the next (the last stays finished).
+    void restartSegment();
+    void nextSegment();
+    void goOnAfterSegment();
+    // How long a segment is and its goal; a text open is cut anew at its place.
+    void setTextPractice(const TextPracticeSettings &texts);
+    int textSegment() const;
+    int textSegmentCount() const;
+    int textAttempts() const;
+    bool isLastTextSegment() const;
+    // Whether the finished segment's run met the goal.
+    bool isTextGoalMet() const;
+    // The result line of the last finished segment; empty before one.
+    const QString &textResultLine() const { return m_textResultLine; }
     void setHintShown(bool shown);
     void setSoundOn(bool on);
     void setSkin(const QString &skin);
@@ -146,6 +163,8 @@ signals:
     // The last character of the text was typed; the run's figures are in
     // the record, and text() still says how it went.
     void textFinished();
+    // Another segment of the text is being typed, or the text was cut anew.
+    void textSegmentChanged();
     // Lines of a character set that cannot be practised, told once a run.
     void setProblems(const QString &message);
     // Another library is in force: a new list of sets.
@@ -211,4 +230,5 @@ private:
     bool m_writeFailing = false;
     bool m_writeFailureTold = false;
     std::unique_ptr<TextPractice> m_text;
+    QString m_textResultLine;
 };

@@ -194,8 +194,10 @@ int boundedValue(QSettings &file, const QString &key, int lowest, int highest, i
 void readTextPractice(QSettings &file, TextPracticeSettings &texts)
 {
     file.beginGroup(kTextsGroup);
-    texts.segmentLength = boundedValue(file, QStringLiteral("SegmentLength"), TextPracticeSettings::shortestSegment,
-                                       TextPracticeSettings::longestSegment, TextPracticeSettings::defaultSegmentLength);
+    texts.segmentLength = boundedValue(file, QStringLiteral("SegmentLength"), 0, TextPracticeSettings::longestSegment,
+                                       TextPracticeSettings::defaultSegmentLength);
+    if (texts.segmentLength > 0 && texts.segmentLength < TextPracticeSettings::shortestSegment)
+        texts.segmentLength = TextPracticeSettings::defaultSegmentLength;
     texts.goalSpeed = boundedValue(file, QStringLiteral("GoalSpeed"), 0, 1000, 0);
     texts.goalAccuracy = boundedValue(file, QStringLiteral("GoalAccuracy"), 0, 100, 0);
     file.endGroup();

@@ -33,7 +33,7 @@ struct TextPracticeSettings
     static constexpr int shortestSegment = 10;
     static constexpr int longestSegment = 100000;
 
-    int segmentLength = defaultSegmentLength; // SegmentLength: characters a segment
+    int segmentLength = defaultSegmentLength; // SegmentLength: characters a segment; 0 the whole text
     // GoalSpeed (字/分) and GoalAccuracy (键准, %): a segment is typed again
     // until both are met; 0 sets no goal.
     int goalSpeed = 0;
