@@ -2,11 +2,16 @@
 #include "modaldriver.h"
 #include "practicewindow.h"
 #include "library/programsets.h"
+#include "texts/segmentbar.h"
 #include "texts/textlayout.h"
 #include "texts/textview.h"
 #include "texts/textwindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -28,6 +33,7 @@ private slots:
     void aKeyDoesNotLayTheWindowOut();
     void theSummaryOffersTheHardCharacters_data();
     void theSummaryOffersTheHardCharacters();
+    void segmentsAreTypedWithTheirKeys();
 };
 
 namespace {
@@ -327,6 +333,54 @@ void tst_TextWindow::theSummaryOffersTheHardCharacters()
         QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(message));
     QFETCH(QString, chosen);
     QTRY_COMPARE(practice.controller.chosenSet(), chosen);
+}
+
+// A text in segments of six: the summary of the first with its result
+// line, then the second by itself; F3 types it again, F4 goes back to the
+// first, Ctrl+C copies the result line, and the length set in the window
+// is remembered.
+void tst_TextWindow::segmentsAreTypedWithTheirKeys()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    Settings settings = choosing(kText);
+    settings.texts.segmentLength = 6;
+    PracticeWindow practice(fixture.libraryRoot(), settings);
+    TextWindow *window = shownTextWindow(practice);
+    QVERIFY(window);
+    SegmentBar *bar = window->segmentBar();
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 1/2 段，第 1 遍"));
+    QVERIFY(!bar->copyButton()->isEnabled());
+    ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
+    type(practice, QStringLiteral("ysiue_jeeeiqb"));
+    QTRY_COMPARE(driver.sightings.size(), 1);
+    const QString message = driver.sightings.first().message;
+    QVERIFY2(message.contains(QStringLiteral("第 1/2 段，第 1 遍")) && message.contains(QStringLiteral("第1段 速度"))
+                 && message.contains(QStringLiteral(" Kerudo")),
+             qPrintable(message));
+    // Goes on by itself with the next segment, laid out anew.
+    QTRY_COMPARE(practice.controller.textSegment(), 1);
+    QCOMPARE(practice.controller.text()->character(), QStringLiteral("疑"));
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 2/2 段，第 1 遍"));
+
+    practice.codeField->setFocus();
+    QGuiApplication::clipboard()->clear();
+    practice.press(Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), practice.controller.textResultLine());
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("第1段 ")));
+
+    type(practice, QStringLiteral("xtdh"));
+    practice.press(Qt::Key_F3, QString());
+    QCOMPARE(practice.controller.text()->place(), 0);
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 2/2 段，第 2 遍"));
+    practice.press(Qt::Key_F4, QString());
+    QCOMPARE(practice.controller.textSegment(), 0);
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 1/2 段，第 1 遍"));
+
+    bar->lengthBox()->setValue(0);
+    QCOMPARE(practice.controller.textSegmentCount(), 1);
+    QCOMPARE(practice.settings().texts.segmentLength, 0);
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 1/1 段，第 1 遍"));
 }
 
 QTEST_MAIN(tst_TextWindow)

@@ -581,6 +581,26 @@ This session will not be recorded.</translation>
         <source>错字：%1  打词率：%2%</source>
         <translation>Wrong characters: %1  Typed as words: %2%</translation>
     </message>
+    <message>
+        <source>第 %1/%2 段，第 %3 遍</source>
+        <translation>Segment %1/%2, attempt %3</translation>
+    </message>
+    <message>
+        <source>未达到目标（速度 %1 字/分，键准 %2%），再打一遍。</source>
+        <translation>Goal not met (%1 chars/min, %2% keys right): once more.</translation>
+    </message>
+    <message>
+        <source>达到目标。</source>
+        <translation>Goal met.</translation>
+    </message>
+    <message>
+        <source>接着打下一段。</source>
+        <translation>On to the next segment.</translation>
+    </message>
+    <message>
+        <source>成绩（Ctrl+C 复制）：</source>
+        <translation>Result (Ctrl+C copies it):</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -716,6 +736,65 @@ This session will not be recorded.</translation>
     <message>
         <source>练习记录无法读取。</source>
         <translation>The practice record cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentBar</name>
+    <message>
+        <source>第 %1/%2 段，第 %3 遍</source>
+        <translation>Segment %1/%2, attempt %3</translation>
+    </message>
+    <message>
+        <source>重打 (F3)</source>
+        <translation>Again (F3)</translation>
+    </message>
+    <message>
+        <source>下一段 (F4)</source>
+        <translation>Next segment (F4)</translation>
+    </message>
+    <message>
+        <source>复制成绩</source>
+        <translation>Copy result</translation>
+    </message>
+    <message>
+        <source>复制这一段的成绩 (Ctrl+C)</source>
+        <translation>Copy this segment's result line (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>每段字数</source>
+        <translation>Characters a segment</translation>
+    </message>
+    <message>
+        <source>不分段</source>
+        <translation>whole text</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source> 字/分</source>
+        <translation> chars/min</translation>
+    </message>
+    <message>
+        <source>速度不限</source>
+        <translation>any speed</translation>
+    </message>
+    <message>
+        <source>键准 </source>
+        <translation>keys right </translation>
+    </message>
+    <message>
+        <source>键准不限</source>
+        <translation>any accuracy</translation>
+    </message>
+    <message>
+        <source>目标速度</source>
+        <translation>Goal speed</translation>
+    </message>
+    <message>
+        <source>目标键准</source>
+        <translation>Goal key accuracy</translation>
     </message>
 </context>
 <context>

@@ -581,6 +581,26 @@
         <source>错字：%1  打词率：%2%</source>
         <translation>錯字：%1  打詞率：%2%</translation>
     </message>
+    <message>
+        <source>第 %1/%2 段，第 %3 遍</source>
+        <translation>第 %1/%2 段，第 %3 遍</translation>
+    </message>
+    <message>
+        <source>未达到目标（速度 %1 字/分，键准 %2%），再打一遍。</source>
+        <translation>未達到目標（速度 %1 字/分，鍵準 %2%），再打一遍。</translation>
+    </message>
+    <message>
+        <source>达到目标。</source>
+        <translation>達到目標。</translation>
+    </message>
+    <message>
+        <source>接着打下一段。</source>
+        <translation>接著打下一段。</translation>
+    </message>
+    <message>
+        <source>成绩（Ctrl+C 复制）：</source>
+        <translation>成績（Ctrl+C 複製）：</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -716,6 +736,65 @@
     <message>
         <source>练习记录无法读取。</source>
         <translation>練習記錄無法讀取。</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentBar</name>
+    <message>
+        <source>第 %1/%2 段，第 %3 遍</source>
+        <translation>第 %1/%2 段，第 %3 遍</translation>
+    </message>
+    <message>
+        <source>重打 (F3)</source>
+        <translation>重打 (F3)</translation>
+    </message>
+    <message>
+        <source>下一段 (F4)</source>
+        <translation>下一段 (F4)</translation>
+    </message>
+    <message>
+        <source>复制成绩</source>
+        <translation>複製成績</translation>
+    </message>
+    <message>
+        <source>复制这一段的成绩 (Ctrl+C)</source>
+        <translation>複製這一段的成績 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>每段字数</source>
+        <translation>每段字數</translation>
+    </message>
+    <message>
+        <source>不分段</source>
+        <translation>不分段</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source> 字/分</source>
+        <translation> 字/分</translation>
+    </message>
+    <message>
+        <source>速度不限</source>
+        <translation>速度不限</translation>
+    </message>
+    <message>
+        <source>键准 </source>
+        <translation>鍵準 </translation>
+    </message>
+    <message>
+        <source>键准不限</source>
+        <translation>鍵準不限</translation>
+    </message>
+    <message>
+        <source>目标速度</source>
+        <translation>目標速度</translation>
+    </message>
+    <message>
+        <source>目标键准</source>
+        <translation>目標鍵準</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,7 @@ void MainWindow::connectController()
     connect(m_controller, &PracticeController::entryDone, this, &MainWindow::soundEntryDone);
     connect(m_controller, &PracticeController::libraryEntered, this, &MainWindow::showLibrary);
     connect(m_controller, &PracticeController::textProgressed, this, &MainWindow::followText);
+    connect(m_controller, &PracticeController::textSegmentChanged, this, &MainWindow::showTextSegment);
     // Told once the key that ended the text is over.
     connect(m_controller, &PracticeController::textFinished, this, &MainWindow::tellTextSummary,
             Qt::QueuedConnection);
@@ -430,6 +431,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // Tab and Shift+Tab move the focus, as in any window.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;
+        if (textKeyPressed(*key))
+            return true;
         if (const std::optional<QString> answer = answerOfKey(key->text()))
             m_controller->answer(*answer);
         // Every other key ends here: the field shows nothing typed, and

@@ -16,6 +16,7 @@ struct MainWindowForm;
 class PracticeController;
 class QAction;
 class QContextMenuEvent;
+class QKeyEvent;
 class RadicalMapWindow;
 class SoundEffects;
 class StatisticsWindow;
@@ -90,6 +91,7 @@ private slots:
     void refreshMapStatistics();
     void followText();
     void tellTextSummary();
+    void showTextSegment();
 
 private:
     void setUpTitleBar();
@@ -116,6 +118,9 @@ private:
     void showTextPlace();
     void openTextWindow();
     void closeTextWindow();
+    // F3, F4 and Ctrl+C while a text is typed; false for any other key.
+    bool textKeyPressed(const QKeyEvent &key);
+    void copyTextResult();
     void openMenu(const QPoint &where);
     // The map and the statistics follow the library, the item and the record.
     void showLibraryInCompanions();

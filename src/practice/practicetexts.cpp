@@ -178,6 +178,22 @@ QString textSummary(const QString &text, const TextSession::Figures &figures,
     return lines.join(QLatin1Char('\n'));
 }
 
+QString segmentSummary(int segment, int count, int attempts, const TextPracticeSettings &goal, bool met,
+                       const QString &resultLine)
+{
+    QStringList lines;
+    lines << tr("第 %1/%2 段，第 %3 遍").arg(segment + 1).arg(count).arg(attempts);
+    const bool goalSet = goal.goalSpeed > 0 || goal.goalAccuracy > 0;
+    if (goalSet && !met)
+        lines << tr("未达到目标（速度 %1 字/分，键准 %2%），再打一遍。").arg(goal.goalSpeed).arg(goal.goalAccuracy);
+    else if (goalSet)
+        lines << tr("达到目标。");
+    if (met && segment + 1 < count)
+        lines << tr("接着打下一段。");
+    lines << tr("成绩（Ctrl+C 复制）：") << resultLine;
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString practiseHardCharacters()
 {
     return tr("练习按错的和最慢的这些字吗？");

@@ -5,6 +5,7 @@
 #include "library/shownnames.h"
 #include "practice/practicetexts.h"
 #include "practice/textsession.h"
+#include "texts/segmentbar.h"
 #include "texts/textview.h"
 
 #include <QEvent>
@@ -18,10 +19,11 @@ struct TextWindowForm
     TextView *view = nullptr;
     QLabel *labFigures = nullptr;
     QLabel *labCounts = nullptr;
+    SegmentBar *segments = nullptr;
 
     void setupUi(TextWindow *window)
     {
-        frame = DialogForm::build(window, QSize(560, 340), QT_TRANSLATE_NOOP("TextWindow", "文章"));
+        frame = DialogForm::build(window, QSize(640, 400), QT_TRANSLATE_NOOP("TextWindow", "文章"));
         auto *layout = new QVBoxLayout(frame.groupBox);
         layout->setContentsMargins(6, 6, 6, 6);
         layout->setSpacing(6);
@@ -35,6 +37,8 @@ struct TextWindowForm
         labCounts->setObjectName(QStringLiteral("labTextCounts"));
         labCounts->setTextFormat(Qt::PlainText);
         layout->addWidget(labCounts);
+        segments = new SegmentBar(frame.groupBox);
+        layout->addWidget(segments);
     }
 };
 
@@ -64,6 +68,11 @@ QLabel *TextWindow::figures() const
     return form->labFigures;
 }
 
+SegmentBar *TextWindow::segmentBar() const
+{
+    return form->segments;
+}
+
 QLabel *TextWindow::counts() const
 {
     return form->labCounts;
@@ -84,6 +93,11 @@ void TextWindow::follow()
     form->view->follow();
     showFigures(form->labFigures, session ? PracticeTexts::textFigures(session->figures()) : QString());
     showFigures(form->labCounts, session ? PracticeTexts::textCounts(session->figures()) : QString());
+    // The segment bar keeps the size it was laid out in, as the figures do:
+    // what changes in it at a key does not lay the window out again.
+    SegmentBar *bar = form->segments;
+    if (isVisible() && bar->minimumSize() != bar->maximumSize() && bar->height() >= bar->sizeHint().height())
+        bar->setFixedSize(bar->size());
 }
 
 void TextWindow::showWay(bool shown)
@@ -108,9 +122,9 @@ void TextWindow::showFigures(QLabel *label, const QString &figures)
 
 void TextWindow::freeFigures()
 {
-    for (QLabel *label : {form->labFigures, form->labCounts}) {
-        label->setMinimumSize(0, 0);
-        label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (QWidget *widget : std::initializer_list<QWidget *>{form->labFigures, form->labCounts, form->segments}) {
+        widget->setMinimumSize(0, 0);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
 

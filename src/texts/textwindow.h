@@ -5,6 +5,7 @@
 #include <memory>
 
 class QLabel;
+class SegmentBar;
 class TextSession;
 class TextView;
 struct TextWindowForm;
@@ -31,6 +32,9 @@ public:
     TextView *view() const;
     QLabel *figures() const;
     QLabel *counts() const;
+    // The segment typed, 重打, the next segment, the result line, and how
+    // long a segment is and its goal.
+    SegmentBar *segmentBar() const;
 
 protected:
     void changeEvent(QEvent *event) override;
