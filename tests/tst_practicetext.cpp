@@ -168,7 +168,7 @@ void tst_PracticeText::aFinishedOrLeftTextKeepsItsFigures()
     const QVector<TextRun> runs = RecordStatistics(record).textRuns(library);
     QStringList said;
     for (const TextRun &run : runs) {
-        said << QStringLiteral("%1 %2/%3 %4 chars %5+%6 keys %7 ms %8")
+        said << QStringLiteral("%1 %2/%3 %4 chars %5+%6 keys %7 ms %8, %9 wrong, shortest %10/%11")
                     .arg(run.text)
                     .arg(run.done)
                     .arg(run.total)
@@ -176,10 +176,14 @@ void tst_PracticeText::aFinishedOrLeftTextKeepsItsFigures()
                     .arg(run.rightKeys)
                     .arg(run.wrongKeys)
                     .arg(run.ms)
-                    .arg(run.finished ? "finished" : "left");
+                    .arg(run.finished ? "finished" : "left")
+                    .arg(run.wrongCharacters)
+                    .arg(run.shortestKeys)
+                    .arg(run.shortestCharacters);
     }
-    QCOMPARE(said, (QStringList{"静夜思.text 2/2 2 chars 6+1 keys 3500 ms finished",
-                                "静夜思.text 1/2 1 chars 3+0 keys 1500 ms left"}));
+    // 床 ysi and 前 ue with the space: 6 keys at least.
+    QCOMPARE(said, (QStringList{"静夜思.text 2/2 2 chars 6+1 keys 3500 ms finished, 1 wrong, shortest 6/2",
+                                "静夜思.text 1/2 1 chars 3+0 keys 1500 ms left, 0 wrong, shortest 6/2"}));
     QCOMPARE(runs.first().started, QDateTime(QDate(2026, 5, 6), QTime(12, 0), Qt::UTC));
     QCOMPARE(runs.first().charactersPerMinute(), 2 * 60000.0 / 3500);
 }

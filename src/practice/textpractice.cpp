@@ -114,6 +114,10 @@ std::optional<TextRun> TextPractice::endRun(const QDateTime &when, const QString
     run.wrongKeys = figures.wrongKeys;
     run.ms = figures.ms;
     run.finished = finished;
+    run.wordCharacters = figures.wordCharacters;
+    run.wrongCharacters = figures.wrongCharacters;
+    run.shortestKeys = figures.shortestKeys;
+    run.shortestCharacters = figures.shortestCharacters;
     m_runStart = QDateTime();
     if (finished) {
         const QVector<TextSession::Hard> wrong = m_session.wrongCharacters();
