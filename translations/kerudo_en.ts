@@ -758,7 +758,7 @@ This session will not be recorded.</translation>
     </message>
     <message>
         <source>复制这一段的成绩 (Ctrl+C)</source>
-        <translation>Copy this segment's result line (Ctrl+C)</translation>
+        <translation>Copy this segment&apos;s result line (Ctrl+C)</translation>
     </message>
     <message>
         <source>每段字数</source>
@@ -1128,6 +1128,37 @@ This session will not be recorded.</translation>
     <message>
         <source>向右滚动</source>
         <translation>Scroll right</translation>
+    </message>
+    <message>
+        <source>每日击键与码长</source>
+        <translation>Keys a second and code length by day</translation>
+    </message>
+</context>
+<context>
+    <name>TextDayTableModel</name>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>速度 (字/分)</source>
+        <translation>Speed (chars/min)</translation>
+    </message>
+    <message>
+        <source>击键 (键/秒)</source>
+        <translation>Keys a second</translation>
+    </message>
+    <message>
+        <source>码长</source>
+        <translation>Code length</translation>
+    </message>
+    <message>
+        <source>理论码长</source>
+        <translation>Fewest possible</translation>
+    </message>
+    <message>
+        <source>键准</source>
+        <translation>Keys right</translation>
     </message>
 </context>
 <context>

@@ -1129,6 +1129,37 @@
         <source>向右滚动</source>
         <translation>向右捲動</translation>
     </message>
+    <message>
+        <source>每日击键与码长</source>
+        <translation>每日擊鍵與碼長</translation>
+    </message>
+</context>
+<context>
+    <name>TextDayTableModel</name>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>速度 (字/分)</source>
+        <translation>速度 (字/分)</translation>
+    </message>
+    <message>
+        <source>击键 (键/秒)</source>
+        <translation>擊鍵 (鍵/秒)</translation>
+    </message>
+    <message>
+        <source>码长</source>
+        <translation>碼長</translation>
+    </message>
+    <message>
+        <source>理论码长</source>
+        <translation>理論碼長</translation>
+    </message>
+    <message>
+        <source>键准</source>
+        <translation>鍵準</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
