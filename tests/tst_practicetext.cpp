@@ -28,6 +28,10 @@ private slots:
     void aSegmentIsTypedAgainUntilItsGoal_data();
     void aSegmentIsTypedAgainUntilItsGoal();
     void segmentsAreRetypedSkippedSavedAndCutAnew();
+    void aPastedTextIsKeptAndChosen();
+    void aBadClipboardIsToldAndChangesNothing_data();
+    void aBadClipboardIsToldAndChangesNothing();
+    void aTextIsRenamed();
     void theHardCharactersArePractisedAsASet();
     void aTextsSlowestCharacterLeadsTheWeakEntries();
     void theSplitShowsAndBlamesInAText_data();
@@ -348,6 +352,81 @@ void tst_PracticeText::segmentsAreRetypedSkippedSavedAndCutAnew()
     controller->shuffle();
     QCOMPARE(controller->textSegment(), 0);
     QCOMPARE(controller->text()->place(), 0);
+}
+
+// A pasted text is a text of the library of its own, named by the time it
+// was pasted; a second paste at the same time gets a name of its own.
+void tst_PracticeText::aPastedTextIsKeptAndChosen()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture, Settings(), QStringLiteral("常用字"));
+    QSignalSpy told(controller.get(), &PracticeController::textProblem);
+    QVERIFY(controller->pasteText(QStringLiteral("明月光\r\n床前") + QChar(0x200F), true));
+    const QString name = QStringLiteral("粘贴 2026-05-06 %1-00-00.text").arg(QDateTime(QDate(2026, 5, 6), QTime(12, 0), Qt::UTC).toLocalTime().toString(QStringLiteral("HH")));
+    QCOMPARE(controller->textName(), name);
+    QCOMPARE(controller->chosenSet(), name);
+    QVERIFY(controller->library().setNames().contains(name));
+    QFile file(fixture.libraryRoot() + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("明月光\n床前\n"));
+    QCOMPARE(controller->text()->character(), QStringLiteral("明"));
+    QVERIFY(controller->pasteText(QStringLiteral("床"), true));
+    QCOMPARE(controller->textName(), name.chopped(5) + QStringLiteral(" (2).text"));
+    QCOMPARE(told.count(), 0);
+}
+
+void tst_PracticeText::aBadClipboardIsToldAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("hasText");
+    QTest::newRow("a picture") << QString() << false;
+    QTest::newRow("blanks") << QStringLiteral(" \n") << true;
+    QTest::newRow("punctuation") << QStringLiteral("，。123") << true;
+    QTest::newRow("right-to-left marks") << QString(QChar(0x200F)) + QChar(0x202B) << true;
+}
+
+void tst_PracticeText::aBadClipboardIsToldAndChangesNothing()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(bool, hasText);
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture);
+    type(*controller, QStringLiteral("ysi"));
+    const QStringList sets = controller->library().setNames();
+    QSignalSpy told(controller.get(), &PracticeController::textProblem);
+    QVERIFY(!controller->pasteText(clipboard, hasText));
+    QCOMPARE(told.count(), 1);
+    // The text being typed stays where it was; the library has no new text.
+    QCOMPARE(controller->textName(), kText);
+    QCOMPARE(controller->text()->figures().characters, 1);
+    QCOMPARE(controller->library().setNames(), sets);
+}
+
+void tst_PracticeText::aTextIsRenamed()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture);
+    type(*controller, QStringLiteral("ysi"));
+    QVERIFY(controller->saveProgress());
+    QString problem;
+    for (const QString &bad : {QStringLiteral("a/b"), QStringLiteral("..\\x"), QStringLiteral("a:b"), QString()}) {
+        QVERIFY(!controller->renameText(bad, &problem));
+        QVERIFY(!problem.isEmpty());
+    }
+    fixture.addFile(QStringLiteral("字根/登高.text"), "登高\n");
+    QVERIFY(!controller->renameText(QStringLiteral("登高"), &problem));
+    QVERIFY(problem.contains(QStringLiteral("登高")));
+    QCOMPARE(controller->textName(), kText);
+
+    QVERIFY2(controller->renameText(QStringLiteral("我的静夜思"), &problem), qPrintable(problem));
+    QCOMPARE(controller->textName(), QStringLiteral("我的静夜思.text"));
+    QCOMPARE(controller->chosenSet(), QStringLiteral("我的静夜思.text"));
+    QCOMPARE(controller->settings().progress.savedSet, QStringLiteral("我的静夜思.text"));
+    QCOMPARE(controller->text()->character(), QStringLiteral("前"));
+    QVERIFY(!QFileInfo::exists(fixture.libraryRoot() + QLatin1Char('/') + kText));
 }
 
 void tst_PracticeText::theHardCharactersArePractisedAsASet()

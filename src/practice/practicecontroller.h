@@ -131,6 +131,15 @@ public:
     bool isLastTextSegment() const;
     // Whether the finished segment's run met the goal.
     bool isTextGoalMet() const;
+    // A text pasted from the clipboard (hasText: whether it holds text at
+    // all) is kept as "<name>.text" in the library folder and chosen; what
+    // is wrong with it is told once through textProblem(), and nothing the
+    // learner had changes. False when nothing was kept.
+    bool pasteText(const QString &clipboard, bool hasText);
+    // Gives the text open a new name (PastedText::nameProblem says which
+    // are refused); its place and saved progress go along. False with
+    // *problem set when it cannot.
+    bool renameText(const QString &newName, QString *problem);
     // The result line of the last finished segment; empty before one.
     const QString &textResultLine() const { return m_textResultLine; }
     void setHintShown(bool shown);
@@ -165,6 +174,8 @@ signals:
     void textFinished();
     // Another segment of the text is being typed, or the text was cut anew.
     void textSegmentChanged();
+    // What cannot be done with a pasted text, told once.
+    void textProblem(const QString &message);
     // Lines of a character set that cannot be practised, told once a run.
     void setProblems(const QString &message);
     // Another library is in force: a new list of sets.
