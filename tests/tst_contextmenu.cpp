@@ -132,7 +132,8 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     ModalDriver driver({[&](QWidget *popup) {
                            const QList<QAction *> top = popup->actions();
                            topTexts = textsOf(top);
-                           QVERIFY(top.size() == 7 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu());
+                           QVERIFY(top.size() == 8 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu()
+                                   && top.at(7)->menu());
                            const QList<QAction *> skins = top.at(0)->menu()->actions();
                            skinTexts = textsOf(skins);
                            for (QAction *skin : skins) {
@@ -147,7 +148,7 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     rightClick();
 
     QCOMPARE(driver.sightings.size(), 1);
-    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "声音\t", "语言\t"}));
+    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "声音\t", "文章\t", "语言\t"}));
     QCOMPARE(skinTexts, kSkinEntries);
     QCOMPARE(checkable, QVector<bool>(7, true));
     QCOMPARE(groups.size(), 1);

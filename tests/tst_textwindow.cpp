@@ -34,6 +34,7 @@ private slots:
     void theSummaryOffersTheHardCharacters_data();
     void theSummaryOffersTheHardCharacters();
     void segmentsAreTypedWithTheirKeys();
+    void ctrlVPastesAText();
 };
 
 namespace {
@@ -381,6 +382,35 @@ void tst_TextWindow::segmentsAreTypedWithTheirKeys()
     QCOMPARE(practice.controller.textSegmentCount(), 1);
     QCOMPARE(practice.settings().texts.segmentLength, 0);
     QCOMPARE(bar->caption()->text(), QStringLiteral("第 1/1 段，第 1 遍"));
+}
+
+// Ctrl+V in the code field: a text on the clipboard is typed at once in
+// the text window; a picture is told once and changes nothing.
+void tst_TextWindow::ctrlVPastesAText()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot(), choosing(QStringLiteral("常用字")));
+    practice.showActive();
+    QGuiApplication::clipboard()->setImage(QImage(8, 8, QImage::Format_RGB32));
+    {
+        ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
+        practice.press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        QTRY_COMPARE(driver.sightings.size(), 1);
+        QVERIFY2(driver.sightings.first().message.contains(QStringLiteral("剪贴板里没有文字")),
+                 qPrintable(driver.sightings.first().message));
+    }
+    QCOMPARE(practice.controller.chosenSet(), QStringLiteral("常用字"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("明月光"));
+    practice.press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QVERIFY(practice.controller.isTextChosen());
+    QVERIFY(practice.controller.textName().startsWith(QStringLiteral("粘贴 ")));
+    TextWindow *window = practice.window.textWindow();
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(practice.controller.text()->text(), QStringLiteral("明月光\n"));
+    QCOMPARE(practice.sets->currentData().toString(), practice.controller.textName());
 }
 
 QTEST_MAIN(tst_TextWindow)

@@ -242,6 +242,18 @@ The wrong-answer collection and the progress will not be saved now.</translation
         <source>拆分</source>
         <translation>Split</translation>
     </message>
+    <message>
+        <source>文章	</source>
+        <translation>Texts	</translation>
+    </message>
+    <message>
+        <source>粘贴文章	Ctrl+V</source>
+        <translation>Paste a text	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>重命名文章…</source>
+        <translation>Rename the text…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowForm</name>
@@ -421,6 +433,64 @@ Written with Qt %4; title bar icons from Font Awesome.</translation>
     <message>
         <source>&lt;/b&gt;&lt;/font&gt;天</source>
         <translation>&lt;/b&gt;&lt;/font&gt; days</translation>
+    </message>
+</context>
+<context>
+    <name>PastedText</name>
+    <message>
+        <source>粘贴 %1</source>
+        <translation>Pasted %1</translation>
+    </message>
+    <message>
+        <source>文章的名字不能为空。</source>
+        <translation>A text's name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>文章的名字不能以空格或点开头，也不能以空格结尾。</source>
+        <translation>A text's name cannot start with a blank or a dot, nor end with a blank.</translation>
+    </message>
+    <message>
+        <source>文章的名字最多 %1 个字。</source>
+        <translation>A text's name holds at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>文章的名字不能含有 / \ | &lt; &gt; &quot; : * ? 或控制字符。</source>
+        <translation>A text's name cannot hold / \ | &lt; &gt; " : * ? or control characters.</translation>
+    </message>
+    <message>
+        <source>文章的名字不能以点结尾。</source>
+        <translation>A text's name cannot end with a dot.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>剪贴板里没有文字。</source>
+        <translation>The clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>剪贴板里的文字没有可以打的字，只有标点、数字或空白。</source>
+        <translation>The text on the clipboard has nothing to type: only punctuation, digits or blanks.</translation>
+    </message>
+    <message>
+        <source>无法把粘贴的文章存进字根库的文件夹：%1</source>
+        <translation>Cannot keep the pasted text in the library's folder: %1</translation>
+    </message>
+    <message>
+        <source>粘贴的文字太长，只留下了前 4 MB。</source>
+        <translation>The pasted text is too long: only its first 4 MB are kept.</translation>
+    </message>
+    <message>
+        <source>现在没有打开文章。</source>
+        <translation>No text is open.</translation>
+    </message>
+    <message>
+        <source>已经有一篇叫“%1”的文章。</source>
+        <translation>There is a text called “%1” already.</translation>
+    </message>
+    <message>
+        <source>无法改名：%1</source>
+        <translation>Cannot rename: %1</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1252,17 @@ This session will not be recorded.</translation>
     <message>
         <source>文章是空的</source>
         <translation>The text is empty</translation>
+    </message>
+</context>
+<context>
+    <name>TextNameDialog</name>
+    <message>
+        <source>文章的名字</source>
+        <translation>The text's name</translation>
+    </message>
+    <message>
+        <source>新的名字：</source>
+        <translation>New name:</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,18 @@
         <source>拆分</source>
         <translation>拆分</translation>
     </message>
+    <message>
+        <source>文章	</source>
+        <translation>文章	</translation>
+    </message>
+    <message>
+        <source>粘贴文章	Ctrl+V</source>
+        <translation>貼上文章	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>重命名文章…</source>
+        <translation>重新命名文章…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowForm</name>
@@ -421,6 +433,64 @@
     <message>
         <source>&lt;/b&gt;&lt;/font&gt;天</source>
         <translation>&lt;/b&gt;&lt;/font&gt;天</translation>
+    </message>
+</context>
+<context>
+    <name>PastedText</name>
+    <message>
+        <source>粘贴 %1</source>
+        <translation>貼上 %1</translation>
+    </message>
+    <message>
+        <source>文章的名字不能为空。</source>
+        <translation>文章的名字不能為空。</translation>
+    </message>
+    <message>
+        <source>文章的名字不能以空格或点开头，也不能以空格结尾。</source>
+        <translation>文章的名字不能以空格或點開頭，也不能以空格結尾。</translation>
+    </message>
+    <message>
+        <source>文章的名字最多 %1 个字。</source>
+        <translation>文章的名字最多 %1 個字。</translation>
+    </message>
+    <message>
+        <source>文章的名字不能含有 / \ | &lt; &gt; &quot; : * ? 或控制字符。</source>
+        <translation>文章的名字不能含有 / \ | &lt; &gt; " : * ? 或控制字元。</translation>
+    </message>
+    <message>
+        <source>文章的名字不能以点结尾。</source>
+        <translation>文章的名字不能以點結尾。</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>剪贴板里没有文字。</source>
+        <translation>剪貼簿裡沒有文字。</translation>
+    </message>
+    <message>
+        <source>剪贴板里的文字没有可以打的字，只有标点、数字或空白。</source>
+        <translation>剪貼簿裡的文字沒有可以打的字，只有標點、數字或空白。</translation>
+    </message>
+    <message>
+        <source>无法把粘贴的文章存进字根库的文件夹：%1</source>
+        <translation>無法把貼上的文章存進字根庫的資料夾：%1</translation>
+    </message>
+    <message>
+        <source>粘贴的文字太长，只留下了前 4 MB。</source>
+        <translation>貼上的文字太長，只留下了前 4 MB。</translation>
+    </message>
+    <message>
+        <source>现在没有打开文章。</source>
+        <translation>現在沒有開啟文章。</translation>
+    </message>
+    <message>
+        <source>已经有一篇叫“%1”的文章。</source>
+        <translation>已經有一篇叫「%1」的文章。</translation>
+    </message>
+    <message>
+        <source>无法改名：%1</source>
+        <translation>無法改名：%1</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1252,17 @@
     <message>
         <source>文章是空的</source>
         <translation>文章是空的</translation>
+    </message>
+</context>
+<context>
+    <name>TextNameDialog</name>
+    <message>
+        <source>文章的名字</source>
+        <translation>文章的名字</translation>
+    </message>
+    <message>
+        <source>新的名字：</source>
+        <translation>新的名字：</translation>
     </message>
 </context>
 <context>

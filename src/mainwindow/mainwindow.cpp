@@ -142,6 +142,8 @@ void MainWindow::connectController()
     connect(m_controller, &PracticeController::libraryEntered, this, &MainWindow::showLibrary);
     connect(m_controller, &PracticeController::textProgressed, this, &MainWindow::followText);
     connect(m_controller, &PracticeController::textSegmentChanged, this, &MainWindow::showTextSegment);
+    // Told once the paste is over.
+    connect(m_controller, &PracticeController::textProblem, this, &MainWindow::tellTextProblem, Qt::QueuedConnection);
     // Told once the key that ended the text is over.
     connect(m_controller, &PracticeController::textFinished, this, &MainWindow::tellTextSummary,
             Qt::QueuedConnection);

@@ -17,6 +17,7 @@ class PracticeController;
 class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
+class QMenu;
 class RadicalMapWindow;
 class SoundEffects;
 class StatisticsWindow;
@@ -92,6 +93,7 @@ private slots:
     void followText();
     void tellTextSummary();
     void showTextSegment();
+    void tellTextProblem(const QString &message);
 
 private:
     void setUpTitleBar();
@@ -118,9 +120,14 @@ private:
     void showTextPlace();
     void openTextWindow();
     void closeTextWindow();
-    // F3, F4 and Ctrl+C while a text is typed; false for any other key.
+    // F3, F4 and Ctrl+C while a text is typed, Ctrl+V at any time; false
+    // for any other key.
     bool textKeyPressed(const QKeyEvent &key);
     void copyTextResult();
+    // The menu's entries for texts: pasting one, renaming the one open.
+    void addTextEntries(QMenu *menu);
+    void pasteText();
+    void renameText();
     void openMenu(const QPoint &where);
     // The map and the statistics follow the library, the item and the record.
     void showLibraryInCompanions();

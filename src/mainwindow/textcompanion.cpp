@@ -4,16 +4,21 @@
 // code and the counters in the practice form, and the summary at its end.
 
 #include "dialogs/frmmessagebox.h"
+#include "library/textfile.h"
 #include "mainwindow/mainwindowform.h"
 #include "practice/practicecontroller.h"
 #include "practice/practicetexts.h"
 #include "practice/textsession.h"
 #include "texts/segmentbar.h"
+#include "texts/textnamedialog.h"
 #include "texts/textwindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 #include <QLabel>
 
@@ -100,8 +105,51 @@ void MainWindow::copyTextResult()
         QGuiApplication::clipboard()->setText(m_controller->textResultLine());
 }
 
+void MainWindow::pasteText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const bool hasText = data && data->hasText();
+    m_controller->pasteText(hasText ? data->text() : QString(), hasText);
+}
+
+void MainWindow::renameText()
+{
+    TextNameDialog dialog(TextFile::nameOf(m_controller->textName()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString problem;
+    if (!m_controller->renameText(dialog.name(), &problem)) {
+        frmMessageBox box;
+        box.setMessage(problem, frmMessageBox::Error);
+        box.exec();
+    }
+}
+
+void MainWindow::addTextEntries(QMenu *menu)
+{
+    // Before the languages, which stay last.
+    auto *texts = new QMenu(tr("文章\t"), menu);
+    texts->setObjectName(QStringLiteral("menuTexts"));
+    menu->insertMenu(menu->actions().value(menu->actions().size() - 1), texts);
+    connect(texts->addAction(tr("粘贴文章\tCtrl+V")), &QAction::triggered, this, [this] { pasteText(); });
+    QAction *rename = texts->addAction(tr("重命名文章…"));
+    rename->setEnabled(m_controller->isTextChosen());
+    connect(rename, &QAction::triggered, this, [this] { renameText(); });
+}
+
+void MainWindow::tellTextProblem(const QString &message)
+{
+    frmMessageBox box;
+    box.setMessage(message, frmMessageBox::Information);
+    box.exec();
+}
+
 bool MainWindow::textKeyPressed(const QKeyEvent &key)
 {
+    if (key.matches(QKeySequence::Paste)) {
+        pasteText();
+        return true;
+    }
     if (!m_controller->isTextChosen())
         return false;
     if (key.key() == Qt::Key_F3 && key.modifiers() == Qt::NoModifier)

@@ -37,6 +37,7 @@ void MainWindow::openMenu(const QPoint &where)
     connect(built.sponsor, &QAction::triggered, this, &MainWindow::showSponsorRequest);
     connect(built.download, &QAction::triggered, this, &MainWindow::showDownload);
     connect(built.about, &QAction::triggered, this, &MainWindow::showAbout);
+    addTextEntries(built.menu);
 
     built.menu->exec(where);
     delete built.menu;

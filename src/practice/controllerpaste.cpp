@@ -50,8 +50,11 @@ bool PracticeController::pasteText(const QString &clipboard, bool hasText)
         emit textProblem(tr("无法把粘贴的文章存进字根库的文件夹：%1").arg(error));
         return false;
     }
+    // The set chooser lists the new text and shows it chosen.
+    m_settings.progress.practisedSet = name + TextFile::suffix;
+    saveSettings();
     emit libraryEntered();
-    chooseSet(name + TextFile::suffix);
+    loadChosenSet();
     if (pasted.problem() == PastedText::Problem::TooLong)
         emit textProblem(tr("粘贴的文字太长，只留下了前 4 MB。"));
     return true;
@@ -84,9 +87,9 @@ bool PracticeController::renameText(const QString &newName, QString *problem)
     const int place = m_text ? m_text->placeInText() : 0;
     if (progress.savedSet == old)
         progress.savedSet = renamed;
-    emit libraryEntered();
     m_settings.progress.practisedSet = renamed;
     saveSettings();
+    emit libraryEntered();
     leaveText();
     openText(renamed, place);
     return true;
