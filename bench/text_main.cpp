@@ -178,6 +178,31 @@ int main(int argc, char *argv[])
     if (!controller.splitShown() || !controller.entrySplit().isKnown())
         qWarning("the characters' splits are not shown");
 
+    // Pasting the same text from the clipboard: cleaning it, keeping it in
+    // the library folder, reading and planning it, to the first paint.
+    {
+        QFile file(place.libraryRoot() + QLatin1Char('/') + kText);
+        file.open(QIODevice::ReadOnly);
+        const QString pasted = QString::fromUtf8(file.readAll());
+        Samples pasting(QStringLiteral("pasting the text, to its first paint"));
+        for (int i = 0; i < 5; ++i) {
+            controller.chooseSet(kSmallSet);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            const int paintsBefore = paints.count;
+            QElapsedTimer clock;
+            clock.start();
+            controller.pasteText(pasted, true);
+            while (paints.count == paintsBefore && clock.elapsed() < 5000)
+                QCoreApplication::processEvents();
+            pasting.add(clock.nsecsElapsed());
+            QFile::remove(controller.library().textPath(controller.textName()));
+        }
+        pasting.print();
+        controller.chooseSet(kText);
+        QCoreApplication::processEvents();
+    }
+
     // The shortest way through the whole text, as opening it plans it, and
     // the way on from a place, as the view reads it after a key: the units
     // of five lines in view.
