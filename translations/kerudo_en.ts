@@ -125,6 +125,18 @@
         <source>声音	</source>
         <translation>Sound	</translation>
     </message>
+    <message>
+        <source>文章	</source>
+        <translation>Texts	</translation>
+    </message>
+    <message>
+        <source>粘贴文章	Ctrl+V</source>
+        <translation>Paste a text	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>重命名文章…</source>
+        <translation>Rename the text…</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -241,18 +253,6 @@ The wrong-answer collection and the progress will not be saved now.</translation
     <message>
         <source>拆分</source>
         <translation>Split</translation>
-    </message>
-    <message>
-        <source>文章	</source>
-        <translation>Texts	</translation>
-    </message>
-    <message>
-        <source>粘贴文章	Ctrl+V</source>
-        <translation>Paste a text	Ctrl+V</translation>
-    </message>
-    <message>
-        <source>重命名文章…</source>
-        <translation>Rename the text…</translation>
     </message>
 </context>
 <context>
@@ -443,23 +443,23 @@ Written with Qt %4; title bar icons from Font Awesome.</translation>
     </message>
     <message>
         <source>文章的名字不能为空。</source>
-        <translation>A text's name cannot be empty.</translation>
+        <translation>A text&apos;s name cannot be empty.</translation>
     </message>
     <message>
         <source>文章的名字不能以空格或点开头，也不能以空格结尾。</source>
-        <translation>A text's name cannot start with a blank or a dot, nor end with a blank.</translation>
+        <translation>A text&apos;s name cannot start with a blank or a dot, nor end with a blank.</translation>
     </message>
     <message>
         <source>文章的名字最多 %1 个字。</source>
-        <translation>A text's name holds at most %1 characters.</translation>
+        <translation>A text&apos;s name holds at most %1 characters.</translation>
     </message>
     <message>
         <source>文章的名字不能含有 / \ | &lt; &gt; &quot; : * ? 或控制字符。</source>
-        <translation>A text's name cannot hold / \ | &lt; &gt; " : * ? or control characters.</translation>
+        <translation>A text&apos;s name cannot hold / \ | &lt; &gt; &quot; : * ? or control characters.</translation>
     </message>
     <message>
         <source>文章的名字不能以点结尾。</source>
-        <translation>A text's name cannot end with a dot.</translation>
+        <translation>A text&apos;s name cannot end with a dot.</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ Written with Qt %4; title bar icons from Font Awesome.</translation>
     </message>
     <message>
         <source>无法把粘贴的文章存进字根库的文件夹：%1</source>
-        <translation>Cannot keep the pasted text in the library's folder: %1</translation>
+        <translation>Cannot keep the pasted text in the library&apos;s folder: %1</translation>
     </message>
     <message>
         <source>粘贴的文字太长，只留下了前 4 MB。</source>
@@ -1258,7 +1258,7 @@ This session will not be recorded.</translation>
     <name>TextNameDialog</name>
     <message>
         <source>文章的名字</source>
-        <translation>The text's name</translation>
+        <translation>The text&apos;s name</translation>
     </message>
     <message>
         <source>新的名字：</source>

@@ -125,6 +125,18 @@
         <source>声音	</source>
         <translation>聲音	</translation>
     </message>
+    <message>
+        <source>文章	</source>
+        <translation>文章	</translation>
+    </message>
+    <message>
+        <source>粘贴文章	Ctrl+V</source>
+        <translation>貼上文章	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>重命名文章…</source>
+        <translation>重新命名文章…</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -241,18 +253,6 @@
     <message>
         <source>拆分</source>
         <translation>拆分</translation>
-    </message>
-    <message>
-        <source>文章	</source>
-        <translation>文章	</translation>
-    </message>
-    <message>
-        <source>粘贴文章	Ctrl+V</source>
-        <translation>貼上文章	Ctrl+V</translation>
-    </message>
-    <message>
-        <source>重命名文章…</source>
-        <translation>重新命名文章…</translation>
     </message>
 </context>
 <context>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>文章的名字不能含有 / \ | &lt; &gt; &quot; : * ? 或控制字符。</source>
-        <translation>文章的名字不能含有 / \ | &lt; &gt; " : * ? 或控制字元。</translation>
+        <translation>文章的名字不能含有 / \ | &lt; &gt; &quot; : * ? 或控制字元。</translation>
     </message>
     <message>
         <source>文章的名字不能以点结尾。</source>

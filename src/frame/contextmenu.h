@@ -31,6 +31,9 @@ struct ContextMenu
     QAction *radicalMap = nullptr;
     // Checkable: checked while the sound is on.
     QAction *sound = nullptr;
+    // 文章: pasting a text from the clipboard, renaming the text open.
+    QAction *pasteText = nullptr;
+    QAction *renameText = nullptr;
     // Each entry's data is its language's code (Language::codes()).
     QActionGroup *languages = nullptr;
 

@@ -17,7 +17,6 @@ class PracticeController;
 class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
-class QMenu;
 class RadicalMapWindow;
 class SoundEffects;
 class StatisticsWindow;
@@ -125,7 +124,6 @@ private:
     bool textKeyPressed(const QKeyEvent &key);
     void copyTextResult();
     // The menu's entries for texts: pasting one, renaming the one open.
-    void addTextEntries(QMenu *menu);
     void pasteText();
     void renameText();
     void openMenu(const QPoint &where);

@@ -15,9 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 
 #include <QLabel>
@@ -123,18 +121,6 @@ void MainWindow::renameText()
         box.setMessage(problem, frmMessageBox::Error);
         box.exec();
     }
-}
-
-void MainWindow::addTextEntries(QMenu *menu)
-{
-    // Before the languages, which stay last.
-    auto *texts = new QMenu(tr("文章\t"), menu);
-    texts->setObjectName(QStringLiteral("menuTexts"));
-    menu->insertMenu(menu->actions().value(menu->actions().size() - 1), texts);
-    connect(texts->addAction(tr("粘贴文章\tCtrl+V")), &QAction::triggered, this, [this] { pasteText(); });
-    QAction *rename = texts->addAction(tr("重命名文章…"));
-    rename->setEnabled(m_controller->isTextChosen());
-    connect(rename, &QAction::triggered, this, [this] { renameText(); });
 }
 
 void MainWindow::tellTextProblem(const QString &message)

@@ -37,7 +37,9 @@ void MainWindow::openMenu(const QPoint &where)
     connect(built.sponsor, &QAction::triggered, this, &MainWindow::showSponsorRequest);
     connect(built.download, &QAction::triggered, this, &MainWindow::showDownload);
     connect(built.about, &QAction::triggered, this, &MainWindow::showAbout);
-    addTextEntries(built.menu);
+    connect(built.pasteText, &QAction::triggered, this, [this] { pasteText(); });
+    connect(built.renameText, &QAction::triggered, this, [this] { renameText(); });
+    built.renameText->setEnabled(m_controller->isTextChosen());
 
     built.menu->exec(where);
     delete built.menu;
