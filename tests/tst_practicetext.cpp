@@ -33,6 +33,7 @@ private slots:
     void aBadClipboardIsToldAndChangesNothing();
     void aTextIsRenamed();
     void theHardCharactersArePractisedAsASet();
+    void whatWasMissedIsPractisedToo();
     void aTextsSlowestCharacterLeadsTheWeakEntries();
     void theSplitShowsAndBlamesInAText_data();
     void theSplitShowsAndBlamesInAText();
@@ -445,6 +446,27 @@ void tst_PracticeText::theHardCharactersArePractisedAsASet()
     QVERIFY(!controller->isTextChosen());
     QCOMPARE(controller->session().items(), (QStringList{"常用字/前", "常用字/床", "常用字/明"}));
     QCOMPARE(controller->session().code(), QStringLiteral("ueju"));
+}
+
+// A word typed as its characters and a full code where a short one was:
+// the word and the character join the hard ones, and 错字收集 holds them.
+void tst_PracticeText::whatWasMissedIsPractisedToo()
+{
+    Fixture fixture;
+    addLibrary(fixture, "床明月前");
+    const auto controller = typing(fixture);
+    type(*controller, QStringLiteral("ysi"));
+    type(*controller, QStringLiteral("je_eeee"));
+    type(*controller, QStringLiteral("ueju"));
+    QVERIFY(controller->text()->isFinished());
+    QCOMPARE(PracticeTexts::missedSummary(controller->text()->missed()),
+             QStringLiteral("可以少按键的地方：明月 jeee，前 ue") + QChar(0x2423));
+    const QStringList hard = controller->hardItems();
+    QVERIFY2(hard.contains(QStringLiteral("常用词/明月")) && hard.contains(QStringLiteral("常用字/前")),
+             qPrintable(hard.join(QLatin1Char(' '))));
+    controller->practiseHardCharacters();
+    QCOMPARE(controller->chosenSet(), ProgramSets::wrongCollection);
+    QVERIFY(controller->session().items().contains(QStringLiteral("常用词/明月")));
 }
 
 // The time a character took in a text is its entry's time: 薄弱字词 puts

@@ -16,6 +16,8 @@ private slots:
     void resultLine_data();
     void resultLine();
     void noKeysNoFigures();
+    void whatWasMissed_data();
+    void whatWasMissed();
 };
 
 namespace {
@@ -139,6 +141,44 @@ void tst_TextFigures::noKeysNoFigures()
     QCOMPARE(figures.accuracy(), 0.0);
     QCOMPARE(figures.wordShare(), 0.0);
     QCOMPARE(twoPlaces(figures.shortestCodeLength()), QStringLiteral("2.33"));
+}
+
+void tst_TextFigures::whatWasMissed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("missed");
+    QTest::newRow("the shortest way") << QStringLiteral("明月光的") << QStringLiteral("jeeeiqbr_") << QString();
+    // 明 alone and 月 alone, 7 keys where the word takes 4.
+    QTest::newRow("a word typed as its characters")
+        << QStringLiteral("明月光") << QStringLiteral("je_eeeeiqb") << QStringLiteral("明月 jeee: 3 keys, the way 4");
+    // 的 by its full code: 4 keys where r and the space are 2.
+    QTest::newRow("a full code where a short one was")
+        << QStringLiteral("光的") << QStringLiteral("iqbrqyy") << QStringLiteral("的 r : 4 keys, the way 2");
+    // Wrong keys are no keys of the way: only the right ones count.
+    QTest::newRow("a wrong key is not missed") << QStringLiteral("的") << QStringLiteral("xr_") << QString();
+    // 明 alone, and 的 by its full code the second time.
+    QTest::newRow("two places") << QStringLiteral("明月的光的")
+                                << QStringLiteral("je_eeeer_iqbrqyy")
+                                << QStringLiteral("明月 jeee: 3 keys, the way 4 | 的 r : 4 keys, the way 2");
+}
+
+// The places where more keys than the shortest way were taken, with the
+// word or short code that was there.
+void tst_TextFigures::whatWasMissed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    TextSession session;
+    session.load(text, table());
+    for (QChar key : keys)
+        session.press(key == QLatin1Char('_') ? QStringLiteral(" ") : QString(key), 100);
+    QStringList missed;
+    for (const TextSession::Missed &each : session.missed())
+        missed << QStringLiteral("%1 %2: %3 keys, the way %4").arg(each.text, each.code).arg(each.keys).arg(each.wayKeys);
+    QTEST(missed.join(QStringLiteral(" | ")), "missed");
+    session.restart();
+    QVERIFY(session.missed().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_TextFigures)

@@ -671,6 +671,10 @@ This session will not be recorded.</translation>
         <source>成绩（Ctrl+C 复制）：</source>
         <translation>Result (Ctrl+C copies it):</translation>
     </message>
+    <message>
+        <source>可以少按键的地方：%1</source>
+        <translation>Where fewer keys would do: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -671,6 +671,10 @@
         <source>成绩（Ctrl+C 复制）：</source>
         <translation>成績（Ctrl+C 複製）：</translation>
     </message>
+    <message>
+        <source>可以少按键的地方：%1</source>
+        <translation>可以少按鍵的地方：%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -158,6 +158,7 @@ void MainWindow::tellTextSummary()
         PracticeTexts::textSummary(m_controller->textName(), text->figures(), text->wrongCharacters(),
                                    text->slowestCharacters(PracticeTexts::slowestShown));
     const TextPracticeSettings &goal = m_controller->settings().texts;
+    summary += QLatin1Char('\n') + PracticeTexts::missedSummary(text->missed());
     summary += QLatin1Char('\n') + PracticeTexts::segmentSummary(m_controller->textSegment(), m_controller->textSegmentCount(),
                                                                m_controller->textAttempts(), goal,
                                                                m_controller->isTextGoalMet(), m_controller->textResultLine());

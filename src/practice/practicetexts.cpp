@@ -178,6 +178,20 @@ QString textSummary(const QString &text, const TextSession::Figures &figures,
     return lines.join(QLatin1Char('\n'));
 }
 
+QString missedSummary(const QVector<TextSession::Missed> &missed)
+{
+    QStringList places;
+    for (const TextSession::Missed &each : missed) {
+        // A short code's space shows as the symbol of a blank.
+        QString code = each.code;
+        code.replace(QLatin1Char(' '), QChar(0x2423));
+        const QString place = each.text + QLatin1Char(' ') + code;
+        if (!places.contains(place))
+            places << place;
+    }
+    return tr("可以少按键的地方：%1").arg(places.isEmpty() ? tr("无") : places.join(tr("，")));
+}
+
 QString segmentSummary(int segment, int count, int attempts, const TextPracticeSettings &goal, bool met,
                        const QString &resultLine)
 {

@@ -129,6 +129,11 @@ std::optional<TextRun> TextPractice::endRun(const QDateTime &when, const QString
                     m_hardItems.append(hard.item);
             }
         }
+        // And the words and short codes that were there where more keys were taken.
+        for (const TextSession::Missed &missed : m_session.missed()) {
+            if (!missed.item.isEmpty() && !m_hardItems.contains(missed.item))
+                m_hardItems.append(missed.item);
+        }
     }
     return run;
 }

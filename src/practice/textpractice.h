@@ -48,7 +48,8 @@ public:
     // characters.
     std::optional<TextRun> endRun(const QDateTime &when, const QString &library, bool finished);
     // After a finished run: the characters that took a wrong key, then the
-    // slowest, each once.
+    // slowest, then the words and codes of the places that took more keys
+    // than the shortest way, each once.
     const QStringList &hardItems() const { return m_hardItems; }
 
     // The segment being typed (from 0), how many there are, and how many

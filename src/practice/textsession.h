@@ -43,6 +43,19 @@ public:
     // The figures of this run (since the text was opened, restarted or resumed).
     using Figures = TextFigures;
 
+    // A place where the learner took more keys than the shortest way: the
+    // unit of the way that was there (a word, or a shorter code), for the
+    // summary and to practise.
+    struct Missed
+    {
+        int offset = 0;
+        QString text; // the way's unit, e.g. "明月"
+        QString code; // its code, e.g. "jeee"; a short code ends with a blank
+        QString item; // the record's name for it
+        int keys = 0;    // the right keys the learner took for what they typed there
+        int wayKeys = 0; // the keys of the way's unit
+    };
+
     // How one character went, for the summary.
     struct Hard
     {
@@ -92,6 +105,8 @@ public:
     const CodeTable &table() const { return m_table; }
     // Characters that took a wrong key in this run, in text order.
     QVector<Hard> wrongCharacters() const;
+    // The places of this run where more keys than the shortest way were taken, in text order.
+    const QVector<Missed> &missed() const { return m_missed; }
     // The slowest characters of this run by their average time, at most count.
     QVector<Hard> slowestCharacters(int count) const;
 
@@ -110,6 +125,9 @@ private:
     bool continues(const QString &code) const;
     int followed() const;
     Press complete(int candidate, Answer answer);
+    // Notes the place when what the keys typed there (length characters)
+    // took more keys than the shortest way.
+    void noteMissed(int length);
 
     QString m_text;
     CodeTable m_table;
@@ -123,6 +141,8 @@ private:
     QString m_typed;
     bool m_clean = true;
     int m_entryMs = 0;
+    int m_entryRightKeys = 0; // right keys, the space among them, since the place was reached
+    QVector<Missed> m_missed;
     Figures m_figures;
     struct Timing
     {
