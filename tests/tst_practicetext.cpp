@@ -32,6 +32,7 @@ private slots:
     void aBadClipboardIsToldAndChangesNothing_data();
     void aBadClipboardIsToldAndChangesNothing();
     void aTextIsRenamed();
+    void aSegmentIsChosenForReview();
     void theHardCharactersArePractisedAsASet();
     void whatWasMissedIsPractisedToo();
     void aTextsSlowestCharacterLeadsTheWeakEntries();
@@ -467,6 +468,24 @@ void tst_PracticeText::whatWasMissedIsPractisedToo()
     controller->practiseHardCharacters();
     QCOMPARE(controller->chosenSet(), ProgramSets::wrongCollection);
     QVERIFY(controller->session().items().contains(QStringLiteral("常用词/明月")));
+}
+
+// 用文章复习: the segment of the library's texts with the most characters
+// of today's review; the first of 常用字 have never been answered, so they
+// are due, and 霜 is none of them.
+void tst_PracticeText::aSegmentIsChosenForReview()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    fixture.addFile(QStringLiteral("字根/霜.text"), "霜霜霜霜霜霜霜霜\n");
+    Settings settings;
+    settings.texts.segmentLength = 6;
+    const auto controller = typing(fixture, settings, QStringLiteral("常用字"));
+    QVERIFY(controller->openReviewSegment());
+    QCOMPARE(controller->textName(), kText);
+    QCOMPARE(controller->chosenSet(), kText);
+    QCOMPARE(controller->textSegment(), 0);
+    QCOMPARE(controller->text()->character(), QStringLiteral("床"));
 }
 
 // The time a character took in a text is its entry's time: 薄弱字词 puts

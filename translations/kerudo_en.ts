@@ -137,6 +137,10 @@
         <source>重命名文章…</source>
         <translation>Rename the text…</translation>
     </message>
+    <message>
+        <source>用文章复习</source>
+        <translation>Review in a text</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -491,6 +495,10 @@ Written with Qt %4; title bar icons from Font Awesome.</translation>
     <message>
         <source>无法改名：%1</source>
         <translation>Cannot rename: %1</translation>
+    </message>
+    <message>
+        <source>没有哪段文章含有今天要复习的字或薄弱字词。</source>
+        <translation>No segment of the texts holds today's review or the weak entries.</translation>
     </message>
 </context>
 <context>

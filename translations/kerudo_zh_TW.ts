@@ -137,6 +137,10 @@
         <source>重命名文章…</source>
         <translation>重新命名文章…</translation>
     </message>
+    <message>
+        <source>用文章复习</source>
+        <translation>用文章複習</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -491,6 +495,10 @@
     <message>
         <source>无法改名：%1</source>
         <translation>無法改名：%1</translation>
+    </message>
+    <message>
+        <source>没有哪段文章含有今天要复习的字或薄弱字词。</source>
+        <translation>沒有哪段文章含有今天要複習的字或薄弱字詞。</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ void MainWindow::openMenu(const QPoint &where)
     connect(built.pasteText, &QAction::triggered, this, [this] { pasteText(); });
     connect(built.renameText, &QAction::triggered, this, [this] { renameText(); });
     built.renameText->setEnabled(m_controller->isTextChosen());
+    connect(built.reviewText, &QAction::triggered, this, [this] { m_controller->openReviewSegment(); });
 
     built.menu->exec(where);
     delete built.menu;

@@ -140,6 +140,10 @@ public:
     // are refused); its place and saved progress go along. False with
     // *problem set when it cannot.
     bool renameText(const QString &newName, QString *problem);
+    // Opens the segment of the library's texts that holds the most of the
+    // characters due today and of the weak entries; told through
+    // textProblem() when none holds any. False then.
+    bool openReviewSegment();
     // The result line of the last finished segment; empty before one.
     const QString &textResultLine() const { return m_textResultLine; }
     void setHintShown(bool shown);
