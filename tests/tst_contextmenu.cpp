@@ -311,7 +311,7 @@ void tst_ContextMenu::screenReadersHearTheShownWords()
     }
 
     QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表", "声音", "文章", "语言"}));
-    QCOMPARE(heard.value(QStringLiteral("文章")), texts({"粘贴文章 Ctrl+V", "重命名文章…", "用文章复习"}));
+    QCOMPARE(heard.value(QStringLiteral("文章")), texts({"粘贴文章 Ctrl+V", "打开文本文件…", "重命名文章…", "用文章复习"}));
     QCOMPARE(heard.value(QStringLiteral("风格样式")), texts({"白色", "银白色", "黑色", "灰黑色", "蓝色", "淡蓝色", "灰色"}));
     QCOMPARE(heard.value(QStringLiteral("帮助")), texts({"赞助作者", "下载地址", "关于"}));
     QCOMPARE(heard.value(QStringLiteral("字根库")), texts({"五笔86", "A&B（自己的）"}));

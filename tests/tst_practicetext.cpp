@@ -32,6 +32,8 @@ private slots:
     void aBadClipboardIsToldAndChangesNothing_data();
     void aBadClipboardIsToldAndChangesNothing();
     void aTextIsRenamed();
+    void aTextFileIsOpened_data();
+    void aTextFileIsOpened();
     void aSegmentIsChosenForReview();
     void theHardCharactersArePractisedAsASet();
     void whatWasMissedIsPractisedToo();
@@ -468,6 +470,37 @@ void tst_PracticeText::whatWasMissedIsPractisedToo()
     controller->practiseHardCharacters();
     QCOMPARE(controller->chosenSet(), ProgramSets::wrongCollection);
     QVERIFY(controller->session().items().contains(QStringLiteral("常用词/明月")));
+}
+
+void tst_PracticeText::aTextFileIsOpened_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("told");
+    QTest::newRow("UTF-8") << QByteArray("床前明月光\n") << true << 0;
+    // GBK's 床前明月光: not one line of UTF-8.
+    QTest::newRow("another encoding") << QByteArray("\xb4\xb2\xc7\xb0\xc3\xf7\xd4\xc2\xb9\xe2\n") << false << 1;
+    QTest::newRow("a line of another encoding among UTF-8")
+        << QByteArray("床前明月光\n\xb4\xb2\xc7\xb0\n疑是地上霜\n") << true << 1;
+    QTest::newRow("empty") << QByteArray() << false << 1;
+}
+
+void tst_PracticeText::aTextFileIsOpened()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
+    QFETCH(int, told);
+    Fixture fixture;
+    addLibrary(fixture);
+    fixture.addFile(QStringLiteral("别处/我的文.txt"), content);
+    const auto controller = typing(fixture, Settings(), QStringLiteral("常用字"));
+    QSignalSpy tellings(controller.get(), &PracticeController::textProblem);
+    QCOMPARE(controller->openTextFile(fixture.path() + QStringLiteral("/别处/我的文.txt")), kept);
+    QCOMPARE(tellings.count(), told);
+    QCOMPARE(controller->textName(), kept ? QStringLiteral("我的文.text") : QString());
+    QCOMPARE(controller->chosenSet(), kept ? QStringLiteral("我的文.text") : QStringLiteral("常用字"));
+    if (kept)
+        QCOMPARE(controller->text()->character(), QStringLiteral("床"));
 }
 
 // 用文章复习: the segment of the library's texts with the most characters

@@ -141,6 +141,10 @@
         <source>用文章复习</source>
         <translation>Review in a text</translation>
     </message>
+    <message>
+        <source>打开文本文件…</source>
+        <translation>Open a text file…</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -257,6 +261,14 @@ The wrong-answer collection and the progress will not be saved now.</translation
     <message>
         <source>拆分</source>
         <translation>Split</translation>
+    </message>
+    <message>
+        <source>打开文本文件</source>
+        <translation>Open a text file</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt *.text);;所有文件 (*)</source>
+        <translation>Text files (*.txt *.text);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -498,7 +510,11 @@ Written with Qt %4; title bar icons from Font Awesome.</translation>
     </message>
     <message>
         <source>没有哪段文章含有今天要复习的字或薄弱字词。</source>
-        <translation>No segment of the texts holds today's review or the weak entries.</translation>
+        <translation>No segment of the texts holds today&apos;s review or the weak entries.</translation>
+    </message>
+    <message>
+        <source>%1 里没有可以打的 UTF-8 文字。</source>
+        <translation>%1 holds no UTF-8 text to type.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,10 @@
         <source>用文章复习</source>
         <translation>用文章複習</translation>
     </message>
+    <message>
+        <source>打开文本文件…</source>
+        <translation>開啟文字檔…</translation>
+    </message>
 </context>
 <context>
     <name>DailyChart</name>
@@ -257,6 +261,14 @@
     <message>
         <source>拆分</source>
         <translation>拆分</translation>
+    </message>
+    <message>
+        <source>打开文本文件</source>
+        <translation>開啟文字檔</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt *.text);;所有文件 (*)</source>
+        <translation>文字檔 (*.txt *.text);;所有檔案 (*)</translation>
     </message>
 </context>
 <context>
@@ -499,6 +511,10 @@
     <message>
         <source>没有哪段文章含有今天要复习的字或薄弱字词。</source>
         <translation>沒有哪段文章含有今天要複習的字或薄弱字詞。</translation>
+    </message>
+    <message>
+        <source>%1 里没有可以打的 UTF-8 文字。</source>
+        <translation>%1 裡沒有可以打的 UTF-8 文字。</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ struct ContextMenu
     QAction *sound = nullptr;
     // 文章: pasting a text from the clipboard, renaming the text open.
     QAction *pasteText = nullptr;
+    QAction *openTextFile = nullptr;
     QAction *renameText = nullptr;
     QAction *reviewText = nullptr; // a segment for the characters due and weak
     // Each entry's data is its language's code (Language::codes()).

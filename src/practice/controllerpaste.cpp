@@ -8,6 +8,7 @@
 #include "library/itemname.h"
 #include "library/textfile.h"
 #include "practice/pastedtext.h"
+#include "practice/practicetexts.h"
 #include "practice/recordsets.h"
 #include "practice/reviewsegment.h"
 #include "practice/textpractice.h"
@@ -48,20 +49,47 @@ bool PracticeController::pasteText(const QString &clipboard, bool hasText)
                              : tr("剪贴板里的文字没有可以打的字，只有标点、数字或空白。"));
         return false;
     }
+    if (!keepText(PastedText::defaultName(m_now().toLocalTime()), pasted.text()))
+        return false;
+    if (pasted.problem() == PastedText::Problem::TooLong)
+        emit textProblem(tr("粘贴的文字太长，只留下了前 4 MB。"));
+    return true;
+}
+
+bool PracticeController::openTextFile(const QString &path)
+{
+    // Read as a text of the library is, then made fit as a pasted one.
+    const TextFile file = TextFile::read(path);
+    const PastedText pasted = PastedText::of(file.text(), true);
+    if (!pasted.isUsable()) {
+        emit textProblem(tr("%1 里没有可以打的 UTF-8 文字。").arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    QString name = QFileInfo(path).completeBaseName();
+    if (!PastedText::nameProblem(name).isEmpty())
+        name = PastedText::defaultName(m_now().toLocalTime());
+    if (!keepText(name, pasted.text()))
+        return false;
+    // The lines left out (not UTF-8, too long) are told once, as for any text.
+    if (file.problemCount() > 0)
+        emit textProblem(PracticeTexts::textProblems(QFileInfo(path).fileName(), file.problems(), file.problemCount()));
+    return true;
+}
+
+bool PracticeController::keepText(const QString &name, const QString &text)
+{
     const QDir folder(m_library.root());
-    const QString name = freeName(folder, PastedText::defaultName(m_now().toLocalTime()));
+    const QString kept = freeName(folder, name);
     QString error;
-    if (!writeText(folder.filePath(name + TextFile::suffix), pasted.text(), &error)) {
+    if (!writeText(folder.filePath(kept + TextFile::suffix), text, &error)) {
         emit textProblem(tr("无法把粘贴的文章存进字根库的文件夹：%1").arg(error));
         return false;
     }
     // The set chooser lists the new text and shows it chosen.
-    m_settings.progress.practisedSet = name + TextFile::suffix;
+    m_settings.progress.practisedSet = kept + TextFile::suffix;
     saveSettings();
     emit libraryEntered();
     loadChosenSet();
-    if (pasted.problem() == PastedText::Problem::TooLong)
-        emit textProblem(tr("粘贴的文字太长，只留下了前 4 MB。"));
     return true;
 }
 

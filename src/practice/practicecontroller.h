@@ -136,6 +136,8 @@ public:
     // is wrong with it is told once through textProblem(), and nothing the
     // learner had changes. False when nothing was kept.
     bool pasteText(const QString &clipboard, bool hasText);
+    // The same for a plain UTF-8 text file, kept under its own name.
+    bool openTextFile(const QString &path);
     // Gives the text open a new name (PastedText::nameProblem says which
     // are refused); its place and saved progress go along. False with
     // *problem set when it cannot.
@@ -211,6 +213,9 @@ private:
     void recordTextAnswer(Answer answer);
     void endTextRun(bool finished);
     void leaveText();
+    // Writes text as "<name>.text" (or "<name> (2).text" …) into the library
+    // folder and chooses it; told and false when it cannot be written.
+    bool keepText(const QString &name, const QString &text);
     // The sets made from the record, as it stands now.
     RecordSets recordSets();
     QStringList drawableEntries(const QString &set);
