@@ -2,21 +2,16 @@
 
 // A text pasted from the clipboard: kept as a text of the learner's own in
 // the library folder, under a name they can see in the set chooser and
-// change, and chosen at once. And a segment of the library's texts chosen
-// for the characters due and weak.
+// change, and chosen at once; a plain text file likewise; renaming a text.
 
-#include "library/itemname.h"
 #include "library/textfile.h"
 #include "practice/pastedtext.h"
 #include "practice/practicetexts.h"
-#include "practice/recordsets.h"
-#include "practice/reviewsegment.h"
 #include "practice/textpractice.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 
 namespace {
 
@@ -125,42 +120,5 @@ bool PracticeController::renameText(const QString &newName, QString *problem)
     emit libraryEntered();
     leaveText();
     openText(renamed, place);
-    return true;
-}
-
-bool PracticeController::openReviewSegment()
-{
-    // The characters of the entries due and of the weak ones.
-    QSet<QString> characters;
-    const RecordSets sets = recordSets();
-    for (const QStringList &items : {sets.review(), sets.weakEntries()}) {
-        for (const QString &item : items) {
-            if (!ItemName::isEntry(item))
-                continue;
-            const QString entry = ItemName::radicalOf(item);
-            for (int i = 0; i < entry.size(); ++i) {
-                const int length = entry.at(i).isHighSurrogate() && i + 1 < entry.size() ? 2 : 1;
-                characters.insert(entry.mid(i, length));
-                i += length - 1;
-            }
-        }
-    }
-    QVector<ReviewSegment::Text> texts;
-    for (const QString &set : m_library.setNames()) {
-        if (m_library.isText(set))
-            texts.append({set, TextFile::read(m_library.textPath(set)).text()});
-    }
-    const int length = m_settings.texts.segmentLength > 0 ? m_settings.texts.segmentLength
-                                                          : TextPracticeSettings::defaultSegmentLength;
-    const ReviewSegment::Choice choice = ReviewSegment::best(texts, characters, length);
-    if (choice.name.isEmpty()) {
-        emit textProblem(tr("没有哪段文章含有今天要复习的字或薄弱字词。"));
-        return false;
-    }
-    m_settings.progress.practisedSet = choice.name;
-    saveSettings();
-    emit libraryEntered();
-    leaveText();
-    openText(choice.name, choice.offset);
     return true;
 }
