@@ -1,5 +1,7 @@
 // Typing a long text: opening a text of 100,000 characters to its first
-// paint, a key to the next paint inside it, and the memory the text takes.
+// paint, planning its shortest way and planning it on from a place, a key
+// to the next paint inside it (with 词提, the way's codes, on as the hint
+// is by default), and the memory the text takes.
 // Runs on the offscreen platform unless another one is asked for.
 //   bench_text [--skin NAME]
 // Without a skin the window is drawn in the toolkit's own style; with one,
@@ -11,11 +13,13 @@
 #include "frame/skin.h"
 #include "mainwindow/mainwindow.h"
 #include "practice/practicecontroller.h"
+#include "practice/shortestway.h"
 #include "samples.h"
 #include "texts/textview.h"
 #include "texts/textwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -137,6 +141,8 @@ int main(int argc, char *argv[])
     writeLibrary(place.libraryRoot());
     Settings settings;
     settings.progress.practisedSet = kSmallSet;
+    // The whole text, not cut into segments: its keys end in no summary.
+    settings.texts.segmentLength = 0;
     MainWindow window(LibraryCatalogue::single(place.libraryRoot()), settings);
     BenchWorkplace::showAndSettle(window);
     PracticeController &controller = window.controller();
@@ -172,28 +178,91 @@ int main(int argc, char *argv[])
     if (!controller.splitShown() || !controller.entrySplit().isKnown())
         qWarning("the characters' splits are not shown");
 
-    // Keys inside the long text: each paints the lines in view only.
-    Samples key(QStringLiteral("a right key of a code, to the next paint"));
-    Samples last(QStringLiteral("the last key of a character, to the next paint"));
-    Samples wrong(QStringLiteral("a wrong key, to the next paint"));
-    int unpainted = 0;
-    for (int typed = 0; typed < kKeys;) {
-        const QString code = controller.text()->code();
-        if (code.isEmpty())
-            break;
-        if (typed % 40 == 0)
-            wrong.add(BenchWorkplace::pressAndPaint(field, QStringLiteral("z")));
-        for (int i = 0; i < code.size() - 1; ++i, ++typed)
-            key.add(BenchWorkplace::pressAndPaint(field, code.mid(i, 1)));
-        const int paintsBefore = paints.count;
-        last.add(BenchWorkplace::pressAndPaint(field, code.right(1)));
-        ++typed;
-        unpainted += paints.count == paintsBefore ? 1 : 0;
+    // Pasting the same text from the clipboard: cleaning it, keeping it in
+    // the library folder, reading and planning it, to the first paint.
+    {
+        QFile file(place.libraryRoot() + QLatin1Char('/') + kText);
+        file.open(QIODevice::ReadOnly);
+        const QString pasted = QString::fromUtf8(file.readAll());
+        Samples pasting(QStringLiteral("pasting the text, to its first paint"));
+        for (int i = 0; i < 5; ++i) {
+            controller.chooseSet(kSmallSet);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            const int paintsBefore = paints.count;
+            QElapsedTimer clock;
+            clock.start();
+            controller.pasteText(pasted, true);
+            while (paints.count == paintsBefore && clock.elapsed() < 5000)
+                QCoreApplication::processEvents();
+            pasting.add(clock.nsecsElapsed());
+            QFile::remove(controller.library().textPath(controller.textName()));
+        }
+        pasting.print();
+        controller.chooseSet(kText);
+        QCoreApplication::processEvents();
     }
-    key.print();
-    last.print();
-    wrong.print();
-    if (unpainted > 0)
-        qWarning("%d completed characters painted no text", unpainted);
+
+    // The shortest way through the whole text, as opening it plans it, and
+    // the way on from a place, as the view reads it after a key: the units
+    // of five lines in view.
+    const TextSession &typing = *controller.text();
+    Samples planning(QStringLiteral("the shortest way through the text"));
+    int plannedKeys = 0;
+    for (int i = 0; i < kOpenings; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const ShortestWay way(typing.text(), typing.table());
+        planning.add(clock.nsecsElapsed());
+        plannedKeys = way.keys();
+    }
+    planning.print();
+    std::printf("the shortest way: %d keys for %d characters\n", plannedKeys, typing.way().characters());
+    Samples replanning(QStringLiteral("the way on from a place, 100 units"));
+    qint64 unitsSeen = 0;
+    for (int place = 0; place < kKeys; place += 3) {
+        QElapsedTimer clock;
+        clock.start();
+        unitsSeen += typing.way().unitsFrom(place, 100).size();
+        replanning.add(clock.nsecsElapsed());
+    }
+    replanning.print();
+    if (unitsSeen == 0)
+        qWarning("the way has no units");
+    if (!window.textWindow() || !window.textWindow()->view()->isWayShown())
+        qWarning("the way's codes do not show");
+
+    // Keys inside the long text: each paints the lines in view only. Once
+    // with 词提 on, as the hint is by default, then the same number with it off.
+    auto *hintSwitch = window.findChild<QCheckBox *>(QStringLiteral("checkBox"));
+    for (const bool wayShown : {true, false}) {
+        if (hintSwitch->isChecked() != wayShown)
+            hintSwitch->click();
+        const QString with = wayShown ? QStringLiteral(", 词提 on") : QStringLiteral(", 词提 off");
+        Samples key(QStringLiteral("a right key of a code") + with);
+        Samples last(QStringLiteral("the last key of a character") + with);
+        Samples wrong(QStringLiteral("a wrong key") + with);
+        int unpainted = 0;
+        for (int typed = 0; typed < kKeys;) {
+            const QString code = controller.text()->code();
+            if (code.isEmpty())
+                break;
+            if (typed % 40 == 0)
+                wrong.add(BenchWorkplace::pressAndPaint(field, QStringLiteral("z")));
+            for (int i = 0; i < code.size() - 1; ++i, ++typed)
+                key.add(BenchWorkplace::pressAndPaint(field, code.mid(i, 1)));
+            const int paintsBefore = paints.count;
+            last.add(BenchWorkplace::pressAndPaint(field, code.right(1)));
+            ++typed;
+            unpainted += paints.count == paintsBefore ? 1 : 0;
+        }
+        key.print();
+        last.print();
+        wrong.print();
+        if (unpainted > 0)
+            qWarning("%d completed characters painted no text", unpainted);
+        if (window.textWindow()->view()->isWayShown() != wayShown)
+            qWarning("词提 is not as asked");
+    }
     return 0;
 }

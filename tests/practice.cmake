@@ -20,6 +20,11 @@ set_tests_properties(tst_languagefit_200 PROPERTIES
   TIMEOUT 300)
 # Typing running text: judging through a text, and a text in the controller.
 kerudo_add_test(tst_textsession tst_textsession.cpp)
+kerudo_add_test(tst_shortestway tst_shortestway.cpp)
+kerudo_add_test(tst_textfigures tst_textfigures.cpp)
+kerudo_add_test(tst_textsegments tst_textsegments.cpp)
+kerudo_add_test(tst_pastedtext tst_pastedtext.cpp)
+kerudo_add_test(tst_reviewsegment tst_reviewsegment.cpp)
 kerudo_add_test(tst_practicetext tst_practicetext.cpp)
 kerudo_add_test(tst_textwindow tst_textwindow.cpp)
 kerudo_add_test(tst_courseprogress tst_courseprogress.cpp)

@@ -1,7 +1,9 @@
 # The texts the build made into the bundled libraries (tools/texts.cmake),
 # and kerudo-texts' own reading of fortune files and its tables.
 kerudo_add_test(tst_bundledtexts tst_bundledtexts.cpp)
-target_compile_definitions(tst_bundledtexts PRIVATE KERUDO_TEST_LIBRARY="$<TARGET_FILE_DIR:kerudo>/字根库")
+target_compile_definitions(tst_bundledtexts PRIVATE KERUDO_TEST_LIBRARY="$<TARGET_FILE_DIR:kerudo>/字根库"
+  KERUDO_TEST_OPENCC="${KERUDO_OPENCC}"
+  KERUDO_TEST_OPENCC_T2S="${KERUDO_OPENCC_T2S}")
 add_dependencies(tst_bundledtexts kerudo_bundled_texts kerudo_character_sets)
 
 kerudo_add_test(tst_textstool tst_textstool.cpp)

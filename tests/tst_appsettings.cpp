@@ -42,6 +42,8 @@ private slots:
     void soundIsOffUnlessTurnedOn();
     void soundSurvivesASaveAndLoad_data();
     void soundSurvivesASaveAndLoad();
+    void textPracticeIsRemembered_data();
+    void textPracticeIsRemembered();
 };
 
 void tst_AppSettings::missingFileKeepsBuiltInValuesAndCreatesNothing()
@@ -419,6 +421,46 @@ void tst_AppSettings::unwritableFileIsReported()
         QFile::setPermissions(fixture.path() + QStringLiteral("/CONFIG"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(AppSettings::save(settings));
     QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), QStringLiteral("a.png|"));
+}
+
+void tst_AppSettings::textPracticeIsRemembered_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("segmentLength");
+    QTest::addColumn<int>("goalSpeed");
+    QTest::addColumn<int>("goalAccuracy");
+    QTest::newRow("a file of an earlier release") << QByteArray("[AppConfig]\nBm=true\n") << 100 << 0 << 0;
+    QTest::newRow("set") << QByteArray("[Texts]\nFormat=1\nSegmentLength=250\nGoalSpeed=80\nGoalAccuracy=95\n") << 250
+                         << 80 << 95;
+    // A value out of its range keeps the default, the others stand.
+    QTest::newRow("out of range")
+        << QByteArray("[Texts]\nFormat=1\nSegmentLength=3\nGoalSpeed=-5\nGoalAccuracy=150\n") << 100 << 0 << 0;
+    QTest::newRow("the whole text") << QByteArray("[Texts]\nFormat=1\nSegmentLength=0\n") << 0 << 0 << 0;
+    QTest::newRow("not numbers") << QByteArray("[Texts]\nSegmentLength=long\nGoalSpeed=60\n") << 100 << 60 << 0;
+}
+
+void tst_AppSettings::textPracticeIsRemembered()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, segmentLength);
+    QFETCH(int, goalSpeed);
+    QFETCH(int, goalAccuracy);
+    Fixture fixture;
+    fixture.writeSettings(content);
+    Settings settings = AppSettings::load();
+    QCOMPARE(settings.texts.segmentLength, segmentLength);
+    QCOMPARE(settings.texts.goalSpeed, goalSpeed);
+    QCOMPARE(settings.texts.goalAccuracy, goalAccuracy);
+    // Saved and read again it stays; the defaults write no part at all.
+    QVERIFY(AppSettings::save(settings));
+    const Settings again = AppSettings::load();
+    QCOMPARE(again.texts.segmentLength, segmentLength);
+    QCOMPARE(again.texts.goalSpeed, goalSpeed);
+    QCOMPARE(again.texts.goalAccuracy, goalAccuracy);
+    const bool defaults = segmentLength == 100 && goalSpeed == 0 && goalAccuracy == 0;
+    const QSettings file(fixture.settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.childGroups().contains(QStringLiteral("Texts")), !defaults);
+    QCOMPARE(file.value(QStringLiteral("Texts/Format"), 0).toInt(), defaults ? 0 : AppSettings::textsFormat);
 }
 
 QTEST_GUILESS_MAIN(tst_AppSettings)

@@ -96,6 +96,8 @@ private slots:
     void libraryWritesItsOwnForm();
     void textsAreMostlyTypable_data();
     void textsAreMostlyTypable();
+    void simplifiedTextsHoldNoTraditionalForm_data();
+    void simplifiedTextsHoldNoTraditionalForm();
 };
 
 void tst_BundledTexts::everyLibraryHasItsTexts_data()
@@ -228,6 +230,37 @@ void tst_BundledTexts::textsAreMostlyTypable()
     qInfo().noquote() << library << QStringLiteral("常用字3500: %1/%2 = %3%").arg(all.inSet).arg(all.han).arg(100 * all.share(), 0, 'f', 2);
     qInfo().noquote() << report.join(QStringLiteral("; "));
     QVERIFY2(all.share() >= allTexts, qPrintable(QString::number(all.share())));
+}
+
+void tst_BundledTexts::simplifiedTextsHoldNoTraditionalForm_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &file : textFiles(kWubi))
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// OpenCC's t2s reads each character in its context (桑乾 is 桑干, 乾坤 stays):
+// what it would change in a text of the simplified library is a traditional
+// form the fortune files wrote, such as 墻, 麽 or 踰.
+void tst_BundledTexts::simplifiedTextsHoldNoTraditionalForm()
+{
+    QFETCH(QString, file);
+    const QString text = readText(kWubi, file);
+    QVERIFY(!text.isEmpty());
+    QProcess opencc;
+    opencc.start(QStringLiteral(KERUDO_TEST_OPENCC), {QStringLiteral("-c"), QStringLiteral(KERUDO_TEST_OPENCC_T2S)});
+    opencc.write(text.toUtf8());
+    opencc.closeWriteChannel();
+    QVERIFY2(opencc.waitForFinished(60000) && opencc.exitCode() == 0, qPrintable(opencc.errorString()));
+    const QVector<uint> before = text.toUcs4();
+    const QVector<uint> after = QString::fromUtf8(opencc.readAllStandardOutput()).toUcs4();
+    QCOMPARE(after.size(), before.size());
+    QStringList changed;
+    for (int i = 0; i < before.size(); ++i) {
+        if (before.at(i) != after.at(i))
+            changed << QString::fromUcs4(&before.at(i), 1) + QStringLiteral("→") + QString::fromUcs4(&after.at(i), 1);
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(tst_BundledTexts)

@@ -132,7 +132,8 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     ModalDriver driver({[&](QWidget *popup) {
                            const QList<QAction *> top = popup->actions();
                            topTexts = textsOf(top);
-                           QVERIFY(top.size() == 8 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu());
+                           QVERIFY(top.size() == 9 && top.at(0)->menu() && top.at(1)->menu() && top.at(2)->menu()
+                                   && top.at(7)->menu());
                            const QList<QAction *> skins = top.at(0)->menu()->actions();
                            skinTexts = textsOf(skins);
                            for (QAction *skin : skins) {
@@ -147,7 +148,7 @@ void tst_ContextMenu::menuHoldsSkinsAndHelp()
     rightClick();
 
     QCOMPARE(driver.sightings.size(), 1);
-    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "学习路线\t", "声音\t", "语言\t"}));
+    QCOMPARE(topTexts, texts({"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "学习路线\t", "声音\t", "文章\t", "语言\t"}));
     QCOMPARE(skinTexts, kSkinEntries);
     QCOMPARE(checkable, QVector<bool>(7, true));
     QCOMPARE(groups.size(), 1);
@@ -309,13 +310,14 @@ void tst_ContextMenu::screenReadersHearTheShownWords()
         }
     }
 
-    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表", "学习路线", "声音", "语言"}));
+    QCOMPARE(heard.value(QString()), texts({"风格样式", "帮助", "字根库", "练习统计", "字根表", "学习路线", "声音", "文章", "语言"}));
+    QCOMPARE(heard.value(QStringLiteral("文章")), texts({"粘贴文章 Ctrl+V", "打开文本文件…", "重命名文章…", "用文章复习"}));
     QCOMPARE(heard.value(QStringLiteral("风格样式")), texts({"白色", "银白色", "黑色", "灰黑色", "蓝色", "淡蓝色", "灰色"}));
     QCOMPARE(heard.value(QStringLiteral("帮助")), texts({"赞助作者", "下载地址", "关于"}));
     QCOMPARE(heard.value(QStringLiteral("字根库")), texts({"五笔86", "A&B（自己的）"}));
     // Each language by its own name.
     QCOMPARE(heard.value(QStringLiteral("语言")), texts({"简体中文", "繁體中文", "English"}));
-    QCOMPARE(heard.size(), 5);
+    QCOMPARE(heard.size(), 6);
 }
 
 void tst_ContextMenu::soundEntryShowsTheSetting_data()

@@ -263,7 +263,7 @@ void tst_LibraryWindow::menuListsTheLibrariesWithTheOneInForceChecked()
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), window.mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(&window, &request);
 
-    QCOMPARE(topLevel, (QStringList{"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "学习路线\t", "声音\t", "语言\t"}));
+    QCOMPARE(topLevel, (QStringList{"风格样式\t", "帮助\t", "字根库\t", "练习统计\t", "字根表\t", "学习路线\t", "声音\t", "文章\t", "语言\t"}));
     QCOMPARE(entries, (QStringList{"\t五笔86", "\t仓颉", "\t我的库（自己的）"}));
     QCOMPARE(checked, kWubi);
     QCOMPARE(window.controller().libraryName(), QStringLiteral("我的库"));

@@ -25,7 +25,18 @@ private slots:
     void savedProgressResumesAtThePlace_data();
     void savedProgressResumesAtThePlace();
     void aTextCanBeRestarted();
+    void aSegmentIsTypedAgainUntilItsGoal_data();
+    void aSegmentIsTypedAgainUntilItsGoal();
+    void segmentsAreRetypedSkippedSavedAndCutAnew();
+    void aPastedTextIsKeptAndChosen();
+    void aBadClipboardIsToldAndChangesNothing_data();
+    void aBadClipboardIsToldAndChangesNothing();
+    void aTextIsRenamed();
+    void aTextFileIsOpened_data();
+    void aTextFileIsOpened();
+    void aSegmentIsChosenForReview();
     void theHardCharactersArePractisedAsASet();
+    void whatWasMissedIsPractisedToo();
     void aTextsSlowestCharacterLeadsTheWeakEntries();
     void theSplitShowsAndBlamesInAText_data();
     void theSplitShowsAndBlamesInAText();
@@ -165,7 +176,7 @@ void tst_PracticeText::aFinishedOrLeftTextKeepsItsFigures()
     const QVector<TextRun> runs = RecordStatistics(record).textRuns(library);
     QStringList said;
     for (const TextRun &run : runs) {
-        said << QStringLiteral("%1 %2/%3 %4 chars %5+%6 keys %7 ms %8")
+        said << QStringLiteral("%1 %2/%3 %4 chars %5+%6 keys %7 ms %8, %9 wrong, shortest %10/%11")
                     .arg(run.text)
                     .arg(run.done)
                     .arg(run.total)
@@ -173,10 +184,14 @@ void tst_PracticeText::aFinishedOrLeftTextKeepsItsFigures()
                     .arg(run.rightKeys)
                     .arg(run.wrongKeys)
                     .arg(run.ms)
-                    .arg(run.finished ? "finished" : "left");
+                    .arg(run.finished ? "finished" : "left")
+                    .arg(run.wrongCharacters)
+                    .arg(run.shortestKeys)
+                    .arg(run.shortestCharacters);
     }
-    QCOMPARE(said, (QStringList{"静夜思.text 2/2 2 chars 6+1 keys 3500 ms finished",
-                                "静夜思.text 1/2 1 chars 3+0 keys 1500 ms left"}));
+    // 床 ysi and 前 ue with the space: 6 keys at least.
+    QCOMPARE(said, (QStringList{"静夜思.text 2/2 2 chars 6+1 keys 3500 ms finished, 1 wrong, shortest 6/2",
+                                "静夜思.text 1/2 1 chars 3+0 keys 1500 ms left, 0 wrong, shortest 6/2"}));
     QCOMPARE(runs.first().started, QDateTime(QDate(2026, 5, 6), QTime(12, 0), Qt::UTC));
     QCOMPARE(runs.first().charactersPerMinute(), 2 * 60000.0 / 3500);
 }
@@ -189,15 +204,23 @@ void tst_PracticeText::theSummaryNamesTheFigures()
     figures.total = 30;
     figures.rightKeys = 90;
     figures.wrongKeys = 10;
+    figures.wordCharacters = 12;
+    figures.wrongCharacters = 1;
+    figures.shortestKeys = 70;
+    figures.shortestCharacters = 30;
     figures.ms = 65000;
     const QString summary = PracticeTexts::textSummary(
         kText, figures, {{QStringLiteral("疑"), QStringLiteral("常用字/疑"), 2400}},
         {{QStringLiteral("疑"), QStringLiteral("常用字/疑"), 2400}, {QStringLiteral("霜"), QString(), 1260}});
-    for (const char *part : {"《静夜思》", "28 字/分", "正确率：90.0%", "1:05", "30 个字", "按错过键的字：疑",
-                             "疑 2.4 秒，霜 1.3 秒"}) {
+    for (const char *part : {"《静夜思》", "28 字/分", "击键：1.54 键/秒", "码长：3.33（理论码长 2.33）", "键准：90.0%",
+                             "错字：1  打词率：40%", "1:05", "30 个字", "按错过键的字：疑", "疑 2.4 秒，霜 1.3 秒"}) {
         QVERIFY2(summary.contains(QString::fromUtf8(part)), qPrintable(summary + " lacks " + part));
     }
-    QVERIFY(PracticeTexts::textFigures(figures).contains(QStringLiteral("进度 30/30")));
+    const QString live = PracticeTexts::textFigures(figures) + PracticeTexts::textCounts(figures);
+    for (const char *part : {"速度 28 字/分", "击键 1.54", "码长 3.33（理论 2.33）", "键准 90.0%", "错字 1", "打词率 40%",
+                             "用时 1:05", "进度 30/30"}) {
+        QVERIFY2(live.contains(QString::fromUtf8(part)), qPrintable(live + " lacks " + part));
+    }
     QCOMPARE(PracticeTexts::duration(3725000), QStringLiteral("1:02:05"));
 }
 
@@ -246,6 +269,170 @@ void tst_PracticeText::aTextCanBeRestarted()
     QCOMPARE(controller->text()->figures().characters, 0);
 }
 
+void tst_PracticeText::aSegmentIsTypedAgainUntilItsGoal_data()
+{
+    QTest::addColumn<int>("goalSpeed");
+    QTest::addColumn<int>("goalAccuracy");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("met");
+    // The first segment, 床前明月光 in 13 keys of 500 ms: 46 字/分.
+    QTest::newRow("no goal") << 0 << 0 << QStringLiteral("yxsiue_jeeeiqb") << true;
+    QTest::newRow("键准 missed") << 0 << 100 << QStringLiteral("yxsiue_jeeeiqb") << false;
+    QTest::newRow("键准 met") << 0 << 100 << QStringLiteral("ysiue_jeeeiqb") << true;
+    QTest::newRow("速度 missed") << 60 << 0 << QStringLiteral("ysiue_jeeeiqb") << false;
+    QTest::newRow("both met") << 45 << 90 << QStringLiteral("ysiue_jeeeiqb") << true;
+}
+
+void tst_PracticeText::aSegmentIsTypedAgainUntilItsGoal()
+{
+    QFETCH(int, goalSpeed);
+    QFETCH(int, goalAccuracy);
+    QFETCH(QString, keys);
+    QFETCH(bool, met);
+    Fixture fixture;
+    addLibrary(fixture);
+    Settings settings;
+    settings.texts.segmentLength = 6;
+    settings.texts.goalSpeed = goalSpeed;
+    settings.texts.goalAccuracy = goalAccuracy;
+    const auto controller = typing(fixture, settings);
+    QCOMPARE(controller->textSegmentCount(), 2);
+    QCOMPARE(controller->text()->text(), QStringLiteral("床前明月光，\n"));
+    QSignalSpy finished(controller.get(), &PracticeController::textFinished);
+    type(*controller, keys);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(controller->textResultLine().startsWith(QStringLiteral("第1段 速度")));
+    QCOMPARE(controller->isTextGoalMet(), met);
+    controller->goOnAfterSegment();
+    QCOMPARE(controller->textSegment(), met ? 1 : 0);
+    QCOMPARE(controller->textAttempts(), met ? 1 : 2);
+    QCOMPARE(controller->text()->place(), 0);
+    QVERIFY(!controller->text()->isFinished());
+    // Each attempt is a run of its own in the record.
+    QCOMPARE(RecordStatistics(*controller->record()).textRuns(controller->libraryName()).size(), 1);
+}
+
+void tst_PracticeText::segmentsAreRetypedSkippedSavedAndCutAnew()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    Settings settings;
+    settings.texts.segmentLength = 6;
+    auto controller = typing(fixture, settings);
+    QSignalSpy changed(controller.get(), &PracticeController::textSegmentChanged);
+    type(*controller, QStringLiteral("ysi"));
+    // 重打: the segment from its start, an attempt more.
+    controller->restartSegment();
+    QCOMPARE(controller->text()->place(), 0);
+    QCOMPARE(controller->textAttempts(), 2);
+    QCOMPARE(changed.count(), 0);
+    // F4: the next segment, its first attempt.
+    controller->nextSegment();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(controller->textSegment(), 1);
+    QCOMPARE(controller->textAttempts(), 1);
+    QCOMPARE(controller->text()->text(), QStringLiteral("疑是地上霜。\n"));
+    type(*controller, QStringLiteral("xtdh"));
+    // Saved progress is the place in the whole text: 是, after 疑 (offset 8).
+    QVERIFY(controller->saveProgress());
+    QCOMPARE(controller->settings().progress.savedPosition, 8);
+    controller = typing(fixture, controller->settings(), ProgramSets::savedProgress);
+    QCOMPARE(controller->textSegment(), 1);
+    QCOMPARE(controller->text()->character(), QStringLiteral("是"));
+    // Cut anew, the text goes on at the same place; the length is remembered.
+    TextPracticeSettings whole = controller->settings().texts;
+    whole.segmentLength = 0;
+    controller->setTextPractice(whole);
+    QCOMPARE(controller->textSegmentCount(), 1);
+    QCOMPARE(controller->text()->place(), 8);
+    QCOMPARE(controller->settings().texts.segmentLength, 0);
+    // After the last segment F4 goes back to the first.
+    whole.segmentLength = 6;
+    controller->setTextPractice(whole);
+    controller->nextSegment();
+    QCOMPARE(controller->textSegment(), 0);
+    // 乱序 starts the text again from its first segment.
+    controller->nextSegment();
+    controller->shuffle();
+    QCOMPARE(controller->textSegment(), 0);
+    QCOMPARE(controller->text()->place(), 0);
+}
+
+// A pasted text is a text of the library of its own, named by the time it
+// was pasted; a second paste at the same time gets a name of its own.
+void tst_PracticeText::aPastedTextIsKeptAndChosen()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture, Settings(), QStringLiteral("常用字"));
+    QSignalSpy told(controller.get(), &PracticeController::textProblem);
+    QVERIFY(controller->pasteText(QStringLiteral("明月光\r\n床前") + QChar(0x200F), true));
+    const QString name = QStringLiteral("粘贴 2026-05-06 %1-00-00.text").arg(QDateTime(QDate(2026, 5, 6), QTime(12, 0), Qt::UTC).toLocalTime().toString(QStringLiteral("HH")));
+    QCOMPARE(controller->textName(), name);
+    QCOMPARE(controller->chosenSet(), name);
+    QVERIFY(controller->library().setNames().contains(name));
+    QFile file(fixture.libraryRoot() + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("明月光\n床前\n"));
+    QCOMPARE(controller->text()->character(), QStringLiteral("明"));
+    QVERIFY(controller->pasteText(QStringLiteral("床"), true));
+    QCOMPARE(controller->textName(), name.chopped(5) + QStringLiteral(" (2).text"));
+    QCOMPARE(told.count(), 0);
+}
+
+void tst_PracticeText::aBadClipboardIsToldAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("hasText");
+    QTest::newRow("a picture") << QString() << false;
+    QTest::newRow("blanks") << QStringLiteral(" \n") << true;
+    QTest::newRow("punctuation") << QStringLiteral("，。123") << true;
+    QTest::newRow("right-to-left marks") << QString(QChar(0x200F)) + QChar(0x202B) << true;
+}
+
+void tst_PracticeText::aBadClipboardIsToldAndChangesNothing()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(bool, hasText);
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture);
+    type(*controller, QStringLiteral("ysi"));
+    const QStringList sets = controller->library().setNames();
+    QSignalSpy told(controller.get(), &PracticeController::textProblem);
+    QVERIFY(!controller->pasteText(clipboard, hasText));
+    QCOMPARE(told.count(), 1);
+    // The text being typed stays where it was; the library has no new text.
+    QCOMPARE(controller->textName(), kText);
+    QCOMPARE(controller->text()->figures().characters, 1);
+    QCOMPARE(controller->library().setNames(), sets);
+}
+
+void tst_PracticeText::aTextIsRenamed()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    const auto controller = typing(fixture);
+    type(*controller, QStringLiteral("ysi"));
+    QVERIFY(controller->saveProgress());
+    QString problem;
+    for (const QString &bad : {QStringLiteral("a/b"), QStringLiteral("..\\x"), QStringLiteral("a:b"), QString()}) {
+        QVERIFY(!controller->renameText(bad, &problem));
+        QVERIFY(!problem.isEmpty());
+    }
+    fixture.addFile(QStringLiteral("字根/登高.text"), "登高\n");
+    QVERIFY(!controller->renameText(QStringLiteral("登高"), &problem));
+    QVERIFY(problem.contains(QStringLiteral("登高")));
+    QCOMPARE(controller->textName(), kText);
+
+    QVERIFY2(controller->renameText(QStringLiteral("我的静夜思"), &problem), qPrintable(problem));
+    QCOMPARE(controller->textName(), QStringLiteral("我的静夜思.text"));
+    QCOMPARE(controller->chosenSet(), QStringLiteral("我的静夜思.text"));
+    QCOMPARE(controller->settings().progress.savedSet, QStringLiteral("我的静夜思.text"));
+    QCOMPARE(controller->text()->character(), QStringLiteral("前"));
+    QVERIFY(!QFileInfo::exists(fixture.libraryRoot() + QLatin1Char('/') + kText));
+}
+
 void tst_PracticeText::theHardCharactersArePractisedAsASet()
 {
     Fixture fixture;
@@ -262,6 +449,76 @@ void tst_PracticeText::theHardCharactersArePractisedAsASet()
     QVERIFY(!controller->isTextChosen());
     QCOMPARE(controller->session().items(), (QStringList{"常用字/前", "常用字/床", "常用字/明"}));
     QCOMPARE(controller->session().code(), QStringLiteral("ueju"));
+}
+
+// A word typed as its characters and a full code where a short one was:
+// the word and the character join the hard ones, and 错字收集 holds them.
+void tst_PracticeText::whatWasMissedIsPractisedToo()
+{
+    Fixture fixture;
+    addLibrary(fixture, "床明月前");
+    const auto controller = typing(fixture);
+    type(*controller, QStringLiteral("ysi"));
+    type(*controller, QStringLiteral("je_eeee"));
+    type(*controller, QStringLiteral("ueju"));
+    QVERIFY(controller->text()->isFinished());
+    QCOMPARE(PracticeTexts::missedSummary(controller->text()->missed()),
+             QStringLiteral("可以少按键的地方：明月 jeee，前 ue") + QChar(0x2423));
+    const QStringList hard = controller->hardItems();
+    QVERIFY2(hard.contains(QStringLiteral("常用词/明月")) && hard.contains(QStringLiteral("常用字/前")),
+             qPrintable(hard.join(QLatin1Char(' '))));
+    controller->practiseHardCharacters();
+    QCOMPARE(controller->chosenSet(), ProgramSets::wrongCollection);
+    QVERIFY(controller->session().items().contains(QStringLiteral("常用词/明月")));
+}
+
+void tst_PracticeText::aTextFileIsOpened_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("told");
+    QTest::newRow("UTF-8") << QByteArray("床前明月光\n") << true << 0;
+    // GBK's 床前明月光: not one line of UTF-8.
+    QTest::newRow("another encoding") << QByteArray("\xb4\xb2\xc7\xb0\xc3\xf7\xd4\xc2\xb9\xe2\n") << false << 1;
+    QTest::newRow("a line of another encoding among UTF-8")
+        << QByteArray("床前明月光\n\xb4\xb2\xc7\xb0\n疑是地上霜\n") << true << 1;
+    QTest::newRow("empty") << QByteArray() << false << 1;
+}
+
+void tst_PracticeText::aTextFileIsOpened()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
+    QFETCH(int, told);
+    Fixture fixture;
+    addLibrary(fixture);
+    fixture.addFile(QStringLiteral("别处/我的文.txt"), content);
+    const auto controller = typing(fixture, Settings(), QStringLiteral("常用字"));
+    QSignalSpy tellings(controller.get(), &PracticeController::textProblem);
+    QCOMPARE(controller->openTextFile(fixture.path() + QStringLiteral("/别处/我的文.txt")), kept);
+    QCOMPARE(tellings.count(), told);
+    QCOMPARE(controller->textName(), kept ? QStringLiteral("我的文.text") : QString());
+    QCOMPARE(controller->chosenSet(), kept ? QStringLiteral("我的文.text") : QStringLiteral("常用字"));
+    if (kept)
+        QCOMPARE(controller->text()->character(), QStringLiteral("床"));
+}
+
+// 用文章复习: the segment of the library's texts with the most characters
+// of today's review; the first of 常用字 have never been answered, so they
+// are due, and 霜 is none of them.
+void tst_PracticeText::aSegmentIsChosenForReview()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    fixture.addFile(QStringLiteral("字根/霜.text"), "霜霜霜霜霜霜霜霜\n");
+    Settings settings;
+    settings.texts.segmentLength = 6;
+    const auto controller = typing(fixture, settings, QStringLiteral("常用字"));
+    QVERIFY(controller->openReviewSegment());
+    QCOMPARE(controller->textName(), kText);
+    QCOMPARE(controller->chosenSet(), kText);
+    QCOMPARE(controller->textSegment(), 0);
+    QCOMPARE(controller->text()->character(), QStringLiteral("床"));
 }
 
 // The time a character took in a text is its entry's time: 薄弱字词 puts

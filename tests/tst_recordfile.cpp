@@ -201,6 +201,7 @@ private slots:
     void anOlderRecordKeepsEveryRowAndBlamesNothing_data();
     void anOlderRecordKeepsEveryRowAndBlamesNothing();
     void aThirdVersionRecordKeepsItsIntervals();
+    void aSixthVersionRecordKeepsItsTextRuns();
     void aNewerReleasesRecordIsLeftAlone_data();
     void aNewerReleasesRecordIsLeftAlone();
     void anUnwritablePlaceIsReported_data();
@@ -608,6 +609,61 @@ void tst_RecordFile::aThirdVersionRecordKeepsItsIntervals()
     QCOMPARE(rows(record.database(), columns),
              (QStringList{QStringLiteral("f土.png 86400 1.1 %1").arg(later.toSecsSinceEpoch()),
                           QStringLiteral("g王.png 103680 1.26 -")}));
+}
+
+// A record of version 6 kept its runs through texts without the figures
+// typists count: the runs stay as they were, the new figures read 0 (not
+// known), and a run kept now keeps them.
+void tst_RecordFile::aSixthVersionRecordKeepsItsTextRuns()
+{
+    RecordFixture fixture;
+    const QString path = fixture.path();
+    TextRun run;
+    run.started = someTime;
+    run.ended = someTime.addSecs(60);
+    run.library = QStringLiteral("五笔86");
+    run.text = QStringLiteral("静夜思.text");
+    run.characters = 20;
+    run.done = 20;
+    run.total = 20;
+    run.rightKeys = 55;
+    run.wrongKeys = 5;
+    run.ms = 50000;
+    run.finished = true;
+    {
+        AnswerRecord record;
+        QCOMPARE(record.open(path), AnswerRecord::OpenResult::Opened);
+        QVERIFY(record.addTextRun(run));
+    }
+    makeDatabase(path, {"ALTER TABLE text_run DROP COLUMN word_characters",
+                        "ALTER TABLE text_run DROP COLUMN wrong_characters",
+                        "ALTER TABLE text_run DROP COLUMN shortest_keys",
+                        "ALTER TABLE text_run DROP COLUMN shortest_characters", "PRAGMA user_version = 6"});
+
+    AnswerRecord record;
+    QCOMPARE(record.open(path), AnswerRecord::OpenResult::Opened);
+    QCOMPARE(pragma(record, QStringLiteral("user_version")), RecordSchema::currentVersion);
+    QCOMPARE(rows(record.database(), QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    TextRun now = run;
+    now.started = someTime.addDays(1);
+    now.ended = now.started.addSecs(60);
+    now.wordCharacters = 8;
+    now.wrongCharacters = 3;
+    now.shortestKeys = 46;
+    now.shortestCharacters = 20;
+    QVERIFY(record.addTextRun(now));
+    const QVector<TextRun> runs = RecordStatistics(record).textRuns(QStringLiteral("五笔86"));
+    QCOMPARE(runs.size(), 2);
+    const auto figures = [](const TextRun &each) {
+        return QStringList{each.text, QString::number(each.characters), QString::number(each.rightKeys),
+                           QString::number(each.wrongKeys), QString::number(each.ms), QString::number(each.finished),
+                           QString::number(each.wordCharacters), QString::number(each.wrongCharacters),
+                           QString::number(each.shortestKeys), QString::number(each.shortestCharacters)}
+            .join(QLatin1Char(' '));
+    };
+    QCOMPARE(figures(runs.at(0)), QStringLiteral("静夜思.text 20 55 5 50000 1 0 0 0 0"));
+    QCOMPARE(figures(runs.at(1)), QStringLiteral("静夜思.text 20 55 5 50000 1 8 3 46 20"));
+    QCOMPARE(runs.at(0).started, run.started);
 }
 
 void tst_RecordFile::aNewerReleasesRecordIsLeftAlone_data()

@@ -787,7 +787,7 @@ void tst_StatisticsWindow::tabFollowsTheScreen_data()
     // choose the other.
     const QStringList answers{"qt_tabwidget_tabbar", "rbtnLast30", "dailyChart", "tableRadicals", "listConfusions",
                               "btnExport", "btnClear"};
-    const QStringList texts{"qt_tabwidget_tabbar", "rbtnLast30", "textChart", "tableTexts", "btnExport", "btnClear"};
+    const QStringList texts{"qt_tabwidget_tabbar", "rbtnLast30", "textChart", "tableTextDays", "tableTexts", "btnExport", "btnClear"};
     QTest::newRow("answers, Tab") << true << 0 << answers;
     QTest::newRow("answers, Shift+Tab") << false << 0 << answers;
     QTest::newRow("texts, Tab") << true << 1 << texts;

@@ -68,6 +68,8 @@ private slots:
     void textsKeepTheirBestAndLatest_data();
     void textsKeepTheirBestAndLatest();
     void tableShowsTheNameAndSortsByNumber();
+    void daysTellKeysAndCodeLength_data();
+    void daysTellKeysAndCodeLength();
 };
 
 void tst_TextProgress::daysAddUpTheirRuns_data()
@@ -197,6 +199,58 @@ void tst_TextProgress::tableShowsTheNameAndSortsByNumber()
     sorter.sort(TextTableModel::BestColumn, Qt::AscendingOrder);
     QCOMPARE(sorter.index(0, TextTableModel::TextColumn).data().toString(), QStringLiteral("静夜思"));
     QCOMPARE(sorter.index(1, TextTableModel::TextColumn).data().toString(), QStringLiteral("登高"));
+}
+
+namespace {
+
+// A run that knows its shortest way, as runs kept since record version 7 do.
+TextRun withShortest(TextRun run, int keys, int characters)
+{
+    run.shortestKeys = keys;
+    run.shortestCharacters = characters;
+    return run;
+}
+
+QString figure(double value)
+{
+    return value < 0 ? QStringLiteral("—") : QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+void tst_TextProgress::daysTellKeysAndCodeLength_data()
+{
+    QTest::addColumn<QVector<TextRun>>("runs");
+    QTest::addColumn<QString>("day");
+    // 380 keys in 90 s; 380 keys for 150 characters; the shortest 340 for 150.
+    QTest::newRow("a day's runs add up")
+        << QVector<TextRun>{withShortest(runEnded("2024-05-06T02:00:00", 100, 60000, {250, 10}, true), 230, 100),
+                            withShortest(runEnded("2024-05-06T03:00:00", 50, 30000, {120, 0}, true), 110, 50)}
+        << QStringLiteral("击键 4.22 码长 2.53 理论 2.27");
+    // The untimed run's keys count in 码长, not in 击键.
+    QTest::newRow("an untimed run")
+        << QVector<TextRun>{runEnded("2024-05-06T02:00:00", 100, 60000, {300, 0}, true),
+                            runEnded("2024-05-06T03:00:00", 50, 0, {100, 0}, true)}
+        << QStringLiteral("击键 5.00 码长 2.67 理论 —");
+    // A run kept before record version 7, or left half-way, tells no 理论码长.
+    QTest::newRow("runs that do not know it")
+        << QVector<TextRun>{runEnded("2024-05-06T02:00:00", 100, 60000, {300, 0}, true),
+                            withShortest(runEnded("2024-05-06T03:00:00", 10, 6000, {30, 0}, false), 200, 80),
+                            withShortest(runEnded("2024-05-06T04:00:00", 40, 24000, {90, 0}, true), 88, 40)}
+        << QStringLiteral("击键 4.67 码长 2.80 理论 2.20");
+    QTest::newRow("no keys") << QVector<TextRun>{runEnded("2024-05-06T02:00:00", 0, 0, {}, false)}
+                             << QStringLiteral("击键 — 码长 — 理论 —");
+}
+
+void tst_TextProgress::daysTellKeysAndCodeLength()
+{
+    QFETCH(QVector<TextRun>, runs);
+    const QVector<TextDayPoint> points = TextProgress::daily(runs, kLibrary, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    QCOMPARE(points.size(), 1);
+    const TextDayPoint &point = points.first();
+    QTEST(QStringLiteral("击键 %1 码长 %2 理论 %3")
+              .arg(figure(point.keysPerSecond()), figure(point.codeLength()), figure(point.shortestCodeLength())),
+          "day");
 }
 
 QTEST_MAIN(tst_TextProgress)

@@ -2,11 +2,16 @@
 #include "modaldriver.h"
 #include "practicewindow.h"
 #include "library/programsets.h"
+#include "texts/segmentbar.h"
 #include "texts/textlayout.h"
 #include "texts/textview.h"
 #include "texts/textwindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -22,11 +27,14 @@ private slots:
     void aTextIsTypedFromThePracticeWindow();
     void theViewMarksWhatWasTyped();
     void theViewScrollsWithTheTyping();
+    void theWayShowsUnderTheComingText();
     void theFiguresAlwaysShowWhole_data();
     void theFiguresAlwaysShowWhole();
     void aKeyDoesNotLayTheWindowOut();
     void theSummaryOffersTheHardCharacters_data();
     void theSummaryOffersTheHardCharacters();
+    void segmentsAreTypedWithTheirKeys();
+    void ctrlVPastesAText();
 };
 
 namespace {
@@ -96,6 +104,21 @@ bool holds(const QImage &image, const QRect &rect, const QColor &colour)
     return false;
 }
 
+// Whether the rectangle holds a pixel near colour: the small letters of a
+// code are drawn smoothed, so few of their pixels are exactly the pen's.
+bool holdsNear(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= 40 && std::abs(pixel.green() - colour.green()) <= 40
+                && std::abs(pixel.blue() - colour.blue()) <= 40)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void tst_TextWindow::linesBreak_data()
@@ -141,11 +164,11 @@ void tst_TextWindow::aTextIsTypedFromThePracticeWindow()
     // The code field keeps the keyboard.
     QVERIFY(practice.codeField->hasFocus());
     QVERIFY(practice.hint->text().contains(QStringLiteral("ysi")));
-    QVERIFY(window->figures()->text().contains(QStringLiteral("进度 0/10")));
+    QVERIFY(window->counts()->text().contains(QStringLiteral("进度 0/10")));
 
     practice.type(QStringLiteral("ysi"));
     QVERIFY(practice.hint->text().contains(QStringLiteral("ueju")));
-    QVERIFY2(window->figures()->text().contains(QStringLiteral("进度 1/10")), qPrintable(window->figures()->text()));
+    QVERIFY2(window->counts()->text().contains(QStringLiteral("进度 1/10")), qPrintable(window->counts()->text()));
     QCOMPARE(practice.position->text(), QStringLiteral("当前字词:第2个"));
 
     // Another set closes the window.
@@ -193,6 +216,45 @@ void tst_TextWindow::theViewScrollsWithTheTyping()
     QVERIFY(!view->characterRect(0).isValid());
 }
 
+// 词提: the shortest way's codes under the text, coloured by their length,
+// planned anew from the place reached; nothing of it with the hint off.
+void tst_TextWindow::theWayShowsUnderTheComingText()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
+    QVERIFY(shownTextWindow(practice));
+    TextView *view = practice.window.textWindow()->view();
+    QVERIFY(view->isWayShown());
+    // 床 ysi, 前 ue and the space, the word 明月 jeee, 光 iqb.
+    QImage image = view->grab().toImage();
+    QVERIFY(holdsNear(image, view->wayRect(0), TextView::wayColour(3)));
+    QVERIFY(holdsNear(image, view->wayRect(1), TextView::wayColour(2)));
+    const QRect word = view->wayRect(2);
+    QVERIFY(holdsNear(image, word, TextView::wayColour(4)));
+    QVERIFY(!view->wayRect(3).isValid()); // inside the word
+    const QRect under明(view->characterRect(2).left(), word.top(), view->characterRect(2).width(), word.height());
+    QVERIFY(holdsNear(image, under明, TextView::wayColour(4)));
+
+    // 明 typed alone: the way goes on from 月, and nothing shows under what was typed.
+    type(practice, QStringLiteral("ysiue_je_"));
+    QCOMPARE(practice.controller.text()->place(), 3);
+    image = view->grab().toImage();
+    QVERIFY(!view->wayRect(0).isValid());
+    QVERIFY(view->wayRect(3).isValid());
+    QVERIFY(holdsNear(image, view->wayRect(3), TextView::wayColour(4)));
+    QVERIFY(!holdsNear(image, under明, TextView::wayColour(4)));
+
+    practice.hintSwitch->click();
+    QVERIFY(!view->isWayShown());
+    image = view->grab().toImage();
+    // The lines below the one typed hold no code; the highlight may be as blue as two keys.
+    const QRect below(0, view->characterRect(3).bottom() + 1, image.width(), image.height());
+    QCOMPARE(view->characterRect(8).top(), below.top());
+    for (int keys = 1; keys <= 4; ++keys)
+        QVERIFY(!holdsNear(image, below, TextView::wayColour(keys)));
+}
+
 void tst_TextWindow::theFiguresAlwaysShowWhole_data()
 {
     QTest::addColumn<int>("pointSize");
@@ -219,9 +281,11 @@ void tst_TextWindow::theFiguresAlwaysShowWhole()
     for (const QString &keys : {QStringLiteral("ue_"), QStringLiteral("jeg"), QStringLiteral("x")}) {
         type(practice, keys);
         QCoreApplication::processEvents();
-        QVERIFY2(figures->contentsRect().width() >= figures->fontMetrics().horizontalAdvance(figures->text()),
-                 qPrintable(QStringLiteral("%1 px for %2").arg(figures->width()).arg(figures->text())));
-        QVERIFY(figures->height() >= figures->sizeHint().height());
+        for (QLabel *label : {figures, window->counts()}) {
+            QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(QStringLiteral("%1 px for %2").arg(label->width()).arg(label->text())));
+            QVERIFY(label->height() >= label->sizeHint().height());
+        }
     }
 }
 
@@ -270,6 +334,83 @@ void tst_TextWindow::theSummaryOffersTheHardCharacters()
         QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(message));
     QFETCH(QString, chosen);
     QTRY_COMPARE(practice.controller.chosenSet(), chosen);
+}
+
+// A text in segments of six: the summary of the first with its result
+// line, then the second by itself; F3 types it again, F4 goes back to the
+// first, Ctrl+C copies the result line, and the length set in the window
+// is remembered.
+void tst_TextWindow::segmentsAreTypedWithTheirKeys()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    Settings settings = choosing(kText);
+    settings.texts.segmentLength = 6;
+    PracticeWindow practice(fixture.libraryRoot(), settings);
+    TextWindow *window = shownTextWindow(practice);
+    QVERIFY(window);
+    SegmentBar *bar = window->segmentBar();
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 1/2 段，第 1 遍"));
+    QVERIFY(!bar->copyButton()->isEnabled());
+    ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
+    type(practice, QStringLiteral("ysiue_jeeeiqb"));
+    QTRY_COMPARE(driver.sightings.size(), 1);
+    const QString message = driver.sightings.first().message;
+    QVERIFY2(message.contains(QStringLiteral("第 1/2 段，第 1 遍")) && message.contains(QStringLiteral("第1段 速度"))
+                 && message.contains(QStringLiteral(" Kerudo")),
+             qPrintable(message));
+    // Goes on by itself with the next segment, laid out anew.
+    QTRY_COMPARE(practice.controller.textSegment(), 1);
+    QCOMPARE(practice.controller.text()->character(), QStringLiteral("疑"));
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 2/2 段，第 1 遍"));
+
+    practice.codeField->setFocus();
+    QGuiApplication::clipboard()->clear();
+    practice.press(Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), practice.controller.textResultLine());
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("第1段 ")));
+
+    type(practice, QStringLiteral("xtdh"));
+    practice.press(Qt::Key_F3, QString());
+    QCOMPARE(practice.controller.text()->place(), 0);
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 2/2 段，第 2 遍"));
+    practice.press(Qt::Key_F4, QString());
+    QCOMPARE(practice.controller.textSegment(), 0);
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 1/2 段，第 1 遍"));
+
+    bar->lengthBox()->setValue(0);
+    QCOMPARE(practice.controller.textSegmentCount(), 1);
+    QCOMPARE(practice.settings().texts.segmentLength, 0);
+    QCOMPARE(bar->caption()->text(), QStringLiteral("第 1/1 段，第 1 遍"));
+}
+
+// Ctrl+V in the code field: a text on the clipboard is typed at once in
+// the text window; a picture is told once and changes nothing.
+void tst_TextWindow::ctrlVPastesAText()
+{
+    Fixture fixture;
+    addLibrary(fixture);
+    PracticeWindow practice(fixture.libraryRoot(), choosing(QStringLiteral("常用字")));
+    practice.showActive();
+    QGuiApplication::clipboard()->setImage(QImage(8, 8, QImage::Format_RGB32));
+    {
+        ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnOk"))});
+        practice.press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        QTRY_COMPARE(driver.sightings.size(), 1);
+        QVERIFY2(driver.sightings.first().message.contains(QStringLiteral("剪贴板里没有文字")),
+                 qPrintable(driver.sightings.first().message));
+    }
+    QCOMPARE(practice.controller.chosenSet(), QStringLiteral("常用字"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("明月光"));
+    practice.press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QVERIFY(practice.controller.isTextChosen());
+    QVERIFY(practice.controller.textName().startsWith(QStringLiteral("粘贴 ")));
+    TextWindow *window = practice.window.textWindow();
+    QVERIFY(window);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(practice.controller.text()->text(), QStringLiteral("明月光\n"));
+    QCOMPARE(practice.sets->currentData().toString(), practice.controller.textName());
 }
 
 QTEST_MAIN(tst_TextWindow)

@@ -2,7 +2,9 @@
 # poems and passages of Debian's fortunes-zh, as resources/library/texts.txt
 # names them: simplified for 五笔86, converted to traditional for 仓颉 by
 # Debian's OpenCC. Both are read at build time only. texts-source.txt mends
-# the fortune files, texts-traditional.txt OpenCC's conversion.
+# the fortune files, texts-traditional.txt OpenCC's conversion. The fortune
+# files write a traditional form here and there (墻, 麽, 踰), so the texts
+# of 五笔86 go through OpenCC's t2s too, which reads each in its context.
 
 add_library(kerudo_texts_lib STATIC
   texts/fortunefile.cpp
@@ -26,8 +28,9 @@ find_program(KERUDO_OPENCC opencc)
 # Taiwan's forms (s2tw), not OpenCC's own (s2t): the Cangjie tables are
 # Big5's characters, which write 為, 裡 and 眾, not 爲, 裏 and 衆.
 find_file(KERUDO_OPENCC_S2TW s2tw.json PATHS /usr/share/opencc NO_DEFAULT_PATH)
-if(NOT KERUDO_OPENCC OR NOT KERUDO_OPENCC_S2TW)
-  message(FATAL_ERROR "opencc or its s2tw.json not found: install the Debian package opencc")
+find_file(KERUDO_OPENCC_T2S t2s.json PATHS /usr/share/opencc NO_DEFAULT_PATH)
+if(NOT KERUDO_OPENCC OR NOT KERUDO_OPENCC_S2TW OR NOT KERUDO_OPENCC_T2S)
+  message(FATAL_ERROR "opencc or its s2tw.json and t2s.json not found: install the Debian package opencc")
 endif()
 
 set(KERUDO_TEXT_TABLE ${PROJECT_SOURCE_DIR}/resources/library/texts.txt)
@@ -39,7 +42,8 @@ set(texts_stamp ${CMAKE_CURRENT_BINARY_DIR}/texts.stamp)
 # The radical libraries are drawn afresh into an emptied folder, so the
 # texts are made again whenever they are.
 add_custom_command(OUTPUT ${texts_stamp}
-  COMMAND ${texts} --output ${KERUDO_RADICAL_LIBRARY}/五笔86 ${KERUDO_TEXT_TABLE}
+  COMMAND ${texts} --output ${KERUDO_RADICAL_LIBRARY}/五笔86 --opencc ${KERUDO_OPENCC} --convert ${KERUDO_OPENCC_T2S}
+    ${KERUDO_TEXT_TABLE}
   COMMAND ${texts} --output ${KERUDO_RADICAL_LIBRARY}/仓颉 --opencc ${KERUDO_OPENCC} --convert ${KERUDO_OPENCC_S2TW}
     --fix ${KERUDO_TEXT_FIXES} ${KERUDO_TEXT_TABLE}
   COMMAND ${CMAKE_COMMAND} -E touch ${texts_stamp}

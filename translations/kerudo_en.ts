@@ -126,6 +126,26 @@
         <translation>Sound	</translation>
     </message>
     <message>
+        <source>文章	</source>
+        <translation>Texts	</translation>
+    </message>
+    <message>
+        <source>粘贴文章	Ctrl+V</source>
+        <translation>Paste a text	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>重命名文章…</source>
+        <translation>Rename the text…</translation>
+    </message>
+    <message>
+        <source>用文章复习</source>
+        <translation>Review in a text</translation>
+    </message>
+    <message>
+        <source>打开文本文件…</source>
+        <translation>Open a text file…</translation>
+    </message>
+    <message>
         <source>学习路线	</source>
         <translation>Learning path	</translation>
     </message>
@@ -455,6 +475,14 @@ The wrong-answer collection and the progress will not be saved now.</translation
         <translation>Split</translation>
     </message>
     <message>
+        <source>打开文本文件</source>
+        <translation>Open a text file</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt *.text);;所有文件 (*)</source>
+        <translation>Text files (*.txt *.text);;All files (*)</translation>
+    </message>
+    <message>
         <source>—— %1 ——</source>
         <translation>—— %1 ——</translation>
     </message>
@@ -658,6 +686,72 @@ Written with Qt %4; title bar icons from Font Awesome.</translation>
     </message>
 </context>
 <context>
+    <name>PastedText</name>
+    <message>
+        <source>粘贴 %1</source>
+        <translation>Pasted %1</translation>
+    </message>
+    <message>
+        <source>文章的名字不能为空。</source>
+        <translation>A text&apos;s name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>文章的名字不能以空格或点开头，也不能以空格结尾。</source>
+        <translation>A text&apos;s name cannot start with a blank or a dot, nor end with a blank.</translation>
+    </message>
+    <message>
+        <source>文章的名字最多 %1 个字。</source>
+        <translation>A text&apos;s name holds at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>文章的名字不能含有 / \ | &lt; &gt; &quot; : * ? 或控制字符。</source>
+        <translation>A text&apos;s name cannot hold / \ | &lt; &gt; &quot; : * ? or control characters.</translation>
+    </message>
+    <message>
+        <source>文章的名字不能以点结尾。</source>
+        <translation>A text&apos;s name cannot end with a dot.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>剪贴板里没有文字。</source>
+        <translation>The clipboard holds no text.</translation>
+    </message>
+    <message>
+        <source>剪贴板里的文字没有可以打的字，只有标点、数字或空白。</source>
+        <translation>The text on the clipboard has nothing to type: only punctuation, digits or blanks.</translation>
+    </message>
+    <message>
+        <source>无法把粘贴的文章存进字根库的文件夹：%1</source>
+        <translation>Cannot keep the pasted text in the library&apos;s folder: %1</translation>
+    </message>
+    <message>
+        <source>粘贴的文字太长，只留下了前 4 MB。</source>
+        <translation>The pasted text is too long: only its first 4 MB are kept.</translation>
+    </message>
+    <message>
+        <source>现在没有打开文章。</source>
+        <translation>No text is open.</translation>
+    </message>
+    <message>
+        <source>已经有一篇叫“%1”的文章。</source>
+        <translation>There is a text called “%1” already.</translation>
+    </message>
+    <message>
+        <source>无法改名：%1</source>
+        <translation>Cannot rename: %1</translation>
+    </message>
+    <message>
+        <source>没有哪段文章含有今天要复习的字或薄弱字词。</source>
+        <translation>No segment of the texts holds today&apos;s review or the weak entries.</translation>
+    </message>
+    <message>
+        <source>%1 里没有可以打的 UTF-8 文字。</source>
+        <translation>%1 holds no UTF-8 text to type.</translation>
+    </message>
+</context>
+<context>
     <name>PracticeTexts</name>
     <message>
         <source>字词数:%1个</source>
@@ -756,20 +850,12 @@ This session will not be recorded.</translation>
         <translation>Nothing to type</translation>
     </message>
     <message>
-        <source>速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5</source>
-        <translation>Speed %1 chars/min  Accuracy %2%  Time %3  Done %4/%5</translation>
-    </message>
-    <message>
         <source>《%1》打完了。</source>
         <translation>“%1” is done.</translation>
     </message>
     <message>
         <source>速度：%1 字/分</source>
         <translation>Speed: %1 chars/min</translation>
-    </message>
-    <message>
-        <source>正确率：%1%</source>
-        <translation>Accuracy: %1%</translation>
     </message>
     <message>
         <source>用时：%1，%2 个字</source>
@@ -798,6 +884,54 @@ This session will not be recorded.</translation>
     <message>
         <source>今日复习已完成，明天再来</source>
         <translation>Today&apos;s review is done. See you tomorrow</translation>
+    </message>
+    <message>
+        <source>速度 %1 字/分  击键 %2  码长 %3（理论 %4）</source>
+        <translation>Speed %1 chars/min  %2 keys/s  Code %3 (fewest %4)</translation>
+    </message>
+    <message>
+        <source>键准 %1%  错字 %2  打词率 %3%  用时 %4  进度 %5/%6</source>
+        <translation>Keys right %1%  Wrong %2  As words %3%  Time %4  Done %5/%6</translation>
+    </message>
+    <message>
+        <source>击键：%1 键/秒</source>
+        <translation>Keys: %1 a second</translation>
+    </message>
+    <message>
+        <source>码长：%1（理论码长 %2）</source>
+        <translation>Code length: %1 (fewest possible %2)</translation>
+    </message>
+    <message>
+        <source>键准：%1%</source>
+        <translation>Key accuracy: %1%</translation>
+    </message>
+    <message>
+        <source>错字：%1  打词率：%2%</source>
+        <translation>Wrong characters: %1  Typed as words: %2%</translation>
+    </message>
+    <message>
+        <source>第 %1/%2 段，第 %3 遍</source>
+        <translation>Segment %1/%2, attempt %3</translation>
+    </message>
+    <message>
+        <source>未达到目标（速度 %1 字/分，键准 %2%），再打一遍。</source>
+        <translation>Goal not met (%1 chars/min, %2% keys right): once more.</translation>
+    </message>
+    <message>
+        <source>达到目标。</source>
+        <translation>Goal met.</translation>
+    </message>
+    <message>
+        <source>接着打下一段。</source>
+        <translation>On to the next segment.</translation>
+    </message>
+    <message>
+        <source>成绩（Ctrl+C 复制）：</source>
+        <translation>Result (Ctrl+C copies it):</translation>
+    </message>
+    <message>
+        <source>可以少按键的地方：%1</source>
+        <translation>Where fewer keys would do: %1</translation>
     </message>
 </context>
 <context>
@@ -934,6 +1068,65 @@ This session will not be recorded.</translation>
     <message>
         <source>练习记录无法读取。</source>
         <translation>The practice record cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentBar</name>
+    <message>
+        <source>第 %1/%2 段，第 %3 遍</source>
+        <translation>Segment %1/%2, attempt %3</translation>
+    </message>
+    <message>
+        <source>重打 (F3)</source>
+        <translation>Again (F3)</translation>
+    </message>
+    <message>
+        <source>下一段 (F4)</source>
+        <translation>Next segment (F4)</translation>
+    </message>
+    <message>
+        <source>复制成绩</source>
+        <translation>Copy result</translation>
+    </message>
+    <message>
+        <source>复制这一段的成绩 (Ctrl+C)</source>
+        <translation>Copy this segment&apos;s result line (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>每段字数</source>
+        <translation>Characters a segment</translation>
+    </message>
+    <message>
+        <source>不分段</source>
+        <translation>whole text</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source> 字/分</source>
+        <translation> chars/min</translation>
+    </message>
+    <message>
+        <source>速度不限</source>
+        <translation>any speed</translation>
+    </message>
+    <message>
+        <source>键准 </source>
+        <translation>keys right </translation>
+    </message>
+    <message>
+        <source>键准不限</source>
+        <translation>any accuracy</translation>
+    </message>
+    <message>
+        <source>目标速度</source>
+        <translation>Goal speed</translation>
+    </message>
+    <message>
+        <source>目标键准</source>
+        <translation>Goal key accuracy</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1461,37 @@ This session will not be recorded.</translation>
         <source>向右滚动</source>
         <translation>Scroll right</translation>
     </message>
+    <message>
+        <source>每日击键与码长</source>
+        <translation>Keys a second and code length by day</translation>
+    </message>
+</context>
+<context>
+    <name>TextDayTableModel</name>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>速度 (字/分)</source>
+        <translation>Speed (chars/min)</translation>
+    </message>
+    <message>
+        <source>击键 (键/秒)</source>
+        <translation>Keys a second</translation>
+    </message>
+    <message>
+        <source>码长</source>
+        <translation>Code length</translation>
+    </message>
+    <message>
+        <source>理论码长</source>
+        <translation>Fewest possible</translation>
+    </message>
+    <message>
+        <source>键准</source>
+        <translation>Keys right</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
@@ -1290,6 +1514,17 @@ This session will not be recorded.</translation>
     <message>
         <source>文章是空的</source>
         <translation>The text is empty</translation>
+    </message>
+</context>
+<context>
+    <name>TextNameDialog</name>
+    <message>
+        <source>文章的名字</source>
+        <translation>The text&apos;s name</translation>
+    </message>
+    <message>
+        <source>新的名字：</source>
+        <translation>New name:</translation>
     </message>
 </context>
 <context>

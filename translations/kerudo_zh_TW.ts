@@ -126,6 +126,26 @@
         <translation>聲音	</translation>
     </message>
     <message>
+        <source>文章	</source>
+        <translation>文章	</translation>
+    </message>
+    <message>
+        <source>粘贴文章	Ctrl+V</source>
+        <translation>貼上文章	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>重命名文章…</source>
+        <translation>重新命名文章…</translation>
+    </message>
+    <message>
+        <source>用文章复习</source>
+        <translation>用文章複習</translation>
+    </message>
+    <message>
+        <source>打开文本文件…</source>
+        <translation>開啟文字檔…</translation>
+    </message>
+    <message>
         <source>学习路线	</source>
         <translation>學習路線	</translation>
     </message>
@@ -454,6 +474,14 @@
         <translation>拆分</translation>
     </message>
     <message>
+        <source>打开文本文件</source>
+        <translation>開啟文字檔</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt *.text);;所有文件 (*)</source>
+        <translation>文字檔 (*.txt *.text);;所有檔案 (*)</translation>
+    </message>
+    <message>
         <source>—— %1 ——</source>
         <translation>—— %1 ——</translation>
     </message>
@@ -657,6 +685,72 @@
     </message>
 </context>
 <context>
+    <name>PastedText</name>
+    <message>
+        <source>粘贴 %1</source>
+        <translation>貼上 %1</translation>
+    </message>
+    <message>
+        <source>文章的名字不能为空。</source>
+        <translation>文章的名字不能為空。</translation>
+    </message>
+    <message>
+        <source>文章的名字不能以空格或点开头，也不能以空格结尾。</source>
+        <translation>文章的名字不能以空格或點開頭，也不能以空格結尾。</translation>
+    </message>
+    <message>
+        <source>文章的名字最多 %1 个字。</source>
+        <translation>文章的名字最多 %1 個字。</translation>
+    </message>
+    <message>
+        <source>文章的名字不能含有 / \ | &lt; &gt; &quot; : * ? 或控制字符。</source>
+        <translation>文章的名字不能含有 / \ | &lt; &gt; &quot; : * ? 或控制字元。</translation>
+    </message>
+    <message>
+        <source>文章的名字不能以点结尾。</source>
+        <translation>文章的名字不能以點結尾。</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>剪贴板里没有文字。</source>
+        <translation>剪貼簿裡沒有文字。</translation>
+    </message>
+    <message>
+        <source>剪贴板里的文字没有可以打的字，只有标点、数字或空白。</source>
+        <translation>剪貼簿裡的文字沒有可以打的字，只有標點、數字或空白。</translation>
+    </message>
+    <message>
+        <source>无法把粘贴的文章存进字根库的文件夹：%1</source>
+        <translation>無法把貼上的文章存進字根庫的資料夾：%1</translation>
+    </message>
+    <message>
+        <source>粘贴的文字太长，只留下了前 4 MB。</source>
+        <translation>貼上的文字太長，只留下了前 4 MB。</translation>
+    </message>
+    <message>
+        <source>现在没有打开文章。</source>
+        <translation>現在沒有開啟文章。</translation>
+    </message>
+    <message>
+        <source>已经有一篇叫“%1”的文章。</source>
+        <translation>已經有一篇叫「%1」的文章。</translation>
+    </message>
+    <message>
+        <source>无法改名：%1</source>
+        <translation>無法改名：%1</translation>
+    </message>
+    <message>
+        <source>没有哪段文章含有今天要复习的字或薄弱字词。</source>
+        <translation>沒有哪段文章含有今天要複習的字或薄弱字詞。</translation>
+    </message>
+    <message>
+        <source>%1 里没有可以打的 UTF-8 文字。</source>
+        <translation>%1 裡沒有可以打的 UTF-8 文字。</translation>
+    </message>
+</context>
+<context>
     <name>PracticeTexts</name>
     <message>
         <source>字词数:%1个</source>
@@ -755,20 +849,12 @@
         <translation>沒有可以輸入的字</translation>
     </message>
     <message>
-        <source>速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5</source>
-        <translation>速度 %1 字/分  正確率 %2%  用時 %3  進度 %4/%5</translation>
-    </message>
-    <message>
         <source>《%1》打完了。</source>
         <translation>《%1》打完了。</translation>
     </message>
     <message>
         <source>速度：%1 字/分</source>
         <translation>速度：%1 字/分</translation>
-    </message>
-    <message>
-        <source>正确率：%1%</source>
-        <translation>正確率：%1%</translation>
     </message>
     <message>
         <source>用时：%1，%2 个字</source>
@@ -797,6 +883,54 @@
     <message>
         <source>今日复习已完成，明天再来</source>
         <translation>今日複習已完成，明天再來</translation>
+    </message>
+    <message>
+        <source>速度 %1 字/分  击键 %2  码长 %3（理论 %4）</source>
+        <translation>速度 %1 字/分  擊鍵 %2  碼長 %3（理論 %4）</translation>
+    </message>
+    <message>
+        <source>键准 %1%  错字 %2  打词率 %3%  用时 %4  进度 %5/%6</source>
+        <translation>鍵準 %1%  錯字 %2  打詞率 %3%  用時 %4  進度 %5/%6</translation>
+    </message>
+    <message>
+        <source>击键：%1 键/秒</source>
+        <translation>擊鍵：%1 鍵/秒</translation>
+    </message>
+    <message>
+        <source>码长：%1（理论码长 %2）</source>
+        <translation>碼長：%1（理論碼長 %2）</translation>
+    </message>
+    <message>
+        <source>键准：%1%</source>
+        <translation>鍵準：%1%</translation>
+    </message>
+    <message>
+        <source>错字：%1  打词率：%2%</source>
+        <translation>錯字：%1  打詞率：%2%</translation>
+    </message>
+    <message>
+        <source>第 %1/%2 段，第 %3 遍</source>
+        <translation>第 %1/%2 段，第 %3 遍</translation>
+    </message>
+    <message>
+        <source>未达到目标（速度 %1 字/分，键准 %2%），再打一遍。</source>
+        <translation>未達到目標（速度 %1 字/分，鍵準 %2%），再打一遍。</translation>
+    </message>
+    <message>
+        <source>达到目标。</source>
+        <translation>達到目標。</translation>
+    </message>
+    <message>
+        <source>接着打下一段。</source>
+        <translation>接著打下一段。</translation>
+    </message>
+    <message>
+        <source>成绩（Ctrl+C 复制）：</source>
+        <translation>成績（Ctrl+C 複製）：</translation>
+    </message>
+    <message>
+        <source>可以少按键的地方：%1</source>
+        <translation>可以少按鍵的地方：%1</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1067,65 @@
     <message>
         <source>练习记录无法读取。</source>
         <translation>練習記錄無法讀取。</translation>
+    </message>
+</context>
+<context>
+    <name>SegmentBar</name>
+    <message>
+        <source>第 %1/%2 段，第 %3 遍</source>
+        <translation>第 %1/%2 段，第 %3 遍</translation>
+    </message>
+    <message>
+        <source>重打 (F3)</source>
+        <translation>重打 (F3)</translation>
+    </message>
+    <message>
+        <source>下一段 (F4)</source>
+        <translation>下一段 (F4)</translation>
+    </message>
+    <message>
+        <source>复制成绩</source>
+        <translation>複製成績</translation>
+    </message>
+    <message>
+        <source>复制这一段的成绩 (Ctrl+C)</source>
+        <translation>複製這一段的成績 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>每段字数</source>
+        <translation>每段字數</translation>
+    </message>
+    <message>
+        <source>不分段</source>
+        <translation>不分段</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source> 字/分</source>
+        <translation> 字/分</translation>
+    </message>
+    <message>
+        <source>速度不限</source>
+        <translation>速度不限</translation>
+    </message>
+    <message>
+        <source>键准 </source>
+        <translation>鍵準 </translation>
+    </message>
+    <message>
+        <source>键准不限</source>
+        <translation>鍵準不限</translation>
+    </message>
+    <message>
+        <source>目标速度</source>
+        <translation>目標速度</translation>
+    </message>
+    <message>
+        <source>目标键准</source>
+        <translation>目標鍵準</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1460,37 @@
         <source>向右滚动</source>
         <translation>向右捲動</translation>
     </message>
+    <message>
+        <source>每日击键与码长</source>
+        <translation>每日擊鍵與碼長</translation>
+    </message>
+</context>
+<context>
+    <name>TextDayTableModel</name>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>速度 (字/分)</source>
+        <translation>速度 (字/分)</translation>
+    </message>
+    <message>
+        <source>击键 (键/秒)</source>
+        <translation>擊鍵 (鍵/秒)</translation>
+    </message>
+    <message>
+        <source>码长</source>
+        <translation>碼長</translation>
+    </message>
+    <message>
+        <source>理论码长</source>
+        <translation>理論碼長</translation>
+    </message>
+    <message>
+        <source>键准</source>
+        <translation>鍵準</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
@@ -1289,6 +1513,17 @@
     <message>
         <source>文章是空的</source>
         <translation>文章是空的</translation>
+    </message>
+</context>
+<context>
+    <name>TextNameDialog</name>
+    <message>
+        <source>文章的名字</source>
+        <translation>文章的名字</translation>
+    </message>
+    <message>
+        <source>新的名字：</source>
+        <translation>新的名字：</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,12 @@ ContextMenu ContextMenu::build(QWidget *owner, const QString &skinInForce, const
     built.sound->setCheckable(true);
     built.sound->setChecked(soundOn);
 
+    QMenu *textMenu = built.menu->addMenu(tr("文章\t"));
+    built.pasteText = textMenu->addAction(tr("粘贴文章\tCtrl+V"));
+    built.openTextFile = textMenu->addAction(tr("打开文本文件…"));
+    built.renameText = textMenu->addAction(tr("重命名文章…"));
+    built.reviewText = textMenu->addAction(tr("用文章复习"));
+
     // Each language by its own name, so a learner who cannot read the one
     // in force still finds theirs.
     built.languages = new QActionGroup(built.menu);

@@ -32,6 +32,11 @@ struct ContextMenu
     QAction *coursePath = nullptr;
     // Checkable: checked while the sound is on.
     QAction *sound = nullptr;
+    // 文章: pasting a text from the clipboard, renaming the text open.
+    QAction *pasteText = nullptr;
+    QAction *openTextFile = nullptr;
+    QAction *renameText = nullptr;
+    QAction *reviewText = nullptr; // a segment for the characters due and weak
     // Each entry's data is its language's code (Language::codes()).
     QActionGroup *languages = nullptr;
 

@@ -17,6 +17,7 @@
 #include "practice/wrongkeymark.h"
 #include "settings/appinfo.h"
 #include "sound/soundeffects.h"
+#include "texts/textwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,6 +147,9 @@ void MainWindow::connectController()
     connect(m_controller, &PracticeController::entryDone, this, &MainWindow::soundEntryDone);
     connect(m_controller, &PracticeController::libraryEntered, this, &MainWindow::showLibrary);
     connect(m_controller, &PracticeController::textProgressed, this, &MainWindow::followText);
+    connect(m_controller, &PracticeController::textSegmentChanged, this, &MainWindow::showTextSegment);
+    // Told once the paste is over.
+    connect(m_controller, &PracticeController::textProblem, this, &MainWindow::tellTextProblem, Qt::QueuedConnection);
     // Told once the key that ended the text is over.
     connect(m_controller, &PracticeController::textFinished, this, &MainWindow::tellTextSummary,
             Qt::QueuedConnection);
@@ -348,6 +352,8 @@ void MainWindow::showSplit()
 void MainWindow::switchHint(bool shown)
 {
     m_controller->setHintShown(shown);
+    if (m_textWindow)
+        m_textWindow->showWay(m_controller->hintShows());
     showHint();
     showSplit();
     highlightOnMap();
@@ -433,6 +439,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // Tab and Shift+Tab move the focus, as in any window.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;
+        if (textKeyPressed(*key))
+            return true;
         if (const std::optional<QString> answer = answerOfKey(key->text()))
             m_controller->answer(*answer);
         // Every other key ends here: the field shows nothing typed, and

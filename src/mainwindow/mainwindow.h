@@ -17,6 +17,7 @@ class PracticeController;
 class QAction;
 class QContextMenuEvent;
 class CourseWindow;
+class QKeyEvent;
 class RadicalMapWindow;
 class SoundEffects;
 class StatisticsWindow;
@@ -97,6 +98,8 @@ private slots:
     void tellStageMet(const QString &met, const QString &next);
     void tellCourseProblems();
     void practiseStage(const QString &set);
+    void showTextSegment();
+    void tellTextProblem(const QString &message);
 
 private:
     void setUpTitleBar();
@@ -128,6 +131,13 @@ private:
     void showTextPlace();
     void openTextWindow();
     void closeTextWindow();
+    // F3, F4 and Ctrl+C while a text is typed, Ctrl+V at any time; false
+    // for any other key.
+    bool textKeyPressed(const QKeyEvent &key);
+    void copyTextResult();
+    // The menu's entries for texts: pasting one, renaming the one open.
+    void pasteText();
+    void renameText();
     void openMenu(const QPoint &where);
     // The map and the statistics follow the library, the item and the record.
     void showLibraryInCompanions();

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
@@ -38,6 +39,16 @@ void MainWindow::openMenu(const QPoint &where)
     connect(built.sponsor, &QAction::triggered, this, &MainWindow::showSponsorRequest);
     connect(built.download, &QAction::triggered, this, &MainWindow::showDownload);
     connect(built.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(built.pasteText, &QAction::triggered, this, [this] { pasteText(); });
+    connect(built.renameText, &QAction::triggered, this, [this] { renameText(); });
+    connect(built.openTextFile, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, tr("打开文本文件"), QString(),
+                                                          tr("文本文件 (*.txt *.text);;所有文件 (*)"));
+        if (!path.isEmpty())
+            m_controller->openTextFile(path);
+    });
+    built.renameText->setEnabled(m_controller->isTextChosen());
+    connect(built.reviewText, &QAction::triggered, this, [this] { m_controller->openReviewSegment(); });
 
     built.menu->exec(where);
     delete built.menu;

@@ -17,7 +17,8 @@ void PracticeController::openText(const QString &name, int offset)
     m_session.setItems({}, QString());
     m_session.showNext();
     m_text = std::make_unique<TextPractice>(name, TextFile::read(m_library.textPath(name)), CodeTable::of(m_library),
-                                            offset);
+                                            offset, m_settings.texts.segmentLength);
+    m_textResultLine.clear();
     m_entryWrongKeys = 0;
     const QString told = m_libraryName + QLatin1Char('/') + name;
     if (m_text->problemCount() > 0 && !m_toldSets.contains(told)) {
@@ -88,8 +89,10 @@ void PracticeController::endTextRun(bool finished)
     if (!run)
         return;
     record()->addTextRun(*run);
-    if (finished)
+    if (finished) {
+        m_textResultLine = m_text->resultLine(m_libraryName);
         emit textFinished();
+    }
 }
 
 void PracticeController::leaveText()

@@ -215,9 +215,12 @@ void PracticeController::shuffle()
 {
     if (m_text) {
         endTextRun(false);
-        m_text->session().restart();
+        const int segment = m_text->segment();
+        m_text->startOver();
         m_entryWrongKeys = 0;
         m_reactionClock.start();
+        if (segment != m_text->segment())
+            emit textSegmentChanged();
         emit textProgressed();
         return;
     }
@@ -329,7 +332,7 @@ bool PracticeController::saveProgress()
         LibraryProgress &progress = m_settings.progress;
         progress.savedSet = m_text->name();
         progress.savedOrder.clear();
-        progress.savedPosition = text()->isFinished() ? 0 : text()->place();
+        progress.savedPosition = text()->isFinished() && m_text->isLastSegment() ? 0 : m_text->placeInText();
         return saveSettingsNow();
     }
     ProgressKeeper::saveProgress(m_settings.progress, m_session.items(), m_session.nextIndex());

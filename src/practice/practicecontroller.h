@@ -137,6 +137,38 @@ public:
     void shuffle();
     // False when the settings could not be written.
     bool saveProgress();
+    // A text in segments: 重打 (F3) types the segment again, an attempt
+    // more; nextSegment (F4) goes on to the next one. After the summary of
+    // a finished segment, goOnAfterSegment types it again while the goal is
+    // missed, else goes on to the next (the last stays finished).
+    void restartSegment();
+    void nextSegment();
+    void goOnAfterSegment();
+    // How long a segment is and its goal; a text open is cut anew at its place.
+    void setTextPractice(const TextPracticeSettings &texts);
+    int textSegment() const;
+    int textSegmentCount() const;
+    int textAttempts() const;
+    bool isLastTextSegment() const;
+    // Whether the finished segment's run met the goal.
+    bool isTextGoalMet() const;
+    // A text pasted from the clipboard (hasText: whether it holds text at
+    // all) is kept as "<name>.text" in the library folder and chosen; what
+    // is wrong with it is told once through textProblem(), and nothing the
+    // learner had changes. False when nothing was kept.
+    bool pasteText(const QString &clipboard, bool hasText);
+    // The same for a plain UTF-8 text file, kept under its own name.
+    bool openTextFile(const QString &path);
+    // Gives the text open a new name (PastedText::nameProblem says which
+    // are refused); its place and saved progress go along. False with
+    // *problem set when it cannot.
+    bool renameText(const QString &newName, QString *problem);
+    // Opens the segment of the library's texts that holds the most of the
+    // characters due today and of the weak entries; told through
+    // textProblem() when none holds any. False then.
+    bool openReviewSegment();
+    // The result line of the last finished segment; empty before one.
+    const QString &textResultLine() const { return m_textResultLine; }
     void setHintShown(bool shown);
     void setSoundOn(bool on);
     void setSkin(const QString &skin);
@@ -167,6 +199,10 @@ signals:
     // The last character of the text was typed; the run's figures are in
     // the record, and text() still says how it went.
     void textFinished();
+    // Another segment of the text is being typed, or the text was cut anew.
+    void textSegmentChanged();
+    // What cannot be done with a pasted text, told once.
+    void textProblem(const QString &message);
     // Lines of a character set that cannot be practised, told once a run.
     void setProblems(const QString &message);
     // Another library is in force: a new list of sets.
@@ -210,6 +246,9 @@ private:
     void recordTextAnswer(Answer answer);
     void endTextRun(bool finished);
     void leaveText();
+    // Writes text as "<name>.text" (or "<name> (2).text" …) into the library
+    // folder and chooses it; told and false when it cannot be written.
+    bool keepText(const QString &name, const QString &text);
     // The sets made from the record, as it stands now.
     RecordSets recordSets();
     QStringList drawableEntries(const QString &set);
@@ -248,4 +287,5 @@ private:
     VerseFile m_verses;
     QSet<QString> m_toldCourses;
     int m_answersSinceCourseCheck = 0;
+    QString m_textResultLine;
 };

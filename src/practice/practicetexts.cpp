@@ -137,9 +137,19 @@ QString duration(qint64 ms)
 
 QString textFigures(const TextSession::Figures &figures)
 {
-    return tr("速度 %1 字/分  正确率 %2%  用时 %3  进度 %4/%5")
+    return tr("速度 %1 字/分  击键 %2  码长 %3（理论 %4）")
         .arg(qRound(figures.charactersPerMinute()))
+        .arg(figures.keysPerSecond(), 0, 'f', 2)
+        .arg(figures.codeLength(), 0, 'f', 2)
+        .arg(figures.shortestCodeLength(), 0, 'f', 2);
+}
+
+QString textCounts(const TextSession::Figures &figures)
+{
+    return tr("键准 %1%  错字 %2  打词率 %3%  用时 %4  进度 %5/%6")
         .arg(figures.accuracy() * 100.0, 0, 'f', 1)
+        .arg(figures.wrongCharacters)
+        .arg(qRound(figures.wordShare() * 100.0))
         .arg(duration(figures.ms))
         .arg(figures.done)
         .arg(figures.total);
@@ -152,7 +162,10 @@ QString textSummary(const QString &text, const TextSession::Figures &figures,
     QStringList lines;
     lines << tr("《%1》打完了。").arg(name);
     lines << tr("速度：%1 字/分").arg(qRound(figures.charactersPerMinute()));
-    lines << tr("正确率：%1%").arg(figures.accuracy() * 100.0, 0, 'f', 1);
+    lines << tr("击键：%1 键/秒").arg(figures.keysPerSecond(), 0, 'f', 2);
+    lines << tr("码长：%1（理论码长 %2）").arg(figures.codeLength(), 0, 'f', 2).arg(figures.shortestCodeLength(), 0, 'f', 2);
+    lines << tr("键准：%1%").arg(figures.accuracy() * 100.0, 0, 'f', 1);
+    lines << tr("错字：%1  打词率：%2%").arg(figures.wrongCharacters).arg(qRound(figures.wordShare() * 100.0));
     lines << tr("用时：%1，%2 个字").arg(duration(figures.ms)).arg(figures.characters);
     QStringList wrongOnes;
     for (const TextSession::Hard &hard : wrong)
@@ -162,6 +175,36 @@ QString textSummary(const QString &text, const TextSession::Figures &figures,
     for (const TextSession::Hard &hard : slowest)
         slowOnes << tr("%1 %2 秒").arg(hard.character).arg(hard.averageMs / 1000.0, 0, 'f', 1);
     lines << tr("最慢的字：%1").arg(slowOnes.isEmpty() ? tr("无") : slowOnes.join(tr("，")));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString missedSummary(const QVector<TextSession::Missed> &missed)
+{
+    QStringList places;
+    for (const TextSession::Missed &each : missed) {
+        // A short code's space shows as the symbol of a blank.
+        QString code = each.code;
+        code.replace(QLatin1Char(' '), QChar(0x2423));
+        const QString place = each.text + QLatin1Char(' ') + code;
+        if (!places.contains(place))
+            places << place;
+    }
+    return tr("可以少按键的地方：%1").arg(places.isEmpty() ? tr("无") : places.join(tr("，")));
+}
+
+QString segmentSummary(int segment, int count, int attempts, const TextPracticeSettings &goal, bool met,
+                       const QString &resultLine)
+{
+    QStringList lines;
+    lines << tr("第 %1/%2 段，第 %3 遍").arg(segment + 1).arg(count).arg(attempts);
+    const bool goalSet = goal.goalSpeed > 0 || goal.goalAccuracy > 0;
+    if (goalSet && !met)
+        lines << tr("未达到目标（速度 %1 字/分，键准 %2%），再打一遍。").arg(goal.goalSpeed).arg(goal.goalAccuracy);
+    else if (goalSet)
+        lines << tr("达到目标。");
+    if (met && segment + 1 < count)
+        lines << tr("接着打下一段。");
+    lines << tr("成绩（Ctrl+C 复制）：") << resultLine;
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -2,6 +2,7 @@
 
 #include "library/characterset.h"
 #include "practice/textsession.h"
+#include "settings/settings.h"
 
 #include <QString>
 #include <QVector>
@@ -45,8 +46,17 @@ QString textProblems(const QString &file, const QVector<CharacterSet::Problem> &
 // The characters the library has no code for, passed over.
 QString uncodedCharacters(const QString &characters);
 QString nothingToType();
-// The live figures under the text: speed, accuracy, time, how far through.
+// The live figures under the text: 速度, 击键, 码长 against 理论码长.
 QString textFigures(const TextSession::Figures &figures);
+// The second line of them: 键准, 错字, 打词率, time and how far.
+// The places that took more keys than the shortest way, with the word or
+// short code that was there: "可以少按键的地方：明月 jeee，的 r␣".
+QString missedSummary(const QVector<TextSession::Missed> &missed);
+// What the summary of a finished segment adds: which segment and attempt,
+// the goal met or missed and what follows, and the result line.
+QString segmentSummary(int segment, int count, int attempts, const TextPracticeSettings &goal, bool met,
+                       const QString &resultLine);
+QString textCounts(const TextSession::Figures &figures);
 // "1:05"; "1:02:05" past an hour.
 QString duration(qint64 ms);
 // How many of the slowest characters the summary names.

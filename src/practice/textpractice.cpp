@@ -3,25 +3,92 @@
 #include "library/codetable.h"
 #include "library/textfile.h"
 #include "practice/practicetexts.h"
+#include "settings/settings.h"
+
+#include <algorithm>
 
 #include <utility>
 
-TextPractice::TextPractice(QString name, const TextFile &file, CodeTable codes, int offset)
+TextPractice::TextPractice(QString name, const TextFile &file, CodeTable codes, int offset, int segmentLength)
     : m_name(std::move(name))
+    , m_text(file.text())
+    , m_codes(std::move(codes))
+    , m_segments(m_text, segmentLength)
     , m_problems(file.problems())
     , m_problemCount(file.problemCount())
 {
-    m_session.load(file.text(), std::move(codes));
-    m_session.resumeAt(offset);
-    if (!m_session.uncoded().isEmpty()) {
-        m_problems.append({0, PracticeTexts::uncodedCharacters(m_session.uncoded())});
+    // What the whole text holds that cannot be typed is told once, when it opens.
+    TextSession whole;
+    if (m_segments.count() > 1)
+        whole.load(m_text, m_codes);
+    loadSegment(m_segments.segmentOf(offset), offset);
+    const TextSession &told = m_segments.count() > 1 ? whole : m_session;
+    if (!told.uncoded().isEmpty()) {
+        m_problems.append({0, PracticeTexts::uncodedCharacters(told.uncoded())});
         ++m_problemCount;
     }
     // An empty file is told as such already; a text of punctuation alone is not.
-    if (!m_session.hasTypable() && file.problemCount() == 0 && !file.text().trimmed().isEmpty()) {
+    if (!told.hasTypable() && file.problemCount() == 0 && !file.text().trimmed().isEmpty()) {
         m_problems.append({0, PracticeTexts::nothingToType()});
         ++m_problemCount;
     }
+}
+
+void TextPractice::loadSegment(int segment, int offset)
+{
+    m_segment = segment;
+    m_attempts = 1;
+    const int start = m_segments.start(segment);
+    m_session.load(m_text.mid(start, m_segments.end(segment) - start), m_codes);
+    m_session.resumeAt(offset - start);
+    m_runStart = QDateTime();
+}
+
+int TextPractice::placeInText() const
+{
+    return m_segments.start(m_segment) + m_session.place();
+}
+
+void TextPractice::restartSegment()
+{
+    m_session.restart();
+    m_runStart = QDateTime();
+    ++m_attempts;
+}
+
+void TextPractice::nextSegment()
+{
+    const int next = isLastSegment() ? 0 : m_segment + 1;
+    loadSegment(next, m_segments.start(next));
+}
+
+void TextPractice::startOver()
+{
+    if (m_segment == 0) {
+        m_session.restart();
+        m_runStart = QDateTime();
+        m_attempts = 1;
+        return;
+    }
+    loadSegment(0, 0);
+}
+
+void TextPractice::setSegmentLength(int length)
+{
+    const int place = m_session.isFinished() ? m_segments.end(m_segment) : placeInText();
+    m_segments = TextSegments(m_text, length);
+    loadSegment(m_segments.segmentOf(std::min(place, int(m_text.size()) - 1)), place);
+}
+
+bool TextPractice::goalMet(const TextPracticeSettings &goal) const
+{
+    const TextSession::Figures &figures = m_session.figures();
+    return figures.charactersPerMinute() >= goal.goalSpeed && figures.accuracy() * 100.0 >= goal.goalAccuracy;
+}
+
+QString TextPractice::resultLine(const QString &library) const
+{
+    return m_session.figures().resultLine(m_segment + 1, library);
 }
 
 void TextPractice::keyJudgedAt(const QDateTime &when)
@@ -47,6 +114,10 @@ std::optional<TextRun> TextPractice::endRun(const QDateTime &when, const QString
     run.wrongKeys = figures.wrongKeys;
     run.ms = figures.ms;
     run.finished = finished;
+    run.wordCharacters = figures.wordCharacters;
+    run.wrongCharacters = figures.wrongCharacters;
+    run.shortestKeys = figures.shortestKeys;
+    run.shortestCharacters = figures.shortestCharacters;
     m_runStart = QDateTime();
     if (finished) {
         const QVector<TextSession::Hard> wrong = m_session.wrongCharacters();
@@ -57,6 +128,11 @@ std::optional<TextRun> TextPractice::endRun(const QDateTime &when, const QString
                 if (!hard.item.isEmpty() && !m_hardItems.contains(hard.item))
                     m_hardItems.append(hard.item);
             }
+        }
+        // And the words and short codes that were there where more keys were taken.
+        for (const TextSession::Missed &missed : m_session.missed()) {
+            if (!missed.item.isEmpty() && !m_hardItems.contains(missed.item))
+                m_hardItems.append(missed.item);
         }
     }
     return run;

@@ -42,6 +42,7 @@ void TextSession::load(QString text, CodeTable table)
         }
         offset += length;
     }
+    m_way = ShortestWay(m_text, m_table);
     restart();
 }
 
@@ -55,6 +56,9 @@ void TextSession::restart()
     m_figures.total = m_total;
     m_timings.clear();
     moveTo(0);
+    m_figures.shortestKeys = m_way.keysFrom(m_pos);
+    m_figures.shortestCharacters = m_way.charactersFrom(m_pos);
+    m_missed.clear();
 }
 
 void TextSession::resumeAt(int offset)
@@ -70,6 +74,8 @@ void TextSession::resumeAt(int offset)
         done += m_marks.at(i) == Mark::Pending ? 1 : 0;
     m_figures.done = done;
     moveTo(offset);
+    m_figures.shortestKeys = m_way.keysFrom(m_pos);
+    m_figures.shortestCharacters = m_way.charactersFrom(m_pos);
 }
 
 void TextSession::moveTo(int offset)
@@ -80,6 +86,7 @@ void TextSession::moveTo(int offset)
     m_typed.clear();
     m_clean = true;
     m_entryMs = 0;
+    m_entryRightKeys = 0;
     findCandidates();
 }
 
@@ -186,6 +193,7 @@ TextSession::Press TextSession::press(const QString &key, int reactionMs)
         done = 0;
     } else if (continues(typedCode)) {
         m_typed = typedCode;
+        ++m_entryRightKeys;
         // The keys belong to what they follow: the character, or a word once
         // only the word's code goes on.
         answer.item = m_candidates.at(followed()).entry->item;
@@ -207,6 +215,7 @@ TextSession::Press TextSession::press(const QString &key, int reactionMs)
         return result;
     }
     ++m_figures.rightKeys;
+    ++m_entryRightKeys;
     answer.kind = Answer::Kind::Right;
     answer.expected = key;
     return complete(done, answer);
@@ -215,6 +224,7 @@ TextSession::Press TextSession::press(const QString &key, int reactionMs)
 TextSession::Press TextSession::complete(int index, Answer answer)
 {
     const Candidate candidate = m_candidates.at(index);
+    noteMissed(candidate.length);
     Press result;
     result.verdict = PracticeSession::Verdict::Right;
     answer.item = candidate.entry->item;
@@ -247,9 +257,32 @@ TextSession::Press TextSession::complete(int index, Answer answer)
     result.answer = answer;
     result.characters = characters;
     m_figures.characters += characters;
+    m_figures.wordCharacters += characters > 1 ? characters : 0;
+    m_figures.wrongCharacters += m_clean ? 0 : 1;
     m_figures.done += characters;
     moveTo(m_pos + candidate.length);
     return result;
+}
+
+void TextSession::noteMissed(int length)
+{
+    // Typed so, the rest of the text takes at least the way's keys from
+    // after it: more than the way from here is more than was needed.
+    const int taken = m_entryRightKeys + m_way.keysFrom(m_pos + length);
+    if (taken <= m_way.keysFrom(m_pos))
+        return;
+    const ShortestWay::Unit unit = m_way.unitAt(m_pos);
+    if (unit.length == 0)
+        return;
+    Missed missed;
+    missed.offset = m_pos;
+    missed.text = m_text.mid(unit.offset, unit.length);
+    missed.code = unit.code + (unit.keys > unit.code.size() ? QStringLiteral(" ") : QString());
+    const CodeTable::Entry *entry = m_table.find(missed.text);
+    missed.item = entry ? entry->item : QString();
+    missed.keys = m_entryRightKeys;
+    missed.wayKeys = unit.keys;
+    m_missed.append(missed);
 }
 
 Answer TextSession::pass()

@@ -2,6 +2,8 @@
 
 #include "library/codetable.h"
 #include "practice/practicesession.h"
+#include "practice/shortestway.h"
+#include "practice/textfigures.h"
 #include "record/recordtypes.h"
 
 #include <QHash>
@@ -39,22 +41,19 @@ public:
     };
 
     // The figures of this run (since the text was opened, restarted or resumed).
-    struct Figures
-    {
-        int characters = 0; // typed in this run
-        int done = 0;       // typed or passed, of total, from the start of the text
-        int total = 0;
-        int rightKeys = 0;
-        int wrongKeys = 0;
-        qint64 ms = 0; // timed keys only: idle spells and a lost focus do not count
+    using Figures = TextFigures;
 
-        double charactersPerMinute() const { return ms > 0 ? characters * 60000.0 / double(ms) : 0.0; }
-        // The share of keys that were right.
-        double accuracy() const
-        {
-            return rightKeys + wrongKeys > 0 ? double(rightKeys) / double(rightKeys + wrongKeys) : 0.0;
-        }
-        double percent() const { return total > 0 ? done * 100.0 / total : 0.0; }
+    // A place where the learner took more keys than the shortest way: the
+    // unit of the way that was there (a word, or a shorter code), for the
+    // summary and to practise.
+    struct Missed
+    {
+        int offset = 0;
+        QString text; // the way's unit, e.g. "明月"
+        QString code; // its code, e.g. "jeee"; a short code ends with a blank
+        QString item; // the record's name for it
+        int keys = 0;    // the right keys the learner took for what they typed there
+        int wayKeys = 0; // the keys of the way's unit
     };
 
     // How one character went, for the summary.
@@ -101,8 +100,13 @@ public:
     Answer pass();
 
     const Figures &figures() const { return m_figures; }
+    // The way to type the text with the fewest keys, planned when it was loaded.
+    const ShortestWay &way() const { return m_way; }
+    const CodeTable &table() const { return m_table; }
     // Characters that took a wrong key in this run, in text order.
     QVector<Hard> wrongCharacters() const;
+    // The places of this run where more keys than the shortest way were taken, in text order.
+    const QVector<Missed> &missed() const { return m_missed; }
     // The slowest characters of this run by their average time, at most count.
     QVector<Hard> slowestCharacters(int count) const;
 
@@ -121,9 +125,13 @@ private:
     bool continues(const QString &code) const;
     int followed() const;
     Press complete(int candidate, Answer answer);
+    // Notes the place when what the keys typed there (length characters)
+    // took more keys than the shortest way.
+    void noteMissed(int length);
 
     QString m_text;
     CodeTable m_table;
+    ShortestWay m_way;
     QVector<Mark> m_marks;
     QString m_uncoded;
     int m_total = 0;
@@ -133,6 +141,8 @@ private:
     QString m_typed;
     bool m_clean = true;
     int m_entryMs = 0;
+    int m_entryRightKeys = 0; // right keys, the space among them, since the place was reached
+    QVector<Missed> m_missed;
     Figures m_figures;
     struct Timing
     {

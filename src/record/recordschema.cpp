@@ -113,6 +113,17 @@ const char *const version6ReviewPace[] = {
     "ALTER TABLE radical ADD COLUMN last_wrong INTEGER",
 };
 
+// The figures typists count of a run through a text: the characters typed
+// as words and those that took a wrong key, and the fewest keys and their
+// characters by the shortest way from where the run began. Runs kept
+// before read 0, which the statistics take as not known.
+const char *const version7TextRunFigures[] = {
+    "ALTER TABLE text_run ADD COLUMN word_characters INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE text_run ADD COLUMN wrong_characters INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE text_run ADD COLUMN shortest_keys INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE text_run ADD COLUMN shortest_characters INTEGER NOT NULL DEFAULT 0",
+};
+
 bool run(QSqlDatabase &db, const char *const *statements, size_t count)
 {
     QSqlQuery query(db);
@@ -154,9 +165,16 @@ bool toVersion6ReviewPace(QSqlDatabase &db)
     return run(db, version6ReviewPace, std::size(version6ReviewPace));
 }
 
+bool toVersion7TextRunFigures(QSqlDatabase &db)
+{
+    return run(db, version7TextRunFigures, std::size(version7TextRunFigures));
+}
+
 // steps[n] takes a record from version n to n + 1.
 using Step = bool (*)(QSqlDatabase &);
-const Step steps[] = {toVersion1, toVersion2, toVersion3, toVersion4Blame, toVersion5TextRuns, toVersion6ReviewPace};
+const Step steps[] = {toVersion1,         toVersion2,           toVersion3,
+                      toVersion4Blame,    toVersion5TextRuns,   toVersion6ReviewPace,
+                      toVersion7TextRunFigures};
 static_assert(std::size(steps) == currentVersion, "one step per version");
 
 // The tables a record of version holds; empty for version 0.

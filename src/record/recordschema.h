@@ -6,7 +6,7 @@
 // version; each step from one version to the next is one function.
 namespace RecordSchema {
 
-constexpr int currentVersion = 6;
+constexpr int currentVersion = 7;
 // PRAGMA application_id, so another program's database is told apart from ours.
 constexpr int applicationId = 0x4b52444f; // "KRDO"
 

@@ -319,7 +319,7 @@ QVector<TextRun> RecordStatistics::textRuns(const QString &library) const
     QSqlQuery query(m_record.database());
     query.prepare(QStringLiteral(
         "SELECT name.value, r.started, r.ended, r.characters, r.done, r.total, r.right_keys, r.wrong_keys, r.ms,"
-        " r.finished FROM text_run r JOIN text lib ON lib.id = r.library JOIN text name ON name.id = r.text_name"
+        " r.finished, r.word_characters, r.wrong_characters, r.shortest_keys, r.shortest_characters FROM text_run r JOIN text lib ON lib.id = r.library JOIN text name ON name.id = r.text_name"
         " WHERE lib.value = ? ORDER BY r.ended, r.rowid"));
     query.addBindValue(library);
     if (!query.exec())
@@ -337,6 +337,10 @@ QVector<TextRun> RecordStatistics::textRuns(const QString &library) const
         run.wrongKeys = query.value(7).toInt();
         run.ms = query.value(8).toLongLong();
         run.finished = query.value(9).toBool();
+        run.wordCharacters = query.value(10).toInt();
+        run.wrongCharacters = query.value(11).toInt();
+        run.shortestKeys = query.value(12).toInt();
+        run.shortestCharacters = query.value(13).toInt();
         runs.append(run);
     }
     return runs;

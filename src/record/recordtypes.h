@@ -136,6 +136,11 @@ struct TextRun
     int wrongKeys = 0;
     qint64 ms = 0; // timed typing only
     bool finished = false;
+    // Since record version 7; 0 in runs kept before.
+    int wordCharacters = 0;  // typed as part of a word
+    int wrongCharacters = 0; // took a wrong key
+    int shortestKeys = 0;    // the fewest keys from where the run began, and their characters
+    int shortestCharacters = 0;
 
     double charactersPerMinute() const { return ms > 0 ? characters * 60000.0 / double(ms) : 0.0; }
     double accuracy() const

@@ -329,12 +329,15 @@ bool RecordWriter::addTextRun(const TextRun &run, QString *error)
         return false;
     }
     QSqlQuery add = prepared(m_db, "INSERT INTO text_run(library, text_name, started, ended, characters, done, total,"
-                                   " right_keys, wrong_keys, ms, finished) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                                   " right_keys, wrong_keys, ms, finished, word_characters, wrong_characters,"
+                                   " shortest_keys, shortest_characters)"
+                                   " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const qint64 library = textId(run.library);
     const qint64 text = library < 0 ? -1 : textId(run.text);
     const bool done = text >= 0
         && exec(add, {library, text, run.started.toSecsSinceEpoch(), run.ended.toSecsSinceEpoch(), run.characters,
-                      run.done, run.total, run.rightKeys, run.wrongKeys, run.ms, run.finished ? 1 : 0});
+                      run.done, run.total, run.rightKeys, run.wrongKeys, run.ms, run.finished ? 1 : 0,
+                      run.wordCharacters, run.wrongCharacters, run.shortestKeys, run.shortestCharacters});
     add.finish();
     return finish(done, error);
 }

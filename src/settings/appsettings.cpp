@@ -16,6 +16,7 @@ const QString kWindowsGroup = QStringLiteral("Windows");
 // A group of its own, which earlier releases skip and keep as it is.
 const QString kSoundGroup = QStringLiteral("Sound");
 const QString kSoundOnKey = QStringLiteral("On");
+const QString kTextsGroup = QStringLiteral("Texts");
 const QString kFormatKey = QStringLiteral("Format");
 
 // The keys of one library's progress, the same in [AppConfig] and under
@@ -187,6 +188,42 @@ void writeCompanionPlaces(QSettings &file, const Settings &settings)
     file.endGroup();
 }
 
+// A value out of its range, or none, keeps the default.
+int boundedValue(QSettings &file, const QString &key, int lowest, int highest, int fallback)
+{
+    bool ok = false;
+    const int value = file.value(key).toInt(&ok);
+    return ok && value >= lowest && value <= highest ? value : fallback;
+}
+
+void readTextPractice(QSettings &file, TextPracticeSettings &texts)
+{
+    file.beginGroup(kTextsGroup);
+    texts.segmentLength = boundedValue(file, QStringLiteral("SegmentLength"), 0, TextPracticeSettings::longestSegment,
+                                       TextPracticeSettings::defaultSegmentLength);
+    if (texts.segmentLength > 0 && texts.segmentLength < TextPracticeSettings::shortestSegment)
+        texts.segmentLength = TextPracticeSettings::defaultSegmentLength;
+    texts.goalSpeed = boundedValue(file, QStringLiteral("GoalSpeed"), 0, 1000, 0);
+    texts.goalAccuracy = boundedValue(file, QStringLiteral("GoalAccuracy"), 0, 100, 0);
+    file.endGroup();
+}
+
+void writeTextPractice(QSettings &file, const TextPracticeSettings &texts)
+{
+    // The defaults are what a file without the part says.
+    file.remove(kTextsGroup);
+    const TextPracticeSettings defaults;
+    if (texts.segmentLength == defaults.segmentLength && texts.goalSpeed == defaults.goalSpeed
+        && texts.goalAccuracy == defaults.goalAccuracy)
+        return;
+    file.beginGroup(kTextsGroup);
+    file.setValue(kFormatKey, textsFormat);
+    file.setValue(QStringLiteral("SegmentLength"), texts.segmentLength);
+    file.setValue(QStringLiteral("GoalSpeed"), texts.goalSpeed);
+    file.setValue(QStringLiteral("GoalAccuracy"), texts.goalAccuracy);
+    file.endGroup();
+}
+
 } // namespace
 
 QString filePath()
@@ -217,6 +254,7 @@ Settings load()
     readCompanionPlaces(file, settings);
     // Only a clear yes turns the sound on.
     settings.soundOn = file.value(kSoundGroup + QLatin1Char('/') + kSoundOnKey).toString() == QLatin1String("true");
+    readTextPractice(file, settings.texts);
     return settings;
 }
 
@@ -247,6 +285,7 @@ bool save(const Settings &settings, const QString &path)
         file.setValue(kSoundOnKey, true);
         file.endGroup();
     }
+    writeTextPractice(file, settings.texts);
     // QSettings writes lazily and keeps quiet about failures: sync now and ask.
     file.sync();
     return file.status() == QSettings::NoError;

@@ -13,6 +13,8 @@ constexpr int librariesFormat = 1;
 constexpr int windowsFormat = 1;
 // The version of the [Sound] part of the file.
 constexpr int soundFormat = 1;
+// The version of the [Texts] part: how running text is practised.
+constexpr int textsFormat = 1;
 
 // Relative to the working directory, so each folder a user starts the
 // program from keeps its own settings.

@@ -30,6 +30,21 @@ struct LibraryProgress
     bool isUntouched() const { return *this == LibraryProgress(); }
 };
 
+// How running text is practised, stored in [Texts] under the keys beside
+// each. A file from a release before them holds none and gets these.
+struct TextPracticeSettings
+{
+    static constexpr int defaultSegmentLength = 100;
+    static constexpr int shortestSegment = 10;
+    static constexpr int longestSegment = 100000;
+
+    int segmentLength = defaultSegmentLength; // SegmentLength: characters a segment; 0 the whole text
+    // GoalSpeed (字/分) and GoalAccuracy (键准, %): a segment is typed again
+    // until both are met; 0 sets no goal.
+    int goalSpeed = 0;
+    int goalAccuracy = 0;
+};
+
 // Everything Kerudo remembers between runs, as one value: the practice
 // controller holds it, AppSettings reads and writes it.
 struct Settings
@@ -57,6 +72,7 @@ struct Settings
     // Where the user last moved each companion window, by its name; one the
     // user never moved is absent.
     QMap<QString, QPoint> companionPlaces;
+    TextPracticeSettings texts;
 
     // Makes library the one in force: the progress of the library in force
     // goes to otherLibraries (unless it is untouched), library's comes out of

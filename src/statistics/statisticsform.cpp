@@ -7,6 +7,7 @@
 #include "statistics/radicaltablemodel.h"
 #include "statistics/statisticstexts.h"
 #include "statistics/statisticswindow.h"
+#include "statistics/textdaytablemodel.h"
 #include "statistics/texttablemodel.h"
 
 #include <QButtonGroup>
@@ -153,6 +154,7 @@ void StatisticsForm::retranslateUi(StatisticsWindow *window)
         {"labTextChart", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "打文章的每日速度与正确率")},
         {"textChart", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "打文章的每日速度与正确率图")},
         {"labTexts", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "各篇文章")},
+        {"labTextDays", "text", QT_TRANSLATE_NOOP("StatisticsWindow", "每日击键与码长")},
         {"tableTexts", "accessibleName", QT_TRANSLATE_NOOP("StatisticsWindow", "各篇文章的统计，点击表头排序")},
         {"labNoTexts", "text",
          QT_TRANSLATE_NOOP("StatisticsWindow", "还没有练过文章。在“练习内容”里选一篇文章来打，这里就会有它的速度。")},
@@ -266,6 +268,11 @@ QWidget *StatisticsForm::textsPage()
     textChart = new DailyChart(textFigures);
     textChart->setObjectName(QStringLiteral("textChart"));
     figures->addWidget(textChart, 2);
+    figures->addWidget(plainLabel(textFigures, "labTextDays"));
+    textDayModel = new TextDayTableModel(page);
+    tableTextDays = sortedTable(textFigures, "tableTextDays", textDayModel, TextDayTableModel::SortRole,
+                                TextDayTableModel::DayColumn, Qt::DescendingOrder);
+    figures->addWidget(tableTextDays, 2);
     figures->addWidget(plainLabel(textFigures, "labTexts"));
     textModel = new TextTableModel(page);
     tableTexts = sortedTable(textFigures, "tableTexts", textModel, TextTableModel::SortRole, TextTableModel::LastColumn,

@@ -16,6 +16,7 @@ class QTableView;
 class QWidget;
 class RadicalTableModel;
 class StatisticsWindow;
+class TextDayTableModel;
 class TextTableModel;
 struct EntryTotals;
 struct Totals;
@@ -54,6 +55,8 @@ struct StatisticsForm
     DailyChart *chart = nullptr;
     DailyChart *textChart = nullptr;
     TextTableModel *textModel = nullptr;
+    TextDayTableModel *textDayModel = nullptr;
+    QTableView *tableTextDays = nullptr;
     QTableView *tableTexts = nullptr;
     QLabel *labNoTexts = nullptr;
     QWidget *textFigures = nullptr;

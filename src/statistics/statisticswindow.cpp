@@ -13,6 +13,7 @@
 #include "statistics/statisticsform.h"
 #include "statistics/statisticstexts.h"
 #include "statistics/textprogress.h"
+#include "statistics/textdaytablemodel.h"
 #include "statistics/texttablemodel.h"
 
 #include <QDir>
@@ -69,6 +70,7 @@ void StatisticsWindow::changeEvent(QEvent *event)
     form->retranslateUi(this);
     form->radicalModel->retranslate();
     form->textModel->retranslate();
+    form->textDayModel->retranslate();
     refresh();
 }
 
@@ -145,13 +147,16 @@ void StatisticsWindow::showChart()
     if (form->rbtnLast30->isChecked()) {
         const QDate first = last.addDays(-29);
         form->chart->setDays(statistics.daily(currentLibrary, first, last), first, last);
-        form->textChart->setTextDays(TextProgress::daily(runs, currentLibrary, first, last), first, last);
+        const QVector<TextDayPoint> textPoints = TextProgress::daily(runs, currentLibrary, first, last);
+        form->textChart->setTextDays(textPoints, first, last);
+        form->textDayModel->setDays(textPoints);
         return;
     }
     const QVector<DayPoint> points = statistics.daily(currentLibrary, kFirstDay, last);
     form->chart->setDays(points, points.isEmpty() ? last : points.first().day, last);
     const QVector<TextDayPoint> textPoints = TextProgress::daily(runs, currentLibrary, kFirstDay, last);
     form->textChart->setTextDays(textPoints, textPoints.isEmpty() ? last : textPoints.first().day, last);
+    form->textDayModel->setDays(textPoints);
 }
 
 void StatisticsWindow::showTexts(const RecordStatistics &statistics)

@@ -30,9 +30,17 @@ QVector<TextDayPoint> daily(const QVector<TextRun> &runs, const QString &library
         if (run.ms > 0) {
             point.characters += run.characters;
             point.ms += run.ms;
+            point.timedKeys += run.rightKeys + run.wrongKeys;
         }
         point.rightKeys += run.rightKeys;
         point.wrongKeys += run.wrongKeys;
+        point.typedCharacters += run.characters;
+        // 理论码长 is of the way from where the run began to its end: a run
+        // left half-way counts the whole way, so only finished runs tell it.
+        if (run.shortestCharacters > 0 && run.finished) {
+            point.shortestKeys += run.shortestKeys;
+            point.shortestCharacters += run.shortestCharacters;
+        }
     }
     QVector<TextDayPoint> points;
     points.reserve(days.size());

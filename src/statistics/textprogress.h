@@ -17,9 +17,26 @@ struct TextDayPoint
     qint64 ms = 0;
     int rightKeys = 0;
     int wrongKeys = 0;
+    qint64 timedKeys = 0;      // the keys of the runs that were timed
+    qint64 typedCharacters = 0; // all characters typed, timed or not
+    // Of the runs that know their shortest way (record version 7 on).
+    qint64 shortestKeys = 0;
+    qint64 shortestCharacters = 0;
 
     // -1 when nothing was timed.
     double charactersPerMinute() const { return ms > 0 ? characters * 60000.0 / double(ms) : -1.0; }
+    // 击键: keys a second of the timed runs; -1 when nothing was timed.
+    double keysPerSecond() const { return ms > 0 ? timedKeys * 1000.0 / double(ms) : -1.0; }
+    // 码长: keys a character typed; -1 when nothing was typed.
+    double codeLength() const
+    {
+        return typedCharacters > 0 ? double(rightKeys + wrongKeys) / double(typedCharacters) : -1.0;
+    }
+    // 理论码长 of the day's runs; -1 when none knows it.
+    double shortestCodeLength() const
+    {
+        return shortestCharacters > 0 ? double(shortestKeys) / double(shortestCharacters) : -1.0;
+    }
     bool hasKeys() const { return rightKeys + wrongKeys > 0; }
     double accuracy() const { return hasKeys() ? double(rightKeys) / double(rightKeys + wrongKeys) : 0.0; }
 };

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMargin = 12;
 constexpr int kPointSize = 20;
+constexpr int kWayPointSize = 9;
 
 } // namespace
 
@@ -19,6 +20,8 @@ TextView::TextView(QWidget *parent)
     setObjectName(QStringLiteral("textView"));
     m_font = font();
     m_font.setPointSize(kPointSize);
+    m_wayFont = font();
+    m_wayFont.setPointSize(kWayPointSize);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAccessibleName(tr("文章"));
 }
@@ -46,8 +49,11 @@ void TextView::follow()
     setAccessibleDescription(tr("第 %1 个字，共 %2 个").arg(m_session->figures().done + 1).arg(m_session->figures().total));
     const int place = m_session->place();
     const int markedEnd = place + m_session->markedLength();
-    if (firstLine() != m_shownFirstLine || place < m_shownPlace) {
-        // Scrolled, or started again: every line in view is new.
+    const bool offTheWay = m_wayShown && place != m_shownPlace
+        && !std::binary_search(m_shownUnits.cbegin(), m_shownUnits.cend(), place);
+    if (firstLine() != m_shownFirstLine || place < m_shownPlace || offTheWay) {
+        // Scrolled, started again, or left the way shown (a character of a
+        // word typed alone): every line in view is new.
         update();
     } else {
         // A key changes the cells from the old place to the end of the new
@@ -79,9 +85,90 @@ int TextView::halfCellWidth() const
     return (metrics().height() + 1) / 2;
 }
 
-int TextView::lineHeight() const
+int TextView::textHeight() const
 {
     return metrics().height() * 3 / 2;
+}
+
+int TextView::lineHeight() const
+{
+    return textHeight() + (m_wayShown ? wayMetrics().height() : 0);
+}
+
+void TextView::setWayShown(bool shown)
+{
+    if (m_wayShown == shown)
+        return;
+    m_wayShown = shown;
+    m_shownFirstLine = -1;
+    update();
+}
+
+QColor TextView::wayColour(int length)
+{
+    // One key: green, two: blue, three: amber, four or more: purple.
+    static const QColor colours[] = {QColor(0x2e, 0x9d, 0x4f), QColor(0x2f, 0x6f, 0xd0), QColor(0xc8, 0x7a, 0x10),
+                                     QColor(0x9b, 0x3f, 0xb5)};
+    return colours[std::clamp(length, 1, 4) - 1];
+}
+
+QVector<ShortestWay::Unit> TextView::unitsInView() const
+{
+    if (!m_session || !m_wayShown || m_session->isFinished())
+        return {};
+    const int last = std::min(m_layout.lineCount(), firstLine() + linesInView()) - 1;
+    const int end = last >= 0 ? m_layout.lineEnd(last) : 0;
+    QVector<ShortestWay::Unit> units;
+    const ShortestWay &way = m_session->way();
+    for (int offset = m_session->place(); offset < end;) {
+        const ShortestWay::Unit unit = way.unitAt(offset);
+        if (unit.length == 0) {
+            ++offset;
+            continue;
+        }
+        units.append(unit);
+        offset += unit.length;
+    }
+    return units;
+}
+
+QRect TextView::wayRect(int offset) const
+{
+    for (const ShortestWay::Unit &unit : unitsInView()) {
+        if (unit.offset == offset)
+            return unitRect(unit);
+    }
+    return {};
+}
+
+QRect TextView::unitRect(const ShortestWay::Unit &unit) const
+{
+    const QRect first = characterRect(unit.offset);
+    if (!first.isValid())
+        return {};
+    // Under the unit's characters on its first line.
+    QRect cells = first;
+    const int lineEnd = m_layout.lineEnd(m_layout.lineOf(unit.offset));
+    const int lastOffset = std::min(unit.offset + unit.length, lineEnd) - 1;
+    if (lastOffset > unit.offset)
+        cells = cells.united(characterRect(lastOffset));
+    return QRect(cells.left(), cells.top() + textHeight(), cells.width(), lineHeight() - textHeight());
+}
+
+void TextView::paintWay(QPainter &painter, const QRect &dirty)
+{
+    m_shownUnits.clear();
+    painter.setFont(m_wayFont);
+    for (const ShortestWay::Unit &unit : unitsInView()) {
+        m_shownUnits.append(unit.offset);
+        const QRect rect = unitRect(unit);
+        if (!rect.isValid() || !rect.intersects(dirty))
+            continue;
+        painter.setPen(wayColour(int(unit.code.size())));
+        // A short code is ended with the space bar: shown as its code alone,
+        // as the input method's hint writes it.
+        painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop, unit.code);
+    }
 }
 
 int TextView::linesInView() const
@@ -135,6 +222,8 @@ void TextView::changeEvent(QEvent *event)
         // The family follows the skin; the size stays large.
         m_font = font();
         m_font.setPointSize(kPointSize);
+        m_wayFont = font();
+        m_wayFont.setPointSize(kWayPointSize);
         layOut();
     }
 }
@@ -159,7 +248,7 @@ void TextView::paintEvent(QPaintEvent *event)
     const int half = halfCellWidth();
     const int height = lineHeight();
     painter.setFont(m_font);
-    const int ascent = metrics().ascent() + (height - metrics().height()) / 2;
+    const int ascent = metrics().ascent() + (textHeight() - metrics().height()) / 2;
 
     const int first = firstLine();
     m_shownFirstLine = first;
@@ -182,7 +271,7 @@ void TextView::paintEvent(QPaintEvent *event)
             }
             QColor colour = ink;
             if (offset >= place && offset < markedEnd) {
-                painter.fillRect(QRect(x, top, width, height), highlight);
+                painter.fillRect(QRect(x, top, width, textHeight()), highlight);
                 colour = onHighlight;
             } else if (marks.at(offset) == TextSession::Mark::Wrong) {
                 colour = wrongColour();
@@ -195,4 +284,6 @@ void TextView::paintEvent(QPaintEvent *event)
             offset += length;
         }
     }
+    if (m_wayShown)
+        paintWay(painter, dirty);
 }

@@ -5,6 +5,7 @@
 #include "library/shownnames.h"
 #include "practice/practicetexts.h"
 #include "practice/textsession.h"
+#include "texts/segmentbar.h"
 #include "texts/textview.h"
 
 #include <QEvent>
@@ -17,10 +18,12 @@ struct TextWindowForm
     DialogForm frame;
     TextView *view = nullptr;
     QLabel *labFigures = nullptr;
+    QLabel *labCounts = nullptr;
+    SegmentBar *segments = nullptr;
 
     void setupUi(TextWindow *window)
     {
-        frame = DialogForm::build(window, QSize(560, 340), QT_TRANSLATE_NOOP("TextWindow", "文章"));
+        frame = DialogForm::build(window, QSize(640, 400), QT_TRANSLATE_NOOP("TextWindow", "文章"));
         auto *layout = new QVBoxLayout(frame.groupBox);
         layout->setContentsMargins(6, 6, 6, 6);
         layout->setSpacing(6);
@@ -30,6 +33,12 @@ struct TextWindowForm
         labFigures->setObjectName(QStringLiteral("labTextFigures"));
         labFigures->setTextFormat(Qt::PlainText);
         layout->addWidget(labFigures);
+        labCounts = new QLabel(frame.groupBox);
+        labCounts->setObjectName(QStringLiteral("labTextCounts"));
+        labCounts->setTextFormat(Qt::PlainText);
+        layout->addWidget(labCounts);
+        segments = new SegmentBar(frame.groupBox);
+        layout->addWidget(segments);
     }
 };
 
@@ -44,7 +53,7 @@ TextWindow::TextWindow(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setModal(false);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    Skin::fillBackgrounds({form->view, form->labFigures});
+    Skin::fillBackgrounds({form->view, form->labFigures, form->labCounts});
 }
 
 TextWindow::~TextWindow() = default;
@@ -57,6 +66,16 @@ TextView *TextWindow::view() const
 QLabel *TextWindow::figures() const
 {
     return form->labFigures;
+}
+
+SegmentBar *TextWindow::segmentBar() const
+{
+    return form->segments;
+}
+
+QLabel *TextWindow::counts() const
+{
+    return form->labCounts;
 }
 
 void TextWindow::showText(const QString &name, const TextSession *shown)
@@ -72,16 +91,26 @@ void TextWindow::showText(const QString &name, const TextSession *shown)
 void TextWindow::follow()
 {
     form->view->follow();
-    showFigures(session ? PracticeTexts::textFigures(session->figures()) : QString());
+    showFigures(form->labFigures, session ? PracticeTexts::textFigures(session->figures()) : QString());
+    showFigures(form->labCounts, session ? PracticeTexts::textCounts(session->figures()) : QString());
+    // The segment bar keeps the size it was laid out in, as the figures do:
+    // what changes in it at a key does not lay the window out again.
+    SegmentBar *bar = form->segments;
+    if (isVisible() && bar->minimumSize() != bar->maximumSize() && bar->height() >= bar->sizeHint().height())
+        bar->setFixedSize(bar->size());
+}
+
+void TextWindow::showWay(bool shown)
+{
+    form->view->setWayShown(shown);
 }
 
 // The figures change at every key. While they fit their label, it keeps the
 // size the layout gave it, fixed: a fixed size does not make the window lay
 // itself out anew at each setText() (QWidget::updateGeometry). Figures wider
 // than the label free it, and the window makes room for them as before.
-void TextWindow::showFigures(const QString &figures)
+void TextWindow::showFigures(QLabel *label, const QString &figures)
 {
-    QLabel *label = form->labFigures;
     const bool fixed = label->minimumSize() == label->maximumSize();
     const bool fits = label->fontMetrics().horizontalAdvance(figures) <= label->contentsRect().width();
     if (fixed && !fits)
@@ -93,8 +122,10 @@ void TextWindow::showFigures(const QString &figures)
 
 void TextWindow::freeFigures()
 {
-    form->labFigures->setMinimumSize(0, 0);
-    form->labFigures->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (QWidget *widget : std::initializer_list<QWidget *>{form->labFigures, form->labCounts, form->segments}) {
+        widget->setMinimumSize(0, 0);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void TextWindow::resizeEvent(QResizeEvent *event)
@@ -108,7 +139,7 @@ void TextWindow::changeEvent(QEvent *event)
 {
     FramelessDialog::changeEvent(event);
     if (event->type() == QEvent::StyleChange && form)
-        Skin::fillBackgrounds({form->view, form->labFigures});
+        Skin::fillBackgrounds({form->view, form->labFigures, form->labCounts});
     if (event->type() != QEvent::LanguageChange)
         return;
     form->frame.retranslate(this);

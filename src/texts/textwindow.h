@@ -5,6 +5,7 @@
 #include <memory>
 
 class QLabel;
+class SegmentBar;
 class TextSession;
 class TextView;
 struct TextWindowForm;
@@ -25,16 +26,22 @@ public:
     void showText(const QString &name, const TextSession *session);
     // The session moved on: the view and the figures follow.
     void follow();
+    // 词提: the shortest way's codes under the coming text, while the hint is on.
+    void showWay(bool shown);
 
     TextView *view() const;
     QLabel *figures() const;
+    QLabel *counts() const;
+    // The segment typed, 重打, the next segment, the result line, and how
+    // long a segment is and its goal.
+    SegmentBar *segmentBar() const;
 
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showFigures(const QString &figures);
+    void showFigures(QLabel *label, const QString &figures);
     // Lets the layout size the figures' label again.
     void freeFigures();
 
