@@ -81,8 +81,13 @@ fi
 echo "build-windows: Qt for MinGW in $qt"
 
 # --- The generators, natively ------------------------------------------------
+# A native build folder named by KERUDO_HOST_BUILD (scripts/test.sh's build/)
+# is taken as it is configured; the folder of its own is made lean.
 step "Building the generators natively in $host/"
-cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DKERUDO_SANITIZE=OFF -DBUILD_WITH_QT6=OFF -DBUILD_TESTING=OFF >/dev/null
+if [[ -z ${KERUDO_HOST_BUILD:-} ]]; then
+  cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DKERUDO_SANITIZE=OFF -DBUILD_WITH_QT6=OFF -DBUILD_TESTING=OFF >/dev/null
+fi
+[[ -f $host/CMakeCache.txt ]] || fail "$host is no configured build folder"
 cmake --build "$host" -j "$jobs" --target kerudo-imagegen kerudo-tones kerudo-radicals kerudo-charset kerudo-texts
 
 # --- The program, for Windows ------------------------------------------------
