@@ -97,6 +97,7 @@ cmake -S . -B "$cross" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$qt" \
   -DKERUDO_HOST_TOOLS="$root/$host/kerudo-host-tools.cmake" \
   -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/lib/wine-run.sh" \
   -DKERUDO_SANITIZE=OFF -DBUILD_TESTING="$tests" >/dev/null
 if [[ $tests == ON ]]; then
   cmake --build "$cross" -j "$jobs"
