@@ -26,4 +26,24 @@ fi
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH=${KERUDO_WINE_PATH:-}
-exec wine "$@"
+
+# Without a console window QtTest writes its log to the debugger, and what
+# a program writes to the standard streams does not always come through:
+# an argument "@log@" names a file that is printed once the program ends.
+log=""
+args=()
+for arg in "$@"; do
+  if [[ $arg == *@log@* ]]; then
+    [[ -n $log ]] || log=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
+    arg=${arg//@log@/"Z:$log"}
+  fi
+  args+=("$arg")
+done
+if [[ -z $log ]]; then
+  exec wine "${args[@]}"
+fi
+status=0
+wine "${args[@]}" || status=$?
+cat "$log"
+rm -f "$log"
+exit "$status"
