@@ -1,6 +1,7 @@
 #include "settings/appsettings.h"
 #include "fixture.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 // Where the companion windows were moved, by window name.
@@ -126,7 +127,8 @@ void tst_AppSettings::saveWritesEveryKey()
     QVERIFY(AppSettings::save(Settings()));
 
     const QString text = QString::fromLatin1(fixture.settingsBytes());
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Windows' QSettings ends its lines with CRLF.
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
     QStringList keys;
     for (const QString &line : lines.mid(1))
         keys << line.section(QLatin1Char('='), 0, 0);
