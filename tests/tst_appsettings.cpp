@@ -257,7 +257,8 @@ void tst_AppSettings::nonAsciiTextIsStoredAsEscapes()
     settings.hintShown = false;
     QVERIFY(AppSettings::save(settings));
 
-    const QByteArray bytes = fixture.settingsBytes();
+    // Windows' QSettings ends its lines with CRLF.
+    const QByteArray bytes = fixture.settingsBytes().replace("\r\n", "\n");
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 writes INI text as UTF-8 and has no way to ask for escapes; the
     // Qt 5 build reads such a file as well (see loadReadsWhatTheFileHolds).
