@@ -26,12 +26,18 @@ readonly CODE_FIELD_X=410 CODE_FIELD_Y=213 CLOSE_X=714 CLOSE_Y=16
 
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-users=$WINEPREFIX/drive_c/users/$(id -un)
-program=$users/AppData/Local/Programs/Kerudo
-data=$users/AppData/Roaming/Kerudo
-settings=$data/CONFIG/settings.ini
-record=$data/CONFIG/record.sqlite
-shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kerudo.lnk"
+# The user's folders, once the prefix is made (Wine names them after $USER).
+user_folders() {
+  local users
+  users=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
+  [[ -n $users ]] || return 1
+  program=$users/AppData/Local/Programs/Kerudo
+  data=$users/AppData/Roaming/Kerudo
+  settings=$data/CONFIG/settings.ini
+  record=$data/CONFIG/record.sqlite
+  shortcut="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kerudo.lnk"
+}
+settings=""
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kerudo'
 app_pid=""
 
@@ -79,6 +85,7 @@ rm -rf "$work"
 mkdir -p "$work"
 step "a fresh Wine prefix"
 "$here/../../scripts/lib/wine-prefix.sh" "$WINEPREFIX" || fail "cannot make the Wine prefix"
+user_folders || fail "the Wine prefix has no user folder"
 
 step "the installer runs silently, per user"
 wine "$setup" /S || fail "the installer failed"
