@@ -44,8 +44,8 @@ kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under 
   tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
 kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
   tst_accessibility)
-kerudo_wine_pending("the tools' tests: native separators in their usage text, GB 2312 through code page 20936 (the simplified-only sets come out empty), a fatal error drawing with the font under Wine, the texts tool's exit code 3"
-  tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand tst_charsettool tst_charactertables
+kerudo_wine_pending("the tools' tests: native separators and the console's code page in their messages, the user's own library sought where Linux keeps it (XDG data), a fatal error drawing with the font under Wine, the texts tool's exit code 3"
+  tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand tst_charsettool
   tst_textstool)
 kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
