@@ -54,11 +54,12 @@ kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the b
 kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"
   tst_languagefit tst_languagefit_200)
 
-# A program that hangs under Wine is stopped well before ctest's default.
+# Every test has at most five minutes under Wine, as on Linux: a few take
+# a minute and a half there on a loaded machine.
 get_property(kerudo_all_tests DIRECTORY PROPERTY TESTS)
 foreach(test IN LISTS kerudo_all_tests)
   get_test_property(${test} TIMEOUT timeout)
-  if(NOT timeout OR timeout GREATER 120)
-    set_tests_properties(${test} PROPERTIES TIMEOUT 120)
+  if(NOT timeout OR timeout GREATER 300)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 300)
   endif()
 endforeach()
