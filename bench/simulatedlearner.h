@@ -26,6 +26,9 @@ struct ModelParameters
     double slip = 0.03;        // chance of a wrong key although the item is recalled
 };
 
+// M_PI is POSIX, not C++: MinGW defines it only on request.
+constexpr double kPi = 3.14159265358979323846;
+
 constexpr double factor = 19.0 / 81.0;
 constexpr double decay = -0.5;
 
@@ -142,7 +145,7 @@ private:
         // Box-Muller.
         const double u = std::max(1e-12, m_random.generateDouble());
         const double v = m_random.generateDouble();
-        return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * M_PI * v);
+        return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * kPi * v);
     }
     double noise() { return std::exp(0.2 * normal()); }
     // Reading the code from the hint, and typing it.

@@ -16,8 +16,8 @@ function(kerudo_draw_picture output picture size)
   endif()
   get_filename_component(name ${output} NAME)
   add_custom_command(OUTPUT ${output}
-    COMMAND kerudo-imagegen ${picture} ${size} ${output} ${extra}
-    DEPENDS kerudo-imagegen ${arg_MODULES}
+    COMMAND ${KERUDO_RUN_imagegen} ${picture} ${size} ${output} ${extra}
+    DEPENDS ${KERUDO_RUN_imagegen} ${arg_MODULES}
     COMMENT "Drawing ${name}"
     VERBATIM)
 endfunction()
@@ -74,7 +74,34 @@ set(_windows_icon ${_icon_dir}/kerudo.ico)
 kerudo_draw_picture(${_windows_icon} window_icon 48x48)
 list(APPEND _icon_files ${_windows_icon})
 set(_windows_rc ${CMAKE_CURRENT_BINARY_DIR}/kerudo.rc)
-file(CONFIGURE OUTPUT ${_windows_rc} CONTENT "IDI_ICON1 ICON \"@_windows_icon@\"\n" @ONLY)
+# The version block is what Windows shows in the file's properties.
+set(_windows_version "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0")
+file(CONFIGURE OUTPUT ${_windows_rc} CONTENT [[IDI_ICON1 ICON "@_windows_icon@"
+1 VERSIONINFO
+FILEVERSION @_windows_version@
+PRODUCTVERSION @_windows_version@
+FILEOS 0x40004
+FILETYPE 0x1
+BEGIN
+  BLOCK "StringFileInfo"
+  BEGIN
+    BLOCK "080404b0"
+    BEGIN
+      VALUE "CompanyName", "Kerudo"
+      VALUE "FileDescription", "Kerudo"
+      VALUE "FileVersion", "@PROJECT_VERSION@"
+      VALUE "InternalName", "kerudo"
+      VALUE "OriginalFilename", "kerudo.exe"
+      VALUE "ProductName", "Kerudo"
+      VALUE "ProductVersion", "@PROJECT_VERSION@"
+    END
+  END
+  BLOCK "VarFileInfo"
+  BEGIN
+    VALUE "Translation", 0x804, 1200
+  END
+END
+]] @ONLY)
 
 add_custom_target(kerudo_icons DEPENDS ${_icon_files})
 

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/debian-packages.txt that are
-# not installed yet. Prints nothing when nothing is missing.
+# Installs the Debian packages of the given lists that are not installed yet;
+# prints nothing when nothing is missing. A list is named by its file in
+# scripts/ without "-packages.txt": debian (building and running), tests,
+# packaging, windows. Without arguments: debian, tests and packaging.
+#   scripts/install-deps.sh debian windows
 set -euo pipefail
 
-list=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)/debian-packages.txt
+here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
+(( $# > 0 )) || set -- debian tests packaging
+lists=()
+for name in "$@"; do
+  lists+=("$here/$name-packages.txt")
+  [[ -f ${lists[-1]} ]] || { echo "install-deps: no list ${lists[-1]}" >&2; exit 1; }
+done
+list="${lists[*]}"
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
   echo "install-deps: this is not a Debian system (no dpkg-query or apt-get)." >&2
@@ -11,7 +21,7 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
   exit 1
 fi
 
-mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$list")
+mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "${lists[@]}" | sort -u)
 missing=()
 for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)

@@ -2,7 +2,10 @@
 # Installs what is missing, builds Kerudo and runs the whole test suite three
 # times: against Qt 5 (build/), against Qt 6 (build-qt6/), and against Qt 5
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/);
-# then builds the Debian package, which is Qt 5's, from build/ and checks it.
+# then builds the Debian package, which is Qt 5's, from build/ and checks it;
+# then cross-builds the Windows release with its tests and runs them under
+# Wine (scripts/test-windows.sh), Qt for MinGW taken from ../shared/toolchains/
+# beside the repository when it is there.
 # Needs no desktop and no input; stops at the first failure with a non-zero
 # exit status. KERUDO_JOBS sets the parallel jobs (default 2).
 set -euo pipefail
@@ -53,4 +56,8 @@ rm -f build/kerudo_*.deb
 (cd build && cpack -G DEB)
 scripts/check-package.sh
 
-step "All tests passed and the package is complete"
+# The generators the cross build runs are build/'s.
+step "The Windows release and its tests under Wine"
+KERUDO_HOST_BUILD=build KERUDO_JOBS=$jobs scripts/test-windows.sh
+
+step "All tests passed and the packages are complete"

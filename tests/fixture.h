@@ -31,6 +31,16 @@ public:
     Q_DISABLE_COPY(Fixture)
 
     QString path() const { return dir.path(); }
+
+    // Whether the file system holds a file of this name: Windows' does not
+    // when it has | < > " : * or ?, which Linux allows.
+    static bool systemHolds(const QString &name)
+    {
+        QTemporaryDir probe;
+        QFile file(probe.filePath(name));
+        return file.open(QIODevice::WriteOnly);
+    }
+
     QString libraryRoot() const { return dir.filePath(QStringLiteral("字根")); }
     QString settingsPath() const { return dir.filePath(QStringLiteral("CONFIG/settings.ini")); }
 

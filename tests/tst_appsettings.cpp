@@ -1,6 +1,7 @@
 #include "settings/appsettings.h"
 #include "fixture.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 // Where the companion windows were moved, by window name.
@@ -128,7 +129,8 @@ void tst_AppSettings::saveWritesEveryKey()
     QVERIFY(AppSettings::save(Settings()));
 
     const QString text = QString::fromLatin1(fixture.settingsBytes());
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Windows' QSettings ends its lines with CRLF.
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
     QStringList keys;
     for (const QString &line : lines.mid(1))
         keys << line.section(QLatin1Char('='), 0, 0);
@@ -257,7 +259,8 @@ void tst_AppSettings::nonAsciiTextIsStoredAsEscapes()
     settings.hintShown = false;
     QVERIFY(AppSettings::save(settings));
 
-    const QByteArray bytes = fixture.settingsBytes();
+    // Windows' QSettings ends its lines with CRLF.
+    const QByteArray bytes = fixture.settingsBytes().replace("\r\n", "\n");
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 writes INI text as UTF-8 and has no way to ask for escapes; the
     // Qt 5 build reads such a file as well (see loadReadsWhatTheFileHolds).

@@ -89,8 +89,11 @@ void tst_LibraryCatalogue::namesThatWouldLeaveTheirFolderAreRefused()
     QVERIFY(LibraryCatalogue::isUsableName(QStringLiteral("五笔86")));
     for (const char *name : {"", ".", "..", "a/b", "a\\b", "a|b"})
         QVERIFY2(!LibraryCatalogue::isUsableName(QString::fromUtf8(name)), name);
+    // Where the file system holds such a folder (Windows' does not), it is
+    // not listed.
     QTemporaryDir root;
-    makeFolders(root, {"bundled/a|b", "bundled/ok"});
+    makeFolders(root, {"bundled/ok"});
+    QDir(root.path()).mkpath(QStringLiteral("bundled/a|b"));
     QCOMPARE(namesOf(catalogueIn(root)), QStringList{"ok"});
 }
 

@@ -14,11 +14,20 @@ namespace {
 
 const QString kAll = QStringLiteral("全部字根");
 
+// The odd set name: with the characters Windows forbids where the file
+// system holds them.
+QString oddSetName()
+{
+    static const QString full = QStringLiteral("组 \"|<&'");
+    static const QString name = Fixture::systemHolds(full) ? full : QStringLiteral("组 &'");
+    return name;
+}
+
 // 全部字根 holds a日, b月 and c金; "组" holds the odd names.
 void fillLibrary(const Fixture &fixture)
 {
     fixture.addSet(kAll, {"a日.png", "b月.png", "c金.png"});
-    fixture.addSet(QStringLiteral("组 \"|<&'"), {"d𠂉.png"});
+    fixture.addSet(oddSetName(), {"d𠂉.png"});
 }
 
 int answersIn(PracticeController &controller)
@@ -125,7 +134,7 @@ void tst_PracticeRecord::namesAreStoredExactly()
     Fixture fixture;
     fillLibrary(fixture);
     Settings settings;
-    settings.progress.practisedSet = QStringLiteral("组 \"|<&'");
+    settings.progress.practisedSet = oddSetName();
     PracticeWindow practice(fixture.libraryRoot(), settings);
     QCOMPARE(practice.shownItem(), QStringLiteral("d𠂉.png"));
     practice.press(Qt::Key_X, QStringLiteral("<"));

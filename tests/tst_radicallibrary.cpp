@@ -107,6 +107,10 @@ void tst_RadicalLibrary::items()
 {
     QFETCH(QStringList, pictures);
     QFETCH(QStringList, others);
+    for (const QString &picture : pictures) {
+        if (!Fixture::systemHolds(picture))
+            QSKIP("the file system cannot hold such a name, so the program never meets one");
+    }
     Fixture fixture;
     fixture.addSet(QStringLiteral("set"), pictures);
     for (const QString &other : others)

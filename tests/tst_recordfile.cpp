@@ -22,7 +22,6 @@
 
 #include <algorithm>
 
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(Answer::Kind)
 
@@ -773,13 +772,30 @@ void tst_RecordFile::aNewerReleasesRecordIsLeftAlone()
     QVERIFY(!again.isRecording());
 }
 
+namespace {
+
+// Whether a file could be written at path: in its folder when it does not exist.
+bool canWrite(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite);
+    }
+    QFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/probe"));
+    const bool written = probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    return written;
+}
+
+} // namespace
+
 void tst_RecordFile::anUnwritablePlaceIsReported_data()
 {
     QTest::addColumn<QString>("place"); // relative to the fixture, or absolute
     QTest::addColumn<bool>("needsPermissions");
 
     QTest::newRow("CONFIG is a file") << "CONFIG/record.sqlite" << false;
-    QTest::newRow("a folder that cannot be made") << "/proc/kerudo-record/record.sqlite" << false;
+    QTest::newRow("a folder that cannot be made") << "CONFIG/deeper/record.sqlite" << false;
     QTest::newRow("a read-only folder") << "readonly/record.sqlite" << true;
     QTest::newRow("a read-only file") << "readonlyfile/record.sqlite" << true;
 }
@@ -788,8 +804,6 @@ void tst_RecordFile::anUnwritablePlaceIsReported()
 {
     QFETCH(QString, place);
     QFETCH(bool, needsPermissions);
-    if (needsPermissions && geteuid() == 0)
-        QSKIP("permissions do not stop root");
 
     RecordFixture fixture;
     const QString path = QDir::isAbsolutePath(place) ? place : fixture.path(place);
@@ -802,6 +816,9 @@ void tst_RecordFile::anUnwritablePlaceIsReported()
             AnswerRecord::OpenResult::Opened);
     }
     QFile::setPermissions(fixture.path(QStringLiteral("readonlyfile/record.sqlite")), QFile::ReadOwner);
+    // Root on Linux, and Windows for a folder, write whatever the permissions say.
+    if (needsPermissions && canWrite(path))
+        QSKIP("permissions do not stop this user here");
 
     AnswerRecord record;
     QCOMPARE(record.open(path), AnswerRecord::OpenResult::Unwritable);

@@ -1,6 +1,7 @@
 #include "app/singleinstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@ private slots:
     void copiesInOtherFoldersAreIndependent();
     void secondProgramLeavesWithoutWriting();
     void lockOfACopyThatDiedIsTakenOver();
+    void aDeadOwnersProcessIdGivenToALivingProcessIsNoOwner();
 };
 
 void tst_SingleInstance::keyDependsOnTheFolderOnly()
@@ -105,6 +107,26 @@ void tst_SingleInstance::lockOfACopyThatDiedIsTakenOver()
 
     SingleInstance next(folder);
     QVERIFY(next.claim());
+    QSignalSpy asked(&next, &SingleInstance::activationRequested);
+    QVERIFY(!SingleInstance(folder).claim());
+    QVERIFY(asked.wait(3000));
+}
+
+// After a crash the system may give the dead copy's process id to another
+// process, even another copy of the program: here the file names this very
+// process, alive and of the same name, as the owner. No process holds it.
+void tst_SingleInstance::aDeadOwnersProcessIdGivenToALivingProcessIsNoOwner()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("CONFIG"));
+    QFile left(SingleInstance::lockPathFor(folder));
+    QVERIFY(left.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    left.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+    left.close();
+
+    SingleInstance next(folder);
+    QVERIFY2(next.claim(), "a lock no living copy holds is taken over");
     QSignalSpy asked(&next, &SingleInstance::activationRequested);
     QVERIFY(!SingleInstance(folder).claim());
     QVERIFY(asked.wait(3000));

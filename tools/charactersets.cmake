@@ -7,6 +7,7 @@ add_library(kerudo_charactersets_lib STATIC
   charactersets/codetable.cpp
   charactersets/frequencylist.cpp
   charactersets/gb2312.cpp
+  $<IF:$<BOOL:${WIN32}>,charactersets/gb2312character_win.cpp,charactersets/gb2312character_unix.cpp>
   charactersets/selection.cpp
   charactersets/setfile.cpp
   charactersets/splitfile.cpp
@@ -19,12 +20,12 @@ target_link_libraries(kerudo_charactersets_lib PUBLIC Qt::Core PRIVATE kerudo_to
 add_executable(kerudo-charset charactersets/main.cpp)
 target_compile_definitions(kerudo-charset PRIVATE KERUDO_VERSION="${PROJECT_VERSION}")
 target_link_libraries(kerudo-charset PRIVATE kerudo_charactersets_lib)
-install(TARGETS kerudo-charset RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kerudo-charset RUNTIME DESTINATION ${KERUDO_INSTALL_TOOLDIR})
 
 # The tables come from Debian's input-method packages; they are read at
 # build time only and never needed by the program.
 function(kerudo_find_table var file folder package)
-  find_file(${var} ${file} PATHS ${folder} NO_DEFAULT_PATH)
+  find_file(${var} ${file} PATHS ${folder} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   if(NOT ${var})
     message(FATAL_ERROR "${file} not found: install the Debian package ${package}")
   endif()
@@ -37,7 +38,7 @@ if(NOT KERUDO_SQLITE3)
   message(FATAL_ERROR "sqlite3 not found: install the Debian package sqlite3")
 endif()
 
-set(charset $<TARGET_FILE:kerudo-charset>)
+set(charset $<TARGET_FILE:${KERUDO_RUN_charset}>)
 
 # ---- 五笔86: codes and weights from Rime's Wubi 86 dictionary ----
 set(wubi_folder ${KERUDO_RADICAL_LIBRARY}/五笔86)
@@ -120,7 +121,7 @@ add_custom_command(OUTPUT ${wubi_files} ${cangjie_files}
   COMMAND ${cangjie} --set 常用字500 --top 500 ${cangjie_table}
   COMMAND ${cangjie} --set 常用字1500 --top 1500 ${cangjie_table}
   COMMAND ${cangjie} --set 常用字3500 --top 3500 ${cangjie_table}
-  DEPENDS kerudo-charset ${KERUDO_WUBI_DICTIONARY} ${KERUDO_WUBI_TABLE} ${cangjie_table} ${KERUDO_ESSAY}
+  DEPENDS ${KERUDO_RUN_charset} ${KERUDO_WUBI_DICTIONARY} ${KERUDO_WUBI_TABLE} ${cangjie_table} ${KERUDO_ESSAY}
     ${radical_stamp}
   COMMENT "Making the character sets of 五笔86 and 仓颉"
   VERBATIM)
@@ -145,7 +146,7 @@ add_custom_command(OUTPUT ${wubi_splits} ${cangjie_splits}
     --source "cangjie.db of libcangjie (Debian package libcangjie2-data), Cangjie 5 codes"
     --licence "public domain (libcangjie's table)"
     ${cangjie_table}
-  DEPENDS kerudo-charset ${KERUDO_WUBI_SPLITS} ${KERUDO_CANGJIE_TABLE} ${cangjie_table} ${radical_stamp}
+  DEPENDS ${KERUDO_RUN_charset} ${KERUDO_WUBI_SPLITS} ${KERUDO_CANGJIE_TABLE} ${cangjie_table} ${radical_stamp}
   COMMENT "Making the split tables of 五笔86 and 仓颉"
   VERBATIM)
 add_custom_target(kerudo_split_tables DEPENDS ${wubi_splits} ${cangjie_splits})

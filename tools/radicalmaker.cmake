@@ -18,14 +18,14 @@ target_link_libraries(kerudo_radicalmaker_lib PUBLIC Qt::Gui PRIVATE kerudo_tool
 add_executable(kerudo-radicals radicalmaker/main.cpp)
 target_compile_definitions(kerudo-radicals PRIVATE KERUDO_VERSION="${PROJECT_VERSION}")
 target_link_libraries(kerudo-radicals PRIVATE kerudo_radicalmaker_lib)
-install(TARGETS kerudo-radicals RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kerudo-radicals RUNTIME DESTINATION ${KERUDO_INSTALL_TOOLDIR})
 
 # Fonts are taken from the Debian font files themselves, so the pictures look
 # the same whatever fontconfig would pick on the build machine. The maker's
 # tests draw with this one.
 find_file(KERUDO_CJK_FONT wqy-microhei.ttc
   PATHS /usr/share/fonts/truetype/wqy
-  NO_DEFAULT_PATH)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT KERUDO_CJK_FONT)
   message(FATAL_ERROR "wqy-microhei.ttc not found: install the Debian package fonts-wqy-microhei")
 endif()
@@ -36,7 +36,7 @@ endif()
 # Strokes block, which common CJK fonts lack.
 find_file(KERUDO_RADICAL_FONT BabelStoneHan.ttf
   PATHS /usr/share/fonts/truetype/babelstone
-  NO_DEFAULT_PATH)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT KERUDO_RADICAL_FONT)
   message(FATAL_ERROR "BabelStoneHan.ttf not found: install the Debian package fonts-babelstone-han")
 endif()
@@ -55,7 +55,7 @@ set(KERUDO_RADICAL_LIBRARY "${kerudo_dir}/字根库")
 set(KERUDO_WUBI_TABLE ${PROJECT_SOURCE_DIR}/resources/library/wubi86.txt)
 set(KERUDO_CANGJIE_TABLE ${PROJECT_SOURCE_DIR}/resources/library/cangjie.txt)
 # Transparent pictures take the colour of whichever skin is in force.
-set(draw $<TARGET_FILE:kerudo-radicals> --font-file ${KERUDO_RADICAL_FONT} --background transparent --replace)
+set(draw $<TARGET_FILE:${KERUDO_RUN_radicals}> --font-file ${KERUDO_RADICAL_FONT} --background transparent --replace)
 set(wubi ${draw} --output ${KERUDO_RADICAL_LIBRARY}/五笔86)
 set(cangjie ${draw} --output ${KERUDO_RADICAL_LIBRARY}/仓颉)
 set(stamp ${CMAKE_CURRENT_BINARY_DIR}/radical-library.stamp)
@@ -76,7 +76,7 @@ add_custom_command(OUTPUT ${stamp}
   COMMAND ${cangjie} --set 字形类 --keys s-y ${KERUDO_CANGJIE_TABLE}
   COMMAND ${cangjie} --set 辅助字形 --tag 辅助字形 ${KERUDO_CANGJIE_TABLE}
   COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-  DEPENDS kerudo-radicals ${KERUDO_WUBI_TABLE} ${KERUDO_CANGJIE_TABLE} ${KERUDO_RADICAL_FONT}
+  DEPENDS ${KERUDO_RUN_radicals} ${KERUDO_WUBI_TABLE} ${KERUDO_CANGJIE_TABLE} ${KERUDO_RADICAL_FONT}
   COMMENT "Drawing the radical libraries 五笔86 and 仓颉"
   VERBATIM)
 add_custom_target(kerudo_radical_library DEPENDS ${stamp})

@@ -1,4 +1,5 @@
 #include "app/singleinstance.h"
+#include "app/ownerlock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,8 +14,7 @@ namespace {
 // The first copy may still be starting when a second one asks.
 constexpr int kAskForMs = 3000;
 
-// On Unix the runtime folder is a tmpfs: QLockFile syncs the lock it
-// writes, which on a disk waits for it, several milliseconds of start-up.
+// On Unix the runtime folder is private to the user and a tmpfs.
 QString lockFolder()
 {
 #ifdef Q_OS_UNIX
@@ -31,9 +31,8 @@ SingleInstance::SingleInstance(const QString &settingsFolder, QObject *parent)
     : QObject(parent)
 {
     // Claiming writes nothing into the settings folder.
-    const QString stem = QDir(lockFolder()).filePath(keyFor(settingsFolder));
-    lockPath = stem + QStringLiteral(".lock");
-    activatePath = stem + QStringLiteral(".activate");
+    lockPath = lockPathFor(settingsFolder);
+    activatePath = QDir(lockFolder()).filePath(keyFor(settingsFolder)) + QStringLiteral(".activate");
     connect(&watcher, &QFileSystemWatcher::fileChanged, this, [this] {
         if (watcher.files().contains(activatePath))
             emit activationRequested();
@@ -51,12 +50,16 @@ QString SingleInstance::keyFor(const QString &settingsFolder)
     return QStringLiteral("kerudo-") + QString::fromLatin1(hash);
 }
 
+QString SingleInstance::lockPathFor(const QString &settingsFolder)
+{
+    return QDir(lockFolder()).filePath(keyFor(settingsFolder)) + QStringLiteral(".lock");
+}
+
 bool SingleInstance::claim()
 {
-    // QLockFile takes over the lock of a copy that died.
-    lock = std::make_unique<QLockFile>(lockPath);
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    // The lock of a copy that died is free again.
+    lock = std::make_unique<OwnerLock>(lockPath);
+    if (lock->tryLock()) {
         watch();
         return true;
     }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QFileSystemWatcher>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+
+class OwnerLock;
 
 // One running Kerudo per settings folder: two copies writing one settings
 // file would each overwrite the other's collection. The first copy holds a
@@ -29,6 +30,8 @@ public:
     // The name of the lock and of the file watched: derived from the folder,
     // so it never carries the folder's own characters.
     static QString keyFor(const QString &settingsFolder);
+    // Where the lock of the folder lies.
+    static QString lockPathFor(const QString &settingsFolder);
 
 signals:
     // A later copy asked for the window.
@@ -40,6 +43,6 @@ private:
 
     QString lockPath;
     QString activatePath;
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<OwnerLock> lock;
     QFileSystemWatcher watcher;
 };
