@@ -244,6 +244,8 @@ void tst_BundledTexts::simplifiedTextsHoldNoTraditionalForm_data()
 // form the fortune files wrote, such as 墻, 麽 or 踰.
 void tst_BundledTexts::simplifiedTextsHoldNoTraditionalForm()
 {
+    if (QStringLiteral(KERUDO_TEST_OPENCC).isEmpty())
+        QSKIP("OpenCC runs on the build machine only");
     QFETCH(QString, file);
     const QString text = readText(kWubi, file);
     QVERIFY(!text.isEmpty());

@@ -42,8 +42,31 @@ done
 if [[ -z $log ]]; then
   exec wine "${args[@]}"
 fi
+# Now and then a test program under Wine finishes its tests, writes its
+# totals and then never ends (seen with tst_appsettings and tst_namelist,
+# every function passed, on a run of eight at once). Once the log is complete the
+# program is given a while to end; if it does not, its totals decide.
+wine "${args[@]}" &
+pid=$!
+finished_for=0
+while kill -0 "$pid" 2>/dev/null; do
+  if grep -q '^\*\*\*\*\*\*\*\*\* Finished testing of' "$log" 2>/dev/null; then
+    if (( finished_for >= ${KERUDO_WINE_EXIT_GRACE:-30} )); then
+      kill -KILL "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+      cat "$log"
+      totals=$(grep -E '^Totals: [0-9]+ passed, [0-9]+ failed' "$log" | tail -n 1)
+      rm -f "$log"
+      echo "wine-run: the program did not end ${finished_for} s after its tests; its totals: ${totals:-none}" >&2
+      [[ $totals =~ ^Totals:\ [0-9]+\ passed,\ 0\ failed ]] && exit 0
+      exit 1
+    fi
+    finished_for=$((finished_for + 1))
+  fi
+  sleep 1
+done
 status=0
-wine "${args[@]}" || status=$?
+wait "$pid" || status=$?
 cat "$log"
 rm -f "$log"
 exit "$status"
