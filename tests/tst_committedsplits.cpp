@@ -328,6 +328,9 @@ void tst_CommittedSplits::holds_data()
     QTest::newRow("氏无七: 低") << "低" << "亻:w 氏无七:q 七:a 丶:y\t";
     QTest::newRow("礻 and its 点: 社") << "社" << "礻:p 丶:y 土:f\tg";
     QTest::newRow("衤 and its two strokes: 被") << "被" << "衤:p ⺀:u 皮头:h 又:c\t";
+    QTest::newRow("the top of 骨 as the M radical: 骨") << "骨" << "𠕁:m 月:e\tf";
+    QTest::newRow("左框 about 〢, first three and last: 鹿") << "鹿" << "广:y 左框:n 〢:j 匕:x\t";
+    QTest::newRow("舛 as 夕 匚 丨, first three and last: 舜") << "舜" << "爫:e 冖:p 夕:q 丨:h\t";
 }
 
 void tst_CommittedSplits::holds()
