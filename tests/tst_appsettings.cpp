@@ -43,6 +43,9 @@ private slots:
     void soundIsOffUnlessTurnedOn();
     void soundSurvivesASaveAndLoad_data();
     void soundSurvivesASaveAndLoad();
+    void missedWaysAreReadPerLibrary_data();
+    void missedWaysAreReadPerLibrary();
+    void missedWaysAreKeptPerLibraryAcrossARestart();
     void textPracticeIsRemembered_data();
     void textPracticeIsRemembered();
 };
@@ -424,6 +427,70 @@ void tst_AppSettings::unwritableFileIsReported()
         QFile::setPermissions(fixture.path() + QStringLiteral("/CONFIG"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(AppSettings::save(settings));
     QCOMPARE(fixture.stored(QStringLiteral("Wro")).toString(), QStringLiteral("a.png|"));
+}
+
+void tst_AppSettings::missedWaysAreReadPerLibrary_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("inForce");  // 可省键词 of the library in force
+    QTest::addColumn<QString>("other");    // of the library "cangjie"
+    QTest::addColumn<QStringList>("keys"); // the keys of [AppConfig] after a save, sorted
+
+    // As the release before 可省键词 writes it: read, and saved back with the same keys.
+    const QByteArray earlier("[AppConfig]\nLib=wubi\nPra=\\x6728\nWro=a.png|\nWroEntries=x/\\x6728|\n"
+                             "Sitem=\nSpra=\nSnum=0\nBm=true\nStyle=black\nX=0\nY=0\n"
+                             "[Libraries]\nFormat=1\ncangjie\\Pra=\\x6728\ncangjie\\Wro=\ncangjie\\Sitem=\n"
+                             "cangjie\\Spra=\ncangjie\\Snum=0\n");
+    const QStringList earlierKeys{"Bm", "Lib", "Pra", "Sitem", "Snum", "Spra", "Style", "Wro", "WroEntries", "X", "Y"};
+    QTest::newRow("a file from before 可省键词") << earlier << "" << "" << earlierKeys;
+    QTest::newRow("each library its own")
+        << QByteArray(earlier).replace("Snum=0\nBm", "Snum=0\nMissed=x/\\x660e\\x6708|x/\\x524d|\nBm")
+                              .append("cangjie\\Missed=y/\\x65e5|\n")
+        << QStringLiteral("x/明月|x/前|") << QStringLiteral("y/日|") << (earlierKeys + QStringList{"Missed"});
+}
+
+void tst_AppSettings::missedWaysAreReadPerLibrary()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, keys);
+    Fixture fixture;
+    fixture.writeSettings(content);
+
+    const Settings settings = AppSettings::load();
+    QCOMPARE(settings.library, QStringLiteral("wubi"));
+    QTEST(settings.progress.missedWays, "inForce");
+    QTEST(settings.otherLibraries.value(QStringLiteral("cangjie")).missedWays, "other");
+    // What was there before is read as it was.
+    QCOMPARE(settings.progress.collection, QStringLiteral("a.png|x/木|"));
+    QCOMPARE(settings.otherLibraries.value(QStringLiteral("cangjie")).practisedSet, QStringLiteral("木"));
+
+    QVERIFY(AppSettings::save(settings));
+    QSettings file(fixture.settingsPath(), QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("AppConfig"));
+    QStringList written = file.childKeys();
+    written.sort();
+    keys.sort();
+    QCOMPARE(written, keys);
+}
+
+// 可省键词 goes with its library: kept for the one in force and the one
+// switched away from, through a save and a load as at a restart.
+void tst_AppSettings::missedWaysAreKeptPerLibraryAcrossARestart()
+{
+    Fixture fixture;
+    Settings settings;
+    settings.library = QStringLiteral("五笔86");
+    settings.progress.missedWays = QStringLiteral("常用词/明月|常用字/前|");
+    settings.switchLibrary(QStringLiteral("仓颉"));
+    QVERIFY(settings.progress.missedWays.isEmpty());
+    settings.progress.missedWays = QStringLiteral("常用字/日|");
+    QVERIFY(AppSettings::save(settings));
+
+    Settings loaded = AppSettings::load();
+    QCOMPARE(loaded.progress.missedWays, QStringLiteral("常用字/日|"));
+    loaded.switchLibrary(QStringLiteral("五笔86"));
+    QCOMPARE(loaded.progress.missedWays, QStringLiteral("常用词/明月|常用字/前|"));
+    QCOMPARE(loaded.otherLibraries.value(QStringLiteral("仓颉")).missedWays, QStringLiteral("常用字/日|"));
 }
 
 void tst_AppSettings::textPracticeIsRemembered_data()

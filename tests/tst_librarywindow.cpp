@@ -187,7 +187,7 @@ void tst_LibraryWindow::vanishedLibraryOpensTheDefaultAndLosesNothing()
     Settings settings;
     settings.library = QStringLiteral("旧库");
     settings.progress.collection = QStringLiteral("x旧.png|");
-    settings.otherLibraries.insert(kCangjie, {kAll, QStringLiteral("a日.png|"), {}, {}, 0, {}});
+    settings.otherLibraries.insert(kCangjie, {kAll, QStringLiteral("a日.png|"), {}, {}, 0, {}, {}});
 
     MainWindow window(libraries.catalogue(), settings, kListingOrder);
     QCOMPARE(window.controller().libraryName(), kWubi);

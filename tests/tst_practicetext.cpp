@@ -36,7 +36,9 @@ private slots:
     void aTextFileIsOpened();
     void aSegmentIsChosenForReview();
     void theHardCharactersArePractisedAsASet();
-    void whatWasMissedIsPractisedToo();
+    void whatWasMissedBecomesASetOfItsOwn();
+    void todaysReviewBringsWhatWasMissedBack_data();
+    void todaysReviewBringsWhatWasMissedBack();
     void aTextsSlowestCharacterLeadsTheWeakEntries();
     void theSplitShowsAndBlamesInAText_data();
     void theSplitShowsAndBlamesInAText();
@@ -452,8 +454,9 @@ void tst_PracticeText::theHardCharactersArePractisedAsASet()
 }
 
 // A word typed as its characters and a full code where a short one was:
-// the word and the character join the hard ones, and 错字收集 holds them.
-void tst_PracticeText::whatWasMissedIsPractisedToo()
+// one step puts the word and the character into 可省键词, where the word
+// is typed by its code and the character by its short code.
+void tst_PracticeText::whatWasMissedBecomesASetOfItsOwn()
 {
     Fixture fixture;
     addLibrary(fixture, "床明月前");
@@ -464,12 +467,73 @@ void tst_PracticeText::whatWasMissedIsPractisedToo()
     QVERIFY(controller->text()->isFinished());
     QCOMPARE(PracticeTexts::missedSummary(controller->text()->missed()),
              QStringLiteral("可以少按键的地方：明月 jeee，前 ue") + QChar(0x2423));
-    const QStringList hard = controller->hardItems();
-    QVERIFY2(hard.contains(QStringLiteral("常用词/明月")) && hard.contains(QStringLiteral("常用字/前")),
-             qPrintable(hard.join(QLatin1Char(' '))));
-    controller->practiseHardCharacters();
-    QCOMPARE(controller->chosenSet(), ProgramSets::wrongCollection);
-    QVERIFY(controller->session().items().contains(QStringLiteral("常用词/明月")));
+    const QStringList missed{"常用词/明月", "常用字/前"};
+    QCOMPARE(controller->missedItems(), missed);
+    QVERIFY(!controller->hardItems().contains(QStringLiteral("常用词/明月")));
+    QVERIFY(controller->settings().progress.missedWays.isEmpty());
+
+    controller->collectMissedWays();
+    QCOMPARE(controller->settings().progress.missedWays, QStringLiteral("常用词/明月|常用字/前|"));
+    QVERIFY(controller->missedItems().isEmpty());
+    // Collected again after the next segment: nothing twice.
+    controller->collectMissedWays();
+    QCOMPARE(controller->settings().progress.missedWays, QStringLiteral("常用词/明月|常用字/前|"));
+
+    QVERIFY(controller->setNames().contains(ProgramSets::missedWays));
+    controller->chooseSet(ProgramSets::missedWays);
+    QVERIFY(!controller->isTextChosen());
+    QCOMPARE(controller->session().items(), missed);
+    QCOMPARE(controller->session().code(), QStringLiteral("jeee"));
+    type(*controller, QStringLiteral("jee"));
+    QCOMPARE(controller->answer(QStringLiteral("e")), PracticeSession::Verdict::Right);
+    QCOMPARE(controller->session().item(), QStringLiteral("常用字/前"));
+    type(*controller, QStringLiteral("ue"));
+    QCOMPARE(controller->answer(QStringLiteral(" ")), PracticeSession::Verdict::Right);
+}
+
+void tst_PracticeText::todaysReviewBringsWhatWasMissedBack_data()
+{
+    QTest::addColumn<bool>("course");
+    QTest::newRow("no course") << false;
+    QTest::newRow("a course in force") << true;
+}
+
+// More radicals never answered than a round of 今日复习 takes newcomers,
+// and a course's first stage holding only them: the word never typed as a
+// word comes back the next day only because it is in 可省键词.
+void tst_PracticeText::todaysReviewBringsWhatWasMissedBack()
+{
+    QFETCH(bool, course);
+    Fixture fixture;
+    addLibrary(fixture, "床明月前");
+    QStringList radicals;
+    for (char key = 'a'; key <= 'p'; ++key)
+        radicals << QLatin1Char(key) + QStringLiteral("日.png");
+    fixture.addSet(QStringLiteral("全部字根"), radicals);
+    if (course) {
+        fixture.addSet(QStringLiteral("横区"), radicals);
+        fixture.addFile(QStringLiteral("字根/课程.course"),
+                        "# kerudo-course 1\n字根\t横区\tms=2000\n字根\t全部字根\n");
+    }
+    Settings settings;
+    {
+        const auto controller = typing(fixture);
+        type(*controller, QStringLiteral("ysije_eeeeueju"));
+        QVERIFY(controller->text()->isFinished());
+        controller->collectMissedWays();
+        settings = controller->settings();
+    }
+    QCOMPARE(settings.progress.missedWays, QStringLiteral("常用词/明月|常用字/前|"));
+
+    settings.progress.practisedSet = ProgramSets::review;
+    PracticeController nextDay(LibraryCatalogue::single(fixture.libraryRoot()), settings, noShuffle);
+    auto steady = std::make_shared<qint64>(0);
+    nextDay.setClocks([] { return QDateTime(QDate(2026, 5, 7), QTime(12, 0), Qt::UTC); },
+                      [steady] { return *steady += 500; });
+    nextDay.chooseSet(ProgramSets::review);
+    const QStringList items = nextDay.session().items();
+    QVERIFY2(items.contains(QStringLiteral("常用词/明月")) && items.contains(QStringLiteral("常用字/前")),
+             qPrintable(items.join(QLatin1Char(' '))));
 }
 
 void tst_PracticeText::aTextFileIsOpened_data()

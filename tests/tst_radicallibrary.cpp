@@ -31,7 +31,7 @@ void tst_RadicalLibrary::setNames_data()
                                                << QStringList{"今日复习", "notes.md", "全部字根", "薄弱字根", "错字收集", "上次进度"};
     QTest::newRow("a character set by its name, with the weak entries")
         << QStringList{"全部字根"} << QStringList{"常用字500.txt", "一级简码.txt"}
-        << QStringList{"今日复习", "一级简码", "全部字根", "常用字500", "薄弱字根", "薄弱字词", "错字收集", "上次进度"};
+        << QStringList{"今日复习", "一级简码", "全部字根", "常用字500", "薄弱字根", "薄弱字词", "错字收集", "可省键词", "上次进度"};
     QTest::newRow("a folder wins over a character set of its name")
         << QStringList{"全部字根", "木"} << QStringList{"木.txt"}
         << QStringList{"今日复习", "全部字根", "木", "薄弱字根", "错字收集", "上次进度"};
@@ -48,7 +48,7 @@ void tst_RadicalLibrary::setNames_data()
     QTest::newRow("numbers in names by their value")
         << QStringList{"全部字根", "第10课", "第9课"} << QStringList{"常用字3500.txt", "常用字500.txt", "常用字1500.txt"}
         << QStringList{"今日复习", "全部字根", "常用字500", "常用字1500", "常用字3500", "第9课", "第10课", "薄弱字根",
-                       "薄弱字词", "错字收集", "上次进度"};
+                       "薄弱字词", "错字收集", "可省键词", "上次进度"};
     QTest::newRow("the course and the verses are no sets")
         << QStringList{"全部字根"} << QStringList{"课程.course", "口诀.verses"}
         << QStringList{"今日复习", "全部字根", "薄弱字根", "错字收集", "上次进度"};

@@ -112,7 +112,7 @@ void tst_TextFile::textsAreListedAfterTheSets()
     const RadicalLibrary library(root);
     const QStringList names = library.setNames();
     QCOMPARE(names, (QStringList{"今日复习", "x.texts", "全部字根", "图.text", "常用字", "春晓.text", "薄弱字根", "薄弱字词",
-                                 "错字收集", "上次进度", "Aa.text", "登鹳雀楼.text", "静夜思.text"}));
+                                 "错字收集", "可省键词", "上次进度", "Aa.text", "登鹳雀楼.text", "静夜思.text"}));
     QVERIFY(library.isText(QStringLiteral("静夜思.text")));
     QVERIFY(!library.isText(QStringLiteral("图.text")));
     QVERIFY(!library.isText(QStringLiteral("常用字")));

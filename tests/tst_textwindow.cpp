@@ -34,6 +34,7 @@ private slots:
     void theSummaryOffersTheHardCharacters_data();
     void theSummaryOffersTheHardCharacters();
     void segmentsAreTypedWithTheirKeys();
+    void theBarCollectsWhatWasMissed();
     void ctrlVPastesAText();
 };
 
@@ -382,6 +383,29 @@ void tst_TextWindow::segmentsAreTypedWithTheirKeys()
     QCOMPARE(practice.controller.textSegmentCount(), 1);
     QCOMPARE(practice.settings().texts.segmentLength, 0);
     QCOMPARE(bar->caption()->text(), QStringLiteral("第 1/1 段，第 1 遍"));
+}
+
+// A segment that took more keys than the shortest way: the summary says
+// where they go, 收进可省键词 puts them in 可省键词 once, and is off again.
+void tst_TextWindow::theBarCollectsWhatWasMissed()
+{
+    Fixture fixture;
+    addLibrary(fixture, "床明月前");
+    PracticeWindow practice(fixture.libraryRoot(), choosing(kText));
+    TextWindow *window = shownTextWindow(practice);
+    QVERIFY(window);
+    QPushButton *collect = window->segmentBar()->collectButton();
+    QVERIFY(!collect->isEnabled());
+    ModalDriver driver({ModalDriver::leaveBy(Exit::click("btnCancel"))});
+    type(practice, QStringLiteral("ysije_eeeeueju"));
+    QTRY_COMPARE(driver.sightings.size(), 1);
+    QVERIFY2(driver.sightings.first().message.contains(QStringLiteral("「可省键词」")),
+             qPrintable(driver.sightings.first().message));
+    QTRY_VERIFY(collect->isEnabled());
+    collect->click();
+    QCOMPARE(practice.settings().progress.missedWays, QStringLiteral("常用词/明月|常用字/前|"));
+    QVERIFY(!collect->isEnabled());
+    QCOMPARE(practice.controller.chosenSet(), kText);
 }
 
 // Ctrl+V in the code field: a text on the clipboard is typed at once in

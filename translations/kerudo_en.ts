@@ -933,6 +933,10 @@ This session will not be recorded.</translation>
         <source>可以少按键的地方：%1</source>
         <translation>Where fewer keys would do: %1</translation>
     </message>
+    <message>
+        <source>按「收进可省键词」把它们放进练习内容「可省键词」，今日复习会带它们回来。</source>
+        <translation>Press “Collect shorter ways” to put them in the practice set “Shorter ways”; Review brings them back.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1128,6 +1132,14 @@ This session will not be recorded.</translation>
         <source>目标键准</source>
         <translation>Goal key accuracy</translation>
     </message>
+    <message>
+        <source>收进可省键词</source>
+        <translation>Collect shorter ways</translation>
+    </message>
+    <message>
+        <source>把这一段可以少按键的词和字放进「可省键词」，今日复习会带它们回来</source>
+        <translation>Put the words and characters of this segment that take fewer keys in “Shorter ways”; Review brings them back</translation>
+    </message>
 </context>
 <context>
     <name>ShownNames</name>
@@ -1166,6 +1178,10 @@ This session will not be recorded.</translation>
     <message>
         <source>文章：%1</source>
         <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>可省键词</source>
+        <translation>Shorter ways</translation>
     </message>
 </context>
 <context>

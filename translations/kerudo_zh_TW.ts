@@ -932,6 +932,10 @@
         <source>可以少按键的地方：%1</source>
         <translation>可以少按鍵的地方：%1</translation>
     </message>
+    <message>
+        <source>按「收进可省键词」把它们放进练习内容「可省键词」，今日复习会带它们回来。</source>
+        <translation>按「收進可省鍵詞」把它們放進練習內容「可省鍵詞」，今日複習會帶它們回來。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1127,6 +1131,14 @@
         <source>目标键准</source>
         <translation>目標鍵準</translation>
     </message>
+    <message>
+        <source>收进可省键词</source>
+        <translation>收進可省鍵詞</translation>
+    </message>
+    <message>
+        <source>把这一段可以少按键的词和字放进「可省键词」，今日复习会带它们回来</source>
+        <translation>把這一段可以少按鍵的詞和字放進「可省鍵詞」，今日複習會帶它們回來</translation>
+    </message>
 </context>
 <context>
     <name>ShownNames</name>
@@ -1165,6 +1177,10 @@
     <message>
         <source>文章：%1</source>
         <translation>文章：%1</translation>
+    </message>
+    <message>
+        <source>可省键词</source>
+        <translation>可省鍵詞</translation>
     </message>
 </context>
 <context>

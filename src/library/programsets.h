@@ -14,18 +14,22 @@ inline const QString weakRadicals = QStringLiteral("薄弱字根");
 // Listed only in a library with character sets.
 inline const QString weakEntries = QStringLiteral("薄弱字词");
 inline const QString wrongCollection = QStringLiteral("错字收集");
+// Listed only in a library with character sets: the words and short codes a
+// text held where the learner took more keys than the shortest way.
+inline const QString missedWays = QStringLiteral("可省键词");
 inline const QString savedProgress = QStringLiteral("上次进度");
 
 inline QStringList all(bool withCharacterSets = false)
 {
     if (withCharacterSets)
-        return {weakRadicals, weakEntries, wrongCollection, savedProgress};
+        return {weakRadicals, weakEntries, wrongCollection, missedWays, savedProgress};
     return {weakRadicals, wrongCollection, savedProgress};
 }
 
 inline bool isMadeByProgram(const QString &set)
 {
-    return set == review || set == weakRadicals || set == weakEntries || set == wrongCollection || set == savedProgress;
+    return set == review || set == weakRadicals || set == weakEntries || set == wrongCollection || set == missedWays
+        || set == savedProgress;
 }
 
 } // namespace ProgramSets

@@ -29,6 +29,7 @@ QString set(const QString &storedName)
         {ProgramSets::weakRadicals, QT_TRANSLATE_NOOP("ShownNames", "薄弱字根")},
         {ProgramSets::weakEntries, QT_TRANSLATE_NOOP("ShownNames", "薄弱字词")},
         {ProgramSets::wrongCollection, QT_TRANSLATE_NOOP("ShownNames", "错字收集")},
+        {ProgramSets::missedWays, QT_TRANSLATE_NOOP("ShownNames", "可省键词")},
         {ProgramSets::savedProgress, QT_TRANSLATE_NOOP("ShownNames", "上次进度")},
     };
     for (const Known &each : known)

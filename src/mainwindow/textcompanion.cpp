@@ -38,6 +38,7 @@ void MainWindow::openTextWindow()
         connect(bar, &SegmentBar::nextAsked, m_controller, &PracticeController::nextSegment);
         connect(bar, &SegmentBar::practiceChanged, m_controller, &PracticeController::setTextPractice);
         connect(bar, &SegmentBar::copyAsked, this, [this] { copyTextResult(); });
+        connect(bar, &SegmentBar::collectMissedAsked, m_controller, &PracticeController::collectMissedWays);
     }
     m_textWindow->segmentBar()->showPractice(m_controller->settings().texts);
     m_textWindow->showText(m_controller->textName(), m_controller->text());
@@ -68,6 +69,7 @@ void MainWindow::showTextPlace()
         m_textWindow->segmentBar()->showSegment(m_controller->textSegment(), m_controller->textSegmentCount(),
                                                 m_controller->textAttempts(),
                                                 text->isFinished() && !m_controller->textResultLine().isEmpty());
+        m_textWindow->segmentBar()->showMissed(int(m_controller->missedItems().size()));
     }
     const TextSession::Figures &figures = text->figures();
     m_form->itemCount->setText(PracticeTexts::itemCount(figures.total, true));
@@ -154,11 +156,15 @@ void MainWindow::tellTextSummary()
     const TextSession *text = m_controller->text();
     if (!text || !text->isFinished())
         return;
+    // The run ended after the key was shown: what it leaves shows now.
+    showTextPlace();
     QString summary =
         PracticeTexts::textSummary(m_controller->textName(), text->figures(), text->wrongCharacters(),
                                    text->slowestCharacters(PracticeTexts::slowestShown));
     const TextPracticeSettings &goal = m_controller->settings().texts;
     summary += QLatin1Char('\n') + PracticeTexts::missedSummary(text->missed());
+    if (!m_controller->missedItems().isEmpty())
+        summary += QLatin1Char('\n') + PracticeTexts::collectMissed();
     summary += QLatin1Char('\n') + PracticeTexts::segmentSummary(m_controller->textSegment(), m_controller->textSegmentCount(),
                                                                m_controller->textAttempts(), goal,
                                                                m_controller->isTextGoalMet(), m_controller->textResultLine());

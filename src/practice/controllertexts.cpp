@@ -12,6 +12,8 @@
 #include "practice/textpractice.h"
 #include "record/answerrecord.h"
 
+#include <algorithm>
+
 void PracticeController::openText(const QString &name, int offset)
 {
     m_session.setItems({}, QString());
@@ -106,6 +108,31 @@ void PracticeController::leaveText()
 QStringList PracticeController::hardItems() const
 {
     return m_text ? m_text->hardItems() : QStringList();
+}
+
+QStringList PracticeController::missedItems() const
+{
+    return m_text ? m_text->missedItems() : QStringList();
+}
+
+void PracticeController::collectMissedWays()
+{
+    if (!m_text)
+        return;
+    if (ProgressKeeper::addMissedItems(m_settings.progress, m_text->missedItems()))
+        saveSettings();
+    m_text->forgetMissedItems();
+    emit textProgressed();
+}
+
+QStringList PracticeController::missedWaysInLibrary() const
+{
+    // A line the learner removed from its set is no longer practised.
+    QStringList items = ProgressKeeper::missedItems(m_settings.progress);
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [this](const QString &item) { return m_library.entryOf(item) == nullptr; }),
+                items.end());
+    return items;
 }
 
 const TextSession *PracticeController::text() const

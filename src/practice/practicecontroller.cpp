@@ -173,6 +173,8 @@ void PracticeController::loadChosenSet()
         m_session.setItems(reviewItems(), m_library.folderOf(set));
     else if (set == ProgramSets::wrongCollection)
         m_session.setItems(ProgressKeeper::collectedItems(m_settings.progress), m_library.folderOf(set));
+    else if (set == ProgramSets::missedWays)
+        m_session.setItems(missedWaysInLibrary(), QString());
     else if (set == ProgramSets::weakRadicals)
         m_session.setItems(recordSets().weakRadicals(), m_library.folderOf(set));
     else if (set == ProgramSets::weakEntries)
@@ -477,7 +479,9 @@ WrongKeyBlame::Blame PracticeController::blameOfWrongKey()
 
 RecordSets PracticeController::recordSets()
 {
-    return RecordSets(*record(), m_library, m_libraryName, m_now());
+    RecordSets sets(*record(), m_library, m_libraryName, m_now());
+    sets.countAsBegun(missedWaysInLibrary());
+    return sets;
 }
 
 int PracticeController::dueToday()

@@ -82,6 +82,11 @@ public:
     QStringList hardItems() const;
     // Practises the characters of hardItems() in 错字收集, where the wrong ones are already.
     void practiseHardCharacters();
+    // The words and short codes of the places in the run just ended that
+    // took more keys than the shortest way, until they are collected.
+    QStringList missedItems() const;
+    // Puts missedItems() into 可省键词, where 今日复习 brings them back.
+    void collectMissedWays();
     // Saved progress goes on in its saved order: it cannot be shuffled.
     bool canShuffle() const;
     // What the radical map highlights while the hint shows: the radical on
@@ -252,6 +257,8 @@ private:
     // The sets made from the record, as it stands now.
     RecordSets recordSets();
     QStringList drawableEntries(const QString &set);
+    // 可省键词 as stored, less what the library no longer holds.
+    QStringList missedWaysInLibrary() const;
     // Hands the settings in force to the writer's thread.
     void saveSettings();
     // The same, waiting until they are on disk. False when they could not be written.

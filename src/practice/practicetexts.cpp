@@ -208,6 +208,11 @@ QString segmentSummary(int segment, int count, int attempts, const TextPracticeS
     return lines.join(QLatin1Char('\n'));
 }
 
+QString collectMissed()
+{
+    return tr("按「收进可省键词」把它们放进练习内容「可省键词」，今日复习会带它们回来。");
+}
+
 QString practiseHardCharacters()
 {
     return tr("练习按错的和最慢的这些字吗？");

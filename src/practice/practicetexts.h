@@ -52,6 +52,8 @@ QString textFigures(const TextSession::Figures &figures);
 // The places that took more keys than the shortest way, with the word or
 // short code that was there: "可以少按键的地方：明月 jeee，的 r␣".
 QString missedSummary(const QVector<TextSession::Missed> &missed);
+// Under it, while they can be collected: where the button puts them.
+QString collectMissed();
 // What the summary of a finished segment adds: which segment and attempt,
 // the goal met or missed and what follows, and the result line.
 QString segmentSummary(int segment, int count, int attempts, const TextPracticeSettings &goal, bool met,

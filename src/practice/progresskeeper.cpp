@@ -31,6 +31,25 @@ QStringList collectedItems(const LibraryProgress &progress)
     return NameList::split(progress.collection);
 }
 
+bool addMissedItems(LibraryProgress &progress, const QStringList &items)
+{
+    QStringList missed = NameList::split(progress.missedWays);
+    const int before = missed.size();
+    for (const QString &item : items) {
+        if (!item.isEmpty() && !missed.contains(item))
+            missed.append(item);
+    }
+    if (missed.size() == before)
+        return false;
+    progress.missedWays = NameList::join(missed);
+    return true;
+}
+
+QStringList missedItems(const LibraryProgress &progress)
+{
+    return NameList::split(progress.missedWays);
+}
+
 void saveProgress(LibraryProgress &progress, const QStringList &items, int nextIndex)
 {
     progress.savedOrder = NameList::join(items);

@@ -18,6 +18,10 @@ bool removeWrongItem(LibraryProgress &progress, const QString &item);
 
 QStringList collectedItems(const LibraryProgress &progress);
 
+// 可省键词: adds each of items not there yet, in their order; whether any was added.
+bool addMissedItems(LibraryProgress &progress, const QStringList &items);
+QStringList missedItems(const LibraryProgress &progress);
+
 // Saves the order and the position of the next item. While saved progress is
 // being practised, it keeps the name of the set it was first saved from.
 void saveProgress(LibraryProgress &progress, const QStringList &items, int nextIndex);

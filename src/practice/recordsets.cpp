@@ -47,6 +47,7 @@ QStringList RecordSets::chooseReview(const QStringList *newcomersFrom) const
         }
     };
     const QStringList radicals = m_library.itemsOf(RadicalLibrary::allRadicals);
+    collect(m_begun);
     if (newcomersFrom) {
         collect(*newcomersFrom);
     } else {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class AnswerRecord;
 class RadicalLibrary;
@@ -23,6 +24,10 @@ public:
     // The same, the newcomers taken from these items alone (a course's
     // stage in force); reviews still come from all the library's.
     QStringList review(const QStringList &newcomersFrom) const;
+    // Items the learner began outside the record's answers (可省键词): those
+    // never answered as themselves are the first newcomers, whatever the
+    // newcomers are taken from, so they come back in a course too.
+    void countAsBegun(QStringList items) { m_begun = std::move(items); }
     // Items of the library in force due for review by the end of the local day.
     int dueToday() const;
     QStringList weakRadicals() const;
@@ -41,4 +46,5 @@ private:
     const RadicalLibrary &m_library;
     QString m_libraryName;
     QDateTime m_now;
+    QStringList m_begun;
 };

@@ -129,10 +129,11 @@ std::optional<TextRun> TextPractice::endRun(const QDateTime &when, const QString
                     m_hardItems.append(hard.item);
             }
         }
-        // And the words and short codes that were there where more keys were taken.
+        // The words and short codes that were there where more keys were taken.
+        m_missedItems.clear();
         for (const TextSession::Missed &missed : m_session.missed()) {
-            if (!missed.item.isEmpty() && !m_hardItems.contains(missed.item))
-                m_hardItems.append(missed.item);
+            if (!missed.item.isEmpty() && !m_missedItems.contains(missed.item))
+                m_missedItems.append(missed.item);
         }
     }
     return run;

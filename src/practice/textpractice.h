@@ -48,9 +48,13 @@ public:
     // characters.
     std::optional<TextRun> endRun(const QDateTime &when, const QString &library, bool finished);
     // After a finished run: the characters that took a wrong key, then the
-    // slowest, then the words and codes of the places that took more keys
-    // than the shortest way, each once.
+    // slowest, each once.
     const QStringList &hardItems() const { return m_hardItems; }
+    // After a finished run: the words and short codes of the places that
+    // took more keys than the shortest way, each once, until forgotten
+    // (once they are collected).
+    const QStringList &missedItems() const { return m_missedItems; }
+    void forgetMissedItems() { m_missedItems.clear(); }
 
     // The segment being typed (from 0), how many there are, and how many
     // times this one was begun.
@@ -88,4 +92,5 @@ private:
     int m_problemCount = 0;
     QDateTime m_runStart; // invalid until the run's first key
     QStringList m_hardItems;
+    QStringList m_missedItems;
 };

@@ -37,6 +37,8 @@ const char *const kSavedPositionKey = "Snum";
 // Written only once the course has moved on, so a file of a learner without
 // a course holds the keys it always held.
 const QString kCourseStageKey = QStringLiteral("Course");
+// 可省键词, written only once it holds something, like Course.
+const QString kMissedWaysKey = QStringLiteral("Missed");
 
 // Entries of character sets ("常用字500/的") are kept apart from the radicals
 // in the collection and the saved order: Wro and Sitem hold only pictures'
@@ -74,6 +76,7 @@ LibraryProgress readProgress(const QSettings &file)
         progress.*key.field = file.value(QLatin1String(key.name)).toString();
     progress.savedPosition = file.value(QLatin1String(kSavedPositionKey)).toInt();
     progress.courseStage = file.value(kCourseStageKey).toString();
+    progress.missedWays = file.value(kMissedWaysKey).toString();
     const QString collectedEntries = file.value(kCollectedEntriesKey).toString();
     if (!collectedEntries.isEmpty() && !progress.collection.isEmpty() && !progress.collection.endsWith(QLatin1Char('|')))
         progress.collection += QLatin1Char('|');
@@ -106,6 +109,7 @@ void writeProgress(QSettings &file, const LibraryProgress &progress)
     file.setValue(QLatin1String(kSavedPositionKey), progress.savedPosition);
     setOrRemove(file, kCollectedEntriesKey, collection.entries);
     setOrRemove(file, kCourseStageKey, progress.courseStage);
+    setOrRemove(file, kMissedWaysKey, progress.missedWays);
     setOrRemove(file, kWholeSavedOrderKey, savedOrder.entries.isEmpty() ? QString() : progress.savedOrder);
 }
 

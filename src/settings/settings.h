@@ -19,12 +19,16 @@ struct LibraryProgress
     // by its set name; empty before the course has moved on. Earlier
     // releases skip the key.
     QString courseStage;
+    // Missed: the set 可省键词, the words and short codes a text held where
+    // more keys than the shortest way were taken, as a name list of entries.
+    // Earlier releases skip the key.
+    QString missedWays;
 
     bool operator==(const LibraryProgress &other) const
     {
         return practisedSet == other.practisedSet && collection == other.collection
             && savedOrder == other.savedOrder && savedSet == other.savedSet && savedPosition == other.savedPosition
-            && courseStage == other.courseStage;
+            && courseStage == other.courseStage && missedWays == other.missedWays;
     }
     bool operator!=(const LibraryProgress &other) const { return !(*this == other); }
     bool isUntouched() const { return *this == LibraryProgress(); }

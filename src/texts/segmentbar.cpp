@@ -47,7 +47,9 @@ SegmentBar::SegmentBar(QWidget *parent)
     m_copy = button(this, "btnCopyResult");
     segment->addWidget(m_retype);
     segment->addWidget(m_next);
+    m_collect = button(this, "btnCollectMissed");
     segment->addWidget(m_copy);
+    segment->addWidget(m_collect);
     rows->addLayout(segment);
 
     auto *practice = new QHBoxLayout;
@@ -68,9 +70,11 @@ SegmentBar::SegmentBar(QWidget *parent)
     connect(m_retype, &QPushButton::clicked, this, &SegmentBar::retypeAsked);
     connect(m_next, &QPushButton::clicked, this, &SegmentBar::nextAsked);
     connect(m_copy, &QPushButton::clicked, this, &SegmentBar::copyAsked);
+    connect(m_collect, &QPushButton::clicked, this, &SegmentBar::collectMissedAsked);
     for (QSpinBox *box : {m_length, m_speed, m_accuracy})
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &SegmentBar::tellPractice);
     m_copy->setEnabled(false);
+    m_collect->setEnabled(false);
     retranslate();
 }
 
@@ -82,6 +86,11 @@ void SegmentBar::showSegment(int segment, int count, int attempts, bool resultRe
     m_caption->setText(count > 0 ? tr("第 %1/%2 段，第 %3 遍").arg(segment + 1).arg(count).arg(attempts) : QString());
     m_next->setEnabled(count > 1);
     m_copy->setEnabled(resultReady);
+}
+
+void SegmentBar::showMissed(int count)
+{
+    m_collect->setEnabled(count > 0);
 }
 
 void SegmentBar::showPractice(const TextPracticeSettings &texts)
@@ -115,6 +124,8 @@ void SegmentBar::retranslate()
     m_next->setText(tr("下一段 (F4)"));
     m_copy->setText(tr("复制成绩"));
     m_copy->setToolTip(tr("复制这一段的成绩 (Ctrl+C)"));
+    m_collect->setText(tr("收进可省键词"));
+    m_collect->setToolTip(tr("把这一段可以少按键的词和字放进「可省键词」，今日复习会带它们回来"));
     m_lengthCaption->setText(tr("每段字数"));
     m_length->setSpecialValueText(tr("不分段"));
     m_goalCaption->setText(tr("目标"));
