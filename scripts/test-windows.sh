@@ -37,6 +37,9 @@ trap stop_wine EXIT
 step "Making a fresh Wine prefix"
 rm -rf "$root/$cross/wine"
 scripts/lib/wine-prefix.sh "$KERUDO_WINE_PREFIX"
+# The prefixes of pinned time zones are copied from this one, untouched by
+# the tests that run meanwhile.
+cp -a "$KERUDO_WINE_PREFIX" "$KERUDO_WINE_PREFIX.pristine"
 
 step "Testing $cross/ under Wine"
 # Chinese file names need a UTF-8 locale in Wine's environment.

@@ -16,7 +16,11 @@ if [[ -n ${TZ:-} ]]; then
     flock 9
     if [[ ! -d $zoned ]]; then
       rm -rf "$zoned.part"
-      cp -a "$prefix" "$zoned.part"
+      # Tests write into the prefix while they run: the copy is made from
+      # its pristine twin when there is one.
+      source=$prefix
+      [[ -d $prefix.pristine ]] && source=$prefix.pristine
+      cp -a "$source" "$zoned.part"
       mv "$zoned.part" "$zoned"
     fi
   ) 9>"$prefix.lock"
