@@ -34,8 +34,6 @@ function(kerudo_wine_pending reason)
 endfunction()
 kerudo_wine_pending("Windows ignores zone names in TZ: local offsets stay at the prefix's zone, no summer time"
   tst_recordstatistics tst_recordlocaloffsets tst_recordexport tst_textprogress)
-kerudo_wine_pending("Qt's Chinese catalogues and the window icon: Windows' locale and IDI_ICON1 instead of LANG and the bundle"
-  tst_startup)
 kerudo_wine_pending("the program's own lists without a library differ; the process does not exit under Wine"
   tst_radicallibrary)
 kerudo_wine_pending("the offscreen screen, activation and focus of windows differ under Wine"
@@ -44,9 +42,8 @@ kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under 
   tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
 kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
   tst_accessibility)
-kerudo_wine_pending("the tools' tests: native separators and the console's code page in their messages, the user's own library sought where Linux keeps it (XDG data), a fatal error drawing with the font under Wine, the texts tool's exit code 3"
-  tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand tst_charsettool
-  tst_textstool)
+kerudo_wine_pending("the maker's tests: Qt's Windows font database cannot load a font collection (.ttc) from its data, as QRawFont does (\"Can't change family name of font\"), and a font file named by a Linux path is not found from a working folder on another drive"
+  tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand)
 kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
 kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the build machine"
