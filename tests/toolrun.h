@@ -29,7 +29,8 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(dir.filePath(QStringLiteral("data"))));
         tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(KERUDO_TEST_TOOL), arguments);
+        // As text: the tool's lines end in CRLF on Windows.
+        tool.start(QStringLiteral(KERUDO_TEST_TOOL), arguments, QIODevice::ReadOnly | QIODevice::Text);
         if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
             return false;
         exitCode = tool.exitCode();
