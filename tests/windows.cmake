@@ -36,8 +36,6 @@ function(kerudo_wine_pending reason)
 endfunction()
 kerudo_wine_pending("Windows ignores zone names in TZ: local offsets stay at the prefix's zone, no summer time"
   tst_recordstatistics tst_recordlocaloffsets tst_recordexport tst_textprogress)
-kerudo_wine_pending("the program's own lists without a library differ; the process does not exit under Wine"
-  tst_radicallibrary)
 kerudo_wine_pending("the offscreen screen, activation and focus of windows differ under Wine"
   tst_companionwindows tst_practicewindow tst_textwindow tst_mapwindow tst_librarywindow)
 kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
