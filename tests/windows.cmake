@@ -34,8 +34,8 @@ function(kerudo_wine_pending reason)
     endif()
   endforeach()
 endfunction()
-kerudo_wine_pending("Windows ignores zone names in TZ: local offsets stay at the prefix's zone, no summer time"
-  tst_recordstatistics tst_recordlocaloffsets tst_recordexport tst_textprogress)
+kerudo_wine_pending("Windows' C runtime takes no zone names from TZ, and with a POSIX one (CET-1CEST,...) keeps the United States' summer-time rules, not Europe's"
+  tst_recordlocaloffsets)
 kerudo_wine_pending("the offscreen screen, activation and focus of windows differ under Wine"
   tst_companionwindows tst_practicewindow tst_textwindow tst_mapwindow tst_librarywindow)
 kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
