@@ -34,7 +34,7 @@ function(kerudo_wine_pending reason)
     endif()
   endforeach()
 endfunction()
-kerudo_wine_pending("Windows' C runtime takes no zone names from TZ, and with a POSIX one (CET-1CEST,...) keeps the United States' summer-time rules, not Europe's"
+kerudo_wine_pending("Windows' C runtime takes no zone names from TZ (Europe/Berlin reads as UTC); China's time is pinned the POSIX way instead, but Europe's summer time needs the rules of a POSIX TZ (CET-1CEST,M3.5.0,M10.5.0/3), which that runtime is not known to follow: not yet tried"
   tst_recordlocaloffsets)
 kerudo_wine_pending("the offscreen screen, activation and focus of windows differ under Wine"
   tst_companionwindows tst_practicewindow tst_textwindow tst_mapwindow tst_librarywindow)
