@@ -9,8 +9,10 @@ target_compile_definitions(tst_recordfile PRIVATE RECORD_V1_FIXTURE="${CMAKE_CUR
 # fourth key), a clean entry and a skip.
 target_compile_definitions(tst_recordfile PRIVATE RECORD_V3_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/data/record-v3.sqlite")
 kerudo_add_test(tst_recordstatistics tst_recordstatistics.cpp)
-# Local days differ from UTC days by eight hours here.
-set_property(TEST tst_recordstatistics APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shanghai")
+# Local days differ from UTC days by eight hours here. China's time is
+# written the POSIX way, which Windows' C runtime reads too: it takes no
+# zone names, and gives UTC for Asia/Shanghai.
+set_property(TEST tst_recordstatistics APPEND PROPERTY ENVIRONMENT "TZ=CST-8")
 kerudo_add_test(tst_recordlocaloffsets tst_recordlocaloffsets.cpp)
 set_property(TEST tst_recordlocaloffsets APPEND PROPERTY ENVIRONMENT "TZ=Europe/Berlin")
 kerudo_add_test(tst_recordlearnermodel tst_recordlearnermodel.cpp)
@@ -29,10 +31,11 @@ if(KERUDO_SANITIZE)
   set_property(TEST tst_recordkilledwrite APPEND PROPERTY ENVIRONMENT "KERUDO_KILLS=30")
 endif()
 
-# The CSV export; the file of the release before was written in Asia/Shanghai.
+# The CSV export; the file of the release before was written in China's
+# time (UTC+8, no summer time), pinned as for tst_recordstatistics.
 kerudo_add_test(tst_recordexport tst_recordexport.cpp)
 target_compile_definitions(tst_recordexport PRIVATE RECORD_EXPORT_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/data/export-before.csv")
-set_property(TEST tst_recordexport APPEND PROPERTY ENVIRONMENT "TZ=Asia/Shanghai")
+set_property(TEST tst_recordexport APPEND PROPERTY ENVIRONMENT "TZ=CST-8")
 # A wrong key inside an entry blamed on its radical: the radical's row,
 # 薄弱字根 and the map's colours.
 kerudo_add_test(tst_blamedradicals tst_blamedradicals.cpp)

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Runs the built tool that KERUDO_TEST_TOOL names in a temporary working
-// folder; Kerudo's data folder ($XDG_DATA_HOME) lies inside it too.
+// folder; Kerudo's data folder lies inside it too, as data/kerudo: the tool
+// takes it from XDG_DATA_HOME on Linux and from APPDATA on Windows (as
+// data/Kerudo there, one folder with data/kerudo, for Windows' file names
+// ignore case).
 class ToolRun
 {
 public:
@@ -23,8 +27,10 @@ public:
         tool.setWorkingDirectory(dir.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(dir.filePath(QStringLiteral("data"))));
         tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(KERUDO_TEST_TOOL), arguments);
+        // As text: the tool's lines end in CRLF on Windows.
+        tool.start(QStringLiteral(KERUDO_TEST_TOOL), arguments, QIODevice::ReadOnly | QIODevice::Text);
         if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
             return false;
         exitCode = tool.exitCode();

@@ -1,7 +1,7 @@
 // The CSV export of a library's record, as the statistics window runs it off
 // its own thread: the file it writes, what it leaves behind when cancelled or
 // when it cannot write, and the progress it reports. The test runs in
-// Asia/Shanghai (UTC+8), as the file of the release before this one was
+// China's time (UTC+8), as the file of the release before this one was
 // written in, so the times in it are local.
 
 #include "recordfixture.h"

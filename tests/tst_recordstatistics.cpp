@@ -1,5 +1,5 @@
 // The statistics window's questions, asked of a small record whose answers
-// are known. The test runs in Asia/Shanghai (UTC+8), so a local day differs
+// are known. The test runs in China's time (UTC+8), so a local day differs
 // from the UTC day in the morning hours.
 
 #include "recordfixture.h"

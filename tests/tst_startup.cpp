@@ -60,9 +60,12 @@ void tst_Startup::rememberedSkin()
     QCOMPARE(QDir(fixture.path()).exists(QStringLiteral("CONFIG")), !settings.isEmpty());
 }
 
+// Qt's own catalogue comes from the bundle for the language the settings
+// chose, whatever language the system speaks.
 void tst_Startup::toolkitTextsAreChinese()
 {
     Fixture fixture;
+    fixture.writeSettings(QByteArray("[AppConfig]\nLang=zh_CN\n"));
     Startup::prepare(*qApp);
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("撤消(&U)"));
 }

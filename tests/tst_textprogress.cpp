@@ -9,7 +9,7 @@
 Q_DECLARE_METATYPE(QVector<TextRun>)
 
 // Runs through texts turned into the days of the chart and the rows of the
-// list. The test runs eight hours east of UTC (TZ=Asia/Shanghai), so a
+// list. The test runs eight hours east of UTC (TZ=CST-8), so a
 // local day is not a UTC day.
 namespace {
 

@@ -21,6 +21,8 @@ kerudo_linux_only("X11 windows of the xcb platform on Xvfb, driven by xdotool; t
 kerudo_linux_only("the Debian package's files, desktop entry, AppStream metadata and launcher"
   packaging_desktop_entry packaging_metainfo packaging_install packaging_install_layout
   packaging_install_metadata packaging_launcher)
+kerudo_linux_only("kerudo-texts converts with OpenCC, a Debian program run at build time; the Windows build has no OpenCC of its own, and Debian's, started from under Wine, does not answer"
+  tst_textstool)
 
 # Not yet passing under Wine, each with what it showed there; listed so
 # that the run stays deterministic until they are mended. A test leaves this
@@ -32,23 +34,20 @@ function(kerudo_wine_pending reason)
     endif()
   endforeach()
 endfunction()
-kerudo_wine_pending("Windows ignores zone names in TZ: local offsets stay at the prefix's zone, no summer time"
-  tst_recordstatistics tst_recordlocaloffsets tst_recordexport tst_textprogress)
-kerudo_wine_pending("Qt's Chinese catalogues and the window icon: Windows' locale and IDI_ICON1 instead of LANG and the bundle"
-  tst_startup)
-kerudo_wine_pending("the program's own lists without a library differ; the process does not exit under Wine"
-  tst_radicallibrary)
+kerudo_wine_pending("Windows' C runtime takes no zone names from TZ (Europe/Berlin reads as UTC); China's time is pinned the POSIX way instead, but Europe's summer time needs the rules of a POSIX TZ (CET-1CEST,M3.5.0,M10.5.0/3), which that runtime is not known to follow: not yet tried"
+  tst_recordlocaloffsets)
 kerudo_wine_pending("the offscreen screen, activation and focus of windows differ under Wine"
   tst_companionwindows tst_practicewindow tst_textwindow tst_mapwindow tst_librarywindow)
 kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
   tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
 kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
   tst_accessibility)
-kerudo_wine_pending("the tools' tests: native separators and the console's code page in their messages, the user's own library sought where Linux keeps it (XDG data), a fatal error drawing with the font under Wine, the texts tool's exit code 3"
-  tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand tst_charsettool
-  tst_textstool)
+kerudo_wine_pending("the maker's tests: Qt's Windows font database cannot load a font collection (.ttc) from its data, as QRawFont does (\"Can't change family name of font\"), and a font file named by a Linux path is not found from a working folder on another drive"
+  tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand)
 kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
+kerudo_wine_pending("ran past five minutes under Wine on a loaded machine, twice, without a word of output (tst_bundledtexts starts Debian's OpenCC from under Wine, which did not answer kerudo-texts either); not yet looked into"
+  tst_bundledtexts tst_coursewindow)
 kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the build machine"
   tst_sound)
 kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"

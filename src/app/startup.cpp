@@ -64,10 +64,9 @@ void beforeApplication()
 
 Settings prepare(QApplication &)
 {
-#ifndef Q_OS_WIN
-    // On Windows the icon resource IDI_ICON1 serves every window.
+    // Every window's icon, on Windows too, where IDI_ICON1 is the same
+    // picture for the file itself.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kerudo.png")));
-#endif
     substituteFormFont();
 
     const Settings settings = AppSettings::load();

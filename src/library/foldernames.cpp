@@ -33,6 +33,10 @@ QStringList of(const QString &folder)
 QStringList of(const QString &folder)
 {
     QStringList names;
+    // An empty name is no folder, as for opendir(); QDirIterator would list
+    // the working folder.
+    if (folder.isEmpty())
+        return names;
     QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     while (entries.hasNext()) {
         entries.next();

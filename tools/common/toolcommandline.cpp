@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace ToolCommandLine {
 
@@ -22,11 +21,6 @@ std::nullopt_t usageError(const QString &message, int *exitCode)
     print(stderr, QStringLiteral("Try \"%1 --help\".").arg(QCoreApplication::applicationName()));
     *exitCode = BadCommandLine;
     return std::nullopt;
-}
-
-QString userLibraries()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kerudo/字根库");
 }
 
 void describeTableTool(QCommandLineParser *parser, const QString &description, const QString &tableHelp)

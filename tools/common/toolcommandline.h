@@ -32,8 +32,9 @@ void printError(const QString &text);
 // nothing, for the caller to return as "done already".
 std::nullopt_t usageError(const QString &message, int *exitCode);
 
-// Where Kerudo, started by its launcher, lists the user's libraries: the
-// place --library writes into.
+// Where Kerudo, started by its launcher or its Start-menu shortcut, lists
+// the user's libraries: the place --library writes into. Its own file per
+// system (userlibraries_unix.cpp, userlibraries_win.cpp).
 QString userLibraries();
 
 // Gives the parser the tool's description, --help, --version and the one

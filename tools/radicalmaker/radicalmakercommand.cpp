@@ -154,7 +154,8 @@ namespace {
             QStringLiteral("字根")};
         const QCommandLineOption library{{QStringLiteral("l"), QStringLiteral("library")},
             QStringLiteral("Add the set to this library of Kerudo's data folder "
-                           "($XDG_DATA_HOME/kerudo/字根库/<name>) instead of --output."),
+                           "(%1) instead of --output.")
+                .arg(QDir::toNativeSeparators(userLibraries() + QStringLiteral("/<name>"))),
             QStringLiteral("name")};
         const QCommandLineOption set{{QStringLiteral("s"), QStringLiteral("set")},
             QStringLiteral("Name of the practice set, its folder in the library "
