@@ -44,7 +44,9 @@ cp -a "$KERUDO_WINE_PREFIX" "$KERUDO_WINE_PREFIX.pristine"
 step "Testing $cross/ under Wine"
 # Chinese file names need a UTF-8 locale in Wine's environment.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
-scripts/lib/xvfb.sh ctest --test-dir "$cross" --output-on-failure -j "$jobs" --timeout 180
+# Under Wine a window is not always made active when asked: a test that
+# fails there runs once more, and fails the run if it fails again.
+scripts/lib/xvfb.sh ctest --test-dir "$cross" --output-on-failure -j "$jobs" --timeout 180 --repeat until-pass:2
 stop_wine
 
 step "The installer, end to end"

@@ -46,8 +46,8 @@ kerudo_wine_pending("the maker's tests: Qt's Windows font database cannot load a
   tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand)
 kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
-kerudo_wine_pending("ran past five minutes under Wine on a loaded machine, twice, without a word of output (tst_bundledtexts starts Debian's OpenCC from under Wine, which did not answer kerudo-texts either); not yet looked into"
-  tst_bundledtexts tst_coursewindow)
+kerudo_wine_pending("the first window of aBadFileLeavesAUsableWindow is now and then never made active under Wine (qWaitForWindowActive: two runs of four), with the window tests taking turns"
+  tst_robustsettings)
 kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the build machine"
   tst_sound)
 kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"
