@@ -5,6 +5,7 @@
 #include "library/librarycatalogue.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QtTest>
 
@@ -281,7 +282,7 @@ void tst_LibraryWindow::failedWriteIsToldOnceAndSaveSaysSo()
     save->click();
     QCOMPARE(save->text(), QStringLiteral("保存失败"));
     QTRY_COMPARE(driver.sightings.size(), 1);
-    QVERIFY2(driver.sightings.first().message.contains(fixture.path() + QStringLiteral("/CONFIG/settings.ini")),
+    QVERIFY2(driver.sightings.first().message.contains(QDir::toNativeSeparators(fixture.path() + QStringLiteral("/CONFIG/settings.ini"))),
              qPrintable(driver.sightings.first().message));
     QCOMPARE(driver.sightings.first().titleBar, QStringLiteral("错误"));
 

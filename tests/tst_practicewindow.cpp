@@ -561,9 +561,13 @@ void tst_PracticeWindow::hintFollowsTheSwitch()
 void tst_PracticeWindow::hintEscapesTheCode()
 {
     Fixture fixture;
-    fixture.addSet(kAll, {"<.png", "&.png"});
+    // Windows holds no file named <.png: there the & alone is checked.
+    const bool holdsLess = Fixture::systemHolds(QStringLiteral("<.png"));
+    fixture.addSet(kAll, holdsLess ? QStringList{"<.png", "&.png"} : QStringList{"&.png"});
     PracticeWindow practice(fixture.libraryRoot());
     QCOMPARE(practice.hint->text(), QStringLiteral(" <font color='red';><b>&amp;</b></font>"));
+    if (!holdsLess)
+        return;
     practice.type(QStringLiteral("&"));
     QCOMPARE(practice.hint->text(), QStringLiteral(" <font color='red';><b>&lt;</b></font>"));
 }

@@ -36,8 +36,10 @@ function(kerudo_wine_pending reason)
 endfunction()
 kerudo_wine_pending("Windows' C runtime takes no zone names from TZ (Europe/Berlin reads as UTC); China's time is pinned the POSIX way instead, but Europe's summer time needs the rules of a POSIX TZ (CET-1CEST,M3.5.0,M10.5.0/3), which that runtime is not known to follow: not yet tried"
   tst_recordlocaloffsets)
-kerudo_wine_pending("the offscreen screen, activation and focus of windows differ under Wine"
-  tst_companionwindows tst_practicewindow tst_textwindow tst_mapwindow tst_librarywindow)
+kerudo_wine_pending("the companion windows open elsewhere beside the main window than on Linux (opensBesideTheMainWindow, opensWhereTheUserLeftIt)"
+  tst_companionwindows)
+kerudo_wine_pending("the text view's mark of what was typed is not found in its grab (theViewMarksWhatWasTyped)"
+  tst_textwindow)
 kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
   tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
 kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
@@ -63,9 +65,9 @@ foreach(test IN LISTS kerudo_all_tests)
   endif()
 endforeach()
 
-# Under Wine the windows of every test share one X display, where a window
-# that comes up takes the focus from another test's: the tests that wait for
-# a window to be active or exposed take turns.
+# Under Wine a window is now and then never made active while other tests
+# load the machine: the tests that wait for a window to be active or exposed
+# take turns.
 foreach(test IN ITEMS tst_accessibility tst_companionwindows tst_contextmenu tst_coursewindow
         tst_dialogs_frame tst_dialogs_messagebox tst_dialogs_sponsor tst_languagefit tst_languagefit_200
         tst_languages tst_librarywindow tst_mainwindowform tst_mapwindow tst_notices_show
