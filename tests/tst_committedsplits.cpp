@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // The committed table, read the way its header describes it.
@@ -33,16 +35,16 @@ QVector<TableLine> readLines(const QString &path, QString *error)
     return lines;
 }
 
-// Every code Rime's Wubi 86 dictionary lists for each character, without
-// those of the learning key z.
-QHash<QString, QStringList> readDictionary(const QString &path, QString *error)
+// The lines of a Rime table past its "..." header, each split at its tabs:
+// those of two fields or more, comments left out.
+bool forEachRimeEntry(const QString &path, const QString &package, QString *error,
+                      const std::function<void(const QStringList &)> &take)
 {
     QFile file(path);
     if (!file.open(QFile::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: install the Debian package rime-data-wubi").arg(path);
-        return {};
+        *error = QStringLiteral("cannot read %1: install the Debian package %2").arg(path, package);
+        return false;
     }
-    QHash<QString, QStringList> codes;
     bool body = false;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
@@ -51,9 +53,21 @@ QHash<QString, QStringList> readDictionary(const QString &path, QString *error)
             continue;
         }
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() >= 2 && !line.startsWith(QLatin1Char('#')) && !fields.at(1).startsWith(QLatin1Char('z')))
-            codes[fields.at(0)].append(fields.at(1));
+        if (fields.size() >= 2 && !line.startsWith(QLatin1Char('#')))
+            take(fields);
     }
+    return true;
+}
+
+// Every code Rime's Wubi 86 dictionary lists for each character, without
+// those of the learning key z.
+QHash<QString, QStringList> readDictionary(const QString &path, QString *error)
+{
+    QHash<QString, QStringList> codes;
+    forEachRimeEntry(path, QStringLiteral("rime-data-wubi"), error, [&codes](const QStringList &fields) {
+        if (!fields.at(1).startsWith(QLatin1Char('z')))
+            codes[fields.at(0)].append(fields.at(1));
+    });
     return codes;
 }
 
@@ -70,23 +84,9 @@ bool isFullCode(const QString &code, const QStringList &codes)
 // wins, as the first of thousands is a placeholder.
 QHash<QString, QString> readStrokes(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: install the Debian package rime-data-stroke").arg(path);
-        return {};
-    }
     QHash<QString, QString> strokes;
-    bool body = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (!body) {
-            body = line == QLatin1String("...");
-            continue;
-        }
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() >= 2 && !line.startsWith(QLatin1Char('#')))
-            strokes.insert(fields.at(0), fields.at(1));
-    }
+    forEachRimeEntry(path, QStringLiteral("rime-data-stroke"), error,
+                     [&strokes](const QStringList &fields) { strokes.insert(fields.at(0), fields.at(1)); });
     return strokes;
 }
 
