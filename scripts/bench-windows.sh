@@ -23,7 +23,8 @@ cp -r build-windows/stage/Kerudo/. "$work/windows/"
 cp build-windows/bench/kerudo_firstpaint.exe build-windows/bench/floor_firstpaint.exe "$work/windows/"
 
 scripts/lib/wine-prefix.sh "$work/prefix" >/dev/null
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source scripts/lib/wine-env.sh
+export WINEPREFIX=$work/prefix
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime"
 

@@ -27,8 +27,8 @@ if [[ -n ${TZ:-} ]]; then
   prefix=$zoned
 fi
 
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname -- "${BASH_SOURCE[0]}")/wine-env.sh"
+export WINEPREFIX=$prefix
 export WINEPATH=${KERUDO_WINE_PATH:-}
 
 # Without a console window QtTest writes its log to the debugger, and what

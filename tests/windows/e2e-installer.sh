@@ -25,7 +25,8 @@ readonly TIMEOUT=90
 readonly CODE_FIELD_X=410 CODE_FIELD_Y=213 CLOSE_X=714 CLOSE_Y=16
 
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$here/../../scripts/lib/wine-env.sh"
+export WINEPREFIX=$work/prefix
 # The user's folders, once the prefix is made (Wine names them after $USER).
 user_folders() {
   local users
