@@ -18,22 +18,9 @@ step() { printf '\n==> test-windows: %s (%d s)\n' "$*" $((SECONDS - started)); }
 
 KERUDO_WINDOWS_TESTS=ON scripts/build-windows.sh
 
-# Qt's DLLs and plugins, and the MinGW runtime, where the test programs find
-# them: they are not copied beside every test.
-qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$cross/CMakeCache.txt")
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
-export KERUDO_WINE_PATH="$(winpath "$qt/bin");$(winpath /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winpath /usr/x86_64-w64-mingw32/lib)"
-export QT_PLUGIN_PATH=$(winpath "$qt/plugins")
-export KERUDO_WINE_PREFIX=$root/$cross/wine/prefix
-
+source scripts/lib/wine-tests-env.sh
 # Every wineserver this run started ends with it, however it ends.
-stop_wine() {
-  local prefix
-  for prefix in "$KERUDO_WINE_PREFIX" "$KERUDO_WINE_PREFIX"-tz-*; do
-    [[ -d $prefix ]] && WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-  done
-}
-trap stop_wine EXIT
+trap wine_tests_stop EXIT
 
 step "Making a fresh Wine prefix"
 rm -rf "$root/$cross/wine"
@@ -52,12 +39,10 @@ fi
 cp -a "$KERUDO_WINE_PREFIX" "$KERUDO_WINE_PREFIX.pristine"
 
 step "Testing $cross/ under Wine"
-# Chinese file names need a UTF-8 locale in Wine's environment.
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
 # Under Wine a window is not always made active when asked: a test that
 # fails there runs once more, and fails the run if it fails again.
 scripts/lib/xvfb.sh ctest --test-dir "$cross" --output-on-failure -j "$jobs" --timeout 180 --repeat until-pass:2
-stop_wine
+wine_tests_stop
 
 step "The installer, end to end"
 version=$(sed -n 's/^project(Kerudo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
