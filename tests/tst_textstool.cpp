@@ -46,6 +46,16 @@ const QByteArray kPassages = utf8("道可道，非常道。\n    --《道德经�
                                   "学而时习之。\n    --《论语》学而\n%\n"
                                   "希望本是无所谓有，无所谓无的。\n  -- 鲁迅《故乡》\n%\n");
 
+// OpenCC is a program of the build machine: a test built for Windows has
+// none to start.
+bool haveOpenCC()
+{
+    return !QStringLiteral(KERUDO_TEST_OPENCC).isEmpty();
+}
+
+// A table of two texts from kPoems, the second cut to its poems 2 to 4.
+const QByteArray kTable = utf8("# test\n春晓与相思\tpoems\t春晓 送别/李白 相思\n送别\tpoems\t#2-4\n");
+
 TextLine tableLine(const char *line)
 {
     const TextTable table = readTextTable(QString::fromUtf8(line));
@@ -67,6 +77,7 @@ private slots:
     void assemblesTexts();
     void fixesConversions();
     void commandWritesTheTexts();
+    void commandConvertsTheTexts();
     void commandRefuses_data();
     void commandRefuses();
 };
@@ -215,7 +226,7 @@ void tst_TextsTool::commandWritesTheTexts()
 {
     ToolRun run;
     run.addFile(QStringLiteral("poems"), kPoems);
-    run.addFile(QStringLiteral("table.txt"), utf8("# test\n春晓与相思\tpoems\t春晓 送别/李白 相思\n送别\tpoems\t#2-4\n"));
+    run.addFile(QStringLiteral("table.txt"), kTable);
     QDir().mkpath(run.path(QStringLiteral("out")));
     // A text the table no longer names goes; a character set stays.
     run.addFile(QStringLiteral("out/旧.text"), "old");
@@ -231,7 +242,15 @@ void tst_TextsTool::commandWritesTheTexts()
         strings({"常用字500.txt", "春晓与相思.text", "送别.text"}));
     QVERIFY(run.read(QStringLiteral("out/春晓与相思.text")).startsWith(utf8("《春晓》\n孟浩然\n春睡不觉晓")));
     QVERIFY(run.read(QStringLiteral("out/送别.text")).startsWith(utf8("《送别》\n王维\n下马饮君酒何所之。\n")));
+}
 
+void tst_TextsTool::commandConvertsTheTexts()
+{
+    if (!haveOpenCC())
+        QSKIP("OpenCC runs on the build machine only");
+    ToolRun run;
+    run.addFile(QStringLiteral("poems"), kPoems);
+    run.addFile(QStringLiteral("table.txt"), kTable);
     // Converted to traditional characters, names too, and mended.
     run.addFile(QStringLiteral("fixes.txt"), utf8("# mend\n飲君\t飮君\n"));
     QVERIFY(run.run({QStringLiteral("--fortunes"), run.path(QString()), QStringLiteral("--output"),
@@ -279,6 +298,8 @@ void tst_TextsTool::commandRefuses()
         run.addFile(QStringLiteral("source.txt"), fixes.mid(7));
         arguments << QStringLiteral("--fix-source") << run.path(QStringLiteral("source.txt"));
     } else if (!fixes.isEmpty()) {
+        if (!haveOpenCC())
+            QSKIP("OpenCC runs on the build machine only");
         run.addFile(QStringLiteral("fixes.txt"), fixes);
         arguments << QStringLiteral("--opencc") << QStringLiteral(KERUDO_TEST_OPENCC) << QStringLiteral("--convert")
                   << QStringLiteral(KERUDO_TEST_OPENCC_CONFIG) << QStringLiteral("--fix") << run.path(QStringLiteral("fixes.txt"));

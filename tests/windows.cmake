@@ -21,8 +21,6 @@ kerudo_linux_only("X11 windows of the xcb platform on Xvfb, driven by xdotool; t
 kerudo_linux_only("the Debian package's files, desktop entry, AppStream metadata and launcher"
   packaging_desktop_entry packaging_metainfo packaging_install packaging_install_layout
   packaging_install_metadata packaging_launcher)
-kerudo_linux_only("kerudo-texts converts with OpenCC, a Debian program run at build time; the Windows build has no OpenCC of its own, and Debian's, started from under Wine, does not answer"
-  tst_textstool)
 
 # Not yet passing under Wine, each with what it showed there; listed so
 # that the run stays deterministic until they are mended. A test leaves this
