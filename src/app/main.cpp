@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     Startup::beforeApplication();
     QApplication app(argc, argv);
+    Startup::enterWorkingFolder();
 
     // A second copy in the same folder would overwrite the first one's
     // collection: it hands over to the first and leaves without writing.

@@ -1,10 +1,12 @@
 #include "app/startup.h"
+#include "app/workingfolder.h"
 
 #include "settings/appsettings.h"
 #include "frame/language.h"
 #include "frame/skin.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -60,6 +62,19 @@ void beforeApplication()
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void enterWorkingFolder()
+{
+    const std::optional<QString> perUser = WorkingFolder::perUserFolder();
+    if (!perUser)
+        return;
+    const QString chosen = WorkingFolder::choose(
+        {QDir::currentPath(), QCoreApplication::applicationDirPath(), *perUser});
+    // Where it cannot be made the program stays where it is: saving the
+    // settings then says where it failed.
+    if (QDir(chosen) != QDir::current())
+        WorkingFolder::enter(chosen);
 }
 
 Settings prepare(QApplication &)

@@ -15,6 +15,10 @@ void beforeApplication();
 // Turns off Qt's OpenGL integration on X11 unless the user chose one.
 void drawWithoutOpenGL();
 
+// Where the program chooses its working folder (on Windows: see
+// WorkingFolder), makes it the current folder. Before anything is read.
+void enterWorkingFolder();
+
 // Everything that comes before the main window: the language (the learner's
 // choice or the locale's), the remembered skin. Gives the remembered settings.
 Settings prepare(QApplication &app);
