@@ -1216,6 +1216,13 @@ This session will not be recorded.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Kerudo 似乎已在运行，却没有回应，它的窗口没能调到前面。请关闭正在运行的 Kerudo 后再打开；若它并未运行，请稍后再试。</source>
+        <translation>Kerudo seems to be running already but does not answer: its window could not be brought to the front. Close the running Kerudo and start it again; if none is running, try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsTexts</name>
     <message>
         <source>%1年%2月%3日</source>

@@ -1215,6 +1215,13 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Kerudo 似乎已在运行，却没有回应，它的窗口没能调到前面。请关闭正在运行的 Kerudo 后再打开；若它并未运行，请稍后再试。</source>
+        <translation>Kerudo 似乎已在執行，卻沒有回應，它的視窗沒能調到前面。請關閉正在執行的 Kerudo 後再開啟；若它並未執行，請稍後再試。</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsTexts</name>
     <message>
         <source>%1年%2月%3日</source>

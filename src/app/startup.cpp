@@ -1,11 +1,13 @@
 #include "app/startup.h"
 #include "app/workingfolder.h"
 
+#include "dialogs/frmmessagebox.h"
 #include "settings/appsettings.h"
 #include "frame/language.h"
 #include "frame/skin.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -90,6 +92,20 @@ Settings prepare(QApplication &)
     Skin::applySkin(settings.skin);
     useFormFont();
     return settings;
+}
+
+QString firstCopyDoesNotAnswerText()
+{
+    return QCoreApplication::translate("Startup",
+                                       "Kerudo 似乎已在运行，却没有回应，它的窗口没能调到前面。"
+                                       "请关闭正在运行的 Kerudo 后再打开；若它并未运行，请稍后再试。");
+}
+
+void tellFirstCopyDoesNotAnswer()
+{
+    frmMessageBox box;
+    box.setMessage(firstCopyDoesNotAnswerText(), frmMessageBox::Information);
+    box.exec();
 }
 
 } // namespace Startup
