@@ -711,6 +711,10 @@ Written with Qt %4; title bar icons from Font Awesome.</translation>
         <source>文章的名字不能以点结尾。</source>
         <translation>A text&apos;s name cannot end with a dot.</translation>
     </message>
+    <message>
+        <source>“%1”是 Windows 留给设备的名字，不能用作文章的名字。</source>
+        <translation>“%1” is a name Windows keeps for a device: it cannot name a text.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeController</name>

@@ -710,6 +710,10 @@
         <source>文章的名字不能以点结尾。</source>
         <translation>文章的名字不能以點結尾。</translation>
     </message>
+    <message>
+        <source>“%1”是 Windows 留给设备的名字，不能用作文章的名字。</source>
+        <translation>“%1”是 Windows 留給裝置的名字，不能用作文章的名字。</translation>
+    </message>
 </context>
 <context>
     <name>PracticeController</name>
