@@ -87,6 +87,10 @@ void tst_PastedText::names_data()
         QTest::newRow(bad) << QString::fromLatin1(bad) << false;
     QTest::newRow("a control character") << QStringLiteral("a") + QChar(9) + QStringLiteral("b") << false;
     QTest::newRow("too long") << QStringLiteral("长").repeated(101) << false;
+    // Its file, <name>.text, would be a device on Windows.
+    for (const char *device : {"CON", "nul", "Aux", "PRN", "COM1", "lpt9", "CON.备份"})
+        QTest::newRow(device) << QString::fromUtf8(device) << false;
+    QTest::newRow("a device's name inside a longer one") << QStringLiteral("CONSOLE") << true;
 }
 
 void tst_PastedText::names()

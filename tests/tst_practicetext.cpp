@@ -418,9 +418,13 @@ void tst_PracticeText::aTextIsRenamed()
     type(*controller, QStringLiteral("ysi"));
     QVERIFY(controller->saveProgress());
     QString problem;
-    for (const QString &bad : {QStringLiteral("a/b"), QStringLiteral("..\\x"), QStringLiteral("a:b"), QString()}) {
+    for (const QString &bad : {QStringLiteral("a/b"), QStringLiteral("..\\x"), QStringLiteral("a:b"), QString(),
+                               QStringLiteral("CON"), QStringLiteral("com1")}) {
         QVERIFY(!controller->renameText(bad, &problem));
         QVERIFY(!problem.isEmpty());
+        // Listed, not asked for: Windows answers for a device's name as if a file were there.
+        QVERIFY2(!QDir(fixture.libraryRoot()).entryList(QDir::Files).contains(bad + QStringLiteral(".text")),
+                 qPrintable(bad));
     }
     fixture.addFile(QStringLiteral("字根/登高.text"), "登高\n");
     QVERIFY(!controller->renameText(QStringLiteral("登高"), &problem));

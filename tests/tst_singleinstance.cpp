@@ -1,3 +1,4 @@
+#include "app/ownerlock.h"
 #include "app/singleinstance.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private slots:
     void secondProgramLeavesWithoutWriting();
     void lockOfACopyThatDiedIsTakenOver();
     void aDeadOwnersProcessIdGivenToALivingProcessIsNoOwner();
+    void aHolderThatDoesNotAnswerIsToldFromAFirstCopy();
 };
 
 void tst_SingleInstance::keyDependsOnTheFolderOnly()
@@ -43,6 +45,7 @@ void tst_SingleInstance::laterCopyInTheSameFolderAsksTheFirst()
 
     SingleInstance second(dir.path());
     QVERIFY(!second.claim());
+    QVERIFY(second.firstCopyAnswered());
     QVERIFY(asked.wait(3000));
 }
 
@@ -130,6 +133,21 @@ void tst_SingleInstance::aDeadOwnersProcessIdGivenToALivingProcessIsNoOwner()
     QSignalSpy asked(&next, &SingleInstance::activationRequested);
     QVERIFY(!SingleInstance(folder).claim());
     QVERIFY(asked.wait(3000));
+}
+
+// The lock is held, but by nothing that watches for the request: a copy
+// hung before it watched, or another program keeping the file open (a virus
+// scanner on Windows). The later copy must know it was not heard.
+void tst_SingleInstance::aHolderThatDoesNotAnswerIsToldFromAFirstCopy()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("CONFIG"));
+    OwnerLock holder(SingleInstance::lockPathFor(folder));
+    QVERIFY(holder.tryLock());
+
+    SingleInstance later(folder);
+    QVERIFY(!later.claim());
+    QVERIFY2(!later.firstCopyAnswered(), "nothing answered");
 }
 
 QTEST_GUILESS_MAIN(tst_SingleInstance)

@@ -67,7 +67,7 @@ endforeach()
 # load the machine: the tests that wait for a window to be active or exposed
 # take turns.
 foreach(test IN ITEMS tst_accessibility tst_companionwindows tst_contextmenu tst_coursewindow
-        tst_dialogs_frame tst_dialogs_messagebox tst_dialogs_sponsor tst_languagefit tst_languagefit_200
+        tst_dialogs_frame tst_dialogs_messagebox tst_dialogs_sponsor tst_firstcopynotice tst_languagefit tst_languagefit_200
         tst_languages tst_librarywindow tst_mainwindowform tst_mapwindow tst_notices_show
         tst_practicerecord tst_practicewindow tst_robustmonkey tst_robustpictures tst_robustsettings
         tst_skins tst_sound tst_splitdisplay tst_statisticsparts tst_statisticswindow tst_textwindow)

@@ -711,6 +711,10 @@ Written with Qt %4; title bar icons from Font Awesome.</translation>
         <source>文章的名字不能以点结尾。</source>
         <translation>A text&apos;s name cannot end with a dot.</translation>
     </message>
+    <message>
+        <source>“%1”是 Windows 留给设备的名字，不能用作文章的名字。</source>
+        <translation>“%1” is a name Windows keeps for a device: it cannot name a text.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeController</name>
@@ -1213,6 +1217,13 @@ This session will not be recorded.</translation>
     <message>
         <source>%1的编码取自：%2</source>
         <translation>The code of %1 is taken from: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Kerudo 似乎已在运行，却没有回应，它的窗口没能调到前面。请关闭正在运行的 Kerudo 后再打开；若它并未运行，请稍后再试。</source>
+        <translation>Kerudo seems to be running already but does not answer: its window could not be brought to the front. Close the running Kerudo and start it again; if none is running, try again in a moment.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@
         <source>文章的名字不能以点结尾。</source>
         <translation>文章的名字不能以點結尾。</translation>
     </message>
+    <message>
+        <source>“%1”是 Windows 留给设备的名字，不能用作文章的名字。</source>
+        <translation>“%1”是 Windows 留給裝置的名字，不能用作文章的名字。</translation>
+    </message>
 </context>
 <context>
     <name>PracticeController</name>
@@ -1212,6 +1216,13 @@
     <message>
         <source>%1的编码取自：%2</source>
         <translation>%1的編碼取自：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Kerudo 似乎已在运行，却没有回应，它的窗口没能调到前面。请关闭正在运行的 Kerudo 后再打开；若它并未运行，请稍后再试。</source>
+        <translation>Kerudo 似乎已在執行，卻沒有回應，它的視窗沒能調到前面。請關閉正在執行的 Kerudo 後再開啟；若它並未執行，請稍後再試。</translation>
     </message>
 </context>
 <context>

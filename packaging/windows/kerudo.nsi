@@ -44,6 +44,8 @@ Section "Kerudo"
     RMDir /r "$INSTDIR"
   SetOutPath "$INSTDIR"
   File /r "${SOURCE}\*.*"
+  ; Its presence tells kerudo.exe that it is installed and works in
+  ; %APPDATA%\Kerudo however it is started (src/app/workingfolder.h).
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateDirectory "$APPDATA\Kerudo"

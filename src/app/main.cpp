@@ -11,12 +11,21 @@ int main(int argc, char *argv[])
 {
     Startup::beforeApplication();
     QApplication app(argc, argv);
+    Startup::enterWorkingFolder();
 
     // A second copy in the same folder would overwrite the first one's
     // collection: it hands over to the first and leaves without writing.
-    SingleInstance instance(QFileInfo(AppSettings::filePath()).path());
-    if (!instance.claim())
+    const QString settingsFolder = QFileInfo(AppSettings::filePath()).path();
+    SingleInstance instance(settingsFolder);
+    if (!instance.claim()) {
+        // A first copy that was not reached cannot come to the front: the
+        // learner hears why nothing opens, in their language and skin.
+        if (!instance.firstCopyAnswered()) {
+            Startup::prepare(app);
+            Startup::tellFirstCopyDoesNotAnswer();
+        }
         return 0;
+    }
 
     const Settings settings = Startup::prepare(app);
 

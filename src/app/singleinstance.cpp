@@ -63,7 +63,7 @@ bool SingleInstance::claim()
         watch();
         return true;
     }
-    askFirstCopyToActivate();
+    answered = askFirstCopyToActivate();
     return false;
 }
 

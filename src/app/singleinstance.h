@@ -27,6 +27,12 @@ public:
     // asked the first to come to the front and should exit.
     bool claim();
 
+    // After a claim that failed: whether the first copy was reached. When
+    // it was not (it does not answer, or what holds the lock is no copy of
+    // the program), its window cannot come to the front, and the learner
+    // must be told rather than left without a word.
+    bool firstCopyAnswered() const { return answered; }
+
     // The name of the lock and of the file watched: derived from the folder,
     // so it never carries the folder's own characters.
     static QString keyFor(const QString &settingsFolder);
@@ -45,4 +51,5 @@ private:
     QString activatePath;
     std::unique_ptr<OwnerLock> lock;
     QFileSystemWatcher watcher;
+    bool answered = false;
 };

@@ -1,10 +1,14 @@
 #include "app/startup.h"
+#include "app/workingfolder.h"
 
+#include "dialogs/frmmessagebox.h"
 #include "settings/appsettings.h"
 #include "frame/language.h"
 #include "frame/skin.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -62,6 +66,19 @@ void beforeApplication()
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
+void enterWorkingFolder()
+{
+    const std::optional<QString> perUser = WorkingFolder::perUserFolder();
+    if (!perUser)
+        return;
+    const QString chosen = WorkingFolder::choose(
+        {QDir::currentPath(), QCoreApplication::applicationDirPath(), *perUser});
+    // Where it cannot be made the program stays where it is: saving the
+    // settings then says where it failed.
+    if (QDir(chosen) != QDir::current())
+        WorkingFolder::enter(chosen);
+}
+
 Settings prepare(QApplication &)
 {
     // Every window's icon, on Windows too, where IDI_ICON1 is the same
@@ -75,6 +92,20 @@ Settings prepare(QApplication &)
     Skin::applySkin(settings.skin);
     useFormFont();
     return settings;
+}
+
+QString firstCopyDoesNotAnswerText()
+{
+    return QCoreApplication::translate("Startup",
+                                       "Kerudo 似乎已在运行，却没有回应，它的窗口没能调到前面。"
+                                       "请关闭正在运行的 Kerudo 后再打开；若它并未运行，请稍后再试。");
+}
+
+void tellFirstCopyDoesNotAnswer()
+{
+    frmMessageBox box;
+    box.setMessage(firstCopyDoesNotAnswerText(), frmMessageBox::Information);
+    box.exec();
 }
 
 } // namespace Startup

@@ -1,5 +1,6 @@
 #include "practice/pastedtext.h"
 
+#include "library/portablename.h"
 #include "library/textfile.h"
 
 #include <QCoreApplication>
@@ -89,11 +90,12 @@ QString PastedText::nameProblem(const QString &name)
         return tr("文章的名字不能以空格或点开头，也不能以空格结尾。");
     if (name.size() > kLongestName)
         return tr("文章的名字最多 %1 个字。").arg(kLongestName);
-    for (const QChar c : name) {
-        if (QStringLiteral("/\\|<>\":*?").contains(c) || c.category() == QChar::Other_Control)
-            return tr("文章的名字不能含有 / \\ | < > \" : * ? 或控制字符。");
-    }
+    if (!PortableName::forbiddenCharacterIn(name).isNull())
+        return tr("文章的名字不能含有 / \\ | < > \" : * ? 或控制字符。");
     if (name.endsWith(QLatin1Char('.')))
         return tr("文章的名字不能以点结尾。");
+    // Refused on Linux too: the library may be copied to Windows.
+    if (PortableName::isDeviceName(name))
+        return tr("“%1”是 Windows 留给设备的名字，不能用作文章的名字。").arg(name);
     return {};
 }

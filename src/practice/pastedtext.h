@@ -30,7 +30,8 @@ public:
     static QString defaultName(const QDateTime &when);
     // Why name cannot name a text of the library folder; empty when it can.
     // Refused: empty, a leading dot or blanks around it, / \ | < > " : * ?,
-    // control characters, and names over 100 characters.
+    // control characters, a trailing dot, the names Windows keeps for its
+    // devices (CON, NUL, COM1 …) and names over 100 characters.
     static QString nameProblem(const QString &name);
 
 private:

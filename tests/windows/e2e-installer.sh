@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows release end to end, under wine64 on an X server: the installer
-# runs silently into a fresh Wine prefix; the installed kerudo.exe, started in
-# the per-user folder as its Start-menu shortcut starts it, opens its window
-# and judges a wrong and a right key on the bundled Wubi 86 library; the settings file and the record land
-# in that folder. The installer run again upgrades in place, and the
+# runs silently into a fresh Wine prefix; the installed kerudo.exe, started
+# beside itself as Explorer starts it rather than through its Start-menu
+# shortcut, opens its window and judges a wrong and a right key on the bundled
+# Wubi 86 library; the settings file and the record land in the per-user
+# folder %APPDATA%\Kerudo all the same. The installer run again upgrades in place, and the
 # uninstaller removes the program and keeps the learner's data.
 #
 # usage: e2e-installer.sh SETUP_EXE WORK_FOLDER
@@ -96,11 +97,13 @@ wineserver -w
 [[ -f $shortcut ]] || fail "no Start-menu shortcut"
 installed || fail "the uninstaller is not listed among the programs"
 
-step "kerudo.exe opens its window in the per-user folder"
+step "kerudo.exe, started beside itself, opens its window"
 # A library of the learner's own, which the uninstaller must keep.
 mkdir -p "$data/字根/全部字根"
 convert -size 100x100 xc:red "$data/字根/全部字根/a1.png" || fail "cannot draw"
-(cd "$data" && exec wine "$program/kerudo.exe" >"$work/kerudo.log" 2>&1) &
+# Not through the shortcut, whose start folder is the per-user one: the
+# program chooses that folder itself.
+(cd "$program" && exec wine "$program/kerudo.exe" >"$work/kerudo.log" 2>&1) &
 app_pid=$!
 wait_for "the main window" find_window
 import -window root "$work/started.png" 2>/dev/null
@@ -118,6 +121,7 @@ wait_for "the program to end" ended
 wineserver -w
 app_pid=""
 [[ ! -e $program/CONFIG ]] || fail "the program wrote into its own folder"
+[[ -f $settings && -f $record ]] || fail "the settings or the record are not in $data"
 
 step "installed again over itself: upgraded in place, the data kept"
 touch "$program/left-by-an-older-release.dll"

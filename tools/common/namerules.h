@@ -16,11 +16,14 @@ QChar unusableCharacterIn(const QString &text);
 QString describeCharacter(QChar c);
 
 // Why Kerudo could not offer a set of this name, a folder of pictures or a
-// "<name>.txt"; empty when it can.
+// "<name>.txt"; empty when it can. Also refused: what Windows could not hold
+// (a trailing dot or blank, a device's name such as CON or COM1), so that a
+// library made on Linux opens on Windows too.
 QString setNameProblem(const QString &name);
 
 // Why a library of this name would not be a folder of its own in Kerudo's
-// library folder; empty when it would.
+// library folder; empty when it would. Refuses what Windows could not hold,
+// as setNameProblem does.
 QString libraryNameProblem(const QString &name);
 
 } // namespace NameRules
