@@ -3,6 +3,7 @@
 # libraries are drawn with it at build time.
 
 add_library(kerudo_radicalmaker_lib STATIC
+  radicalmaker/fontcollection.cpp
   radicalmaker/glyphrenderer.cpp
   radicalmaker/keyselection.cpp
   radicalmaker/radicalfont.cpp

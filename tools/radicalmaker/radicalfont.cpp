@@ -1,5 +1,9 @@
 #include "radicalmaker/radicalfont.h"
 
+#include "radicalmaker/fontcollection.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -16,13 +20,19 @@ namespace {
 
 QRawFont fromFile(const QString &path, QString *error)
 {
-    if (!QFileInfo(path).isReadable()) {
-        *error = QStringLiteral("cannot read the font file %1").arg(path);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the font file %1").arg(QDir::toNativeSeparators(path));
         return {};
     }
-    QRawFont font(path, kLoadSize);
+    QByteArray data = file.readAll();
+    // A collection's first face, taken out by hand: Qt's font engine on
+    // Windows loads single faces only.
+    if (FontCollection::isCollection(data))
+        data = FontCollection::face(data, 0);
+    QRawFont font(data, kLoadSize);
     if (!font.isValid())
-        *error = QStringLiteral("%1 is not a font file Qt can load").arg(path);
+        *error = QStringLiteral("%1 is not a font file Qt can load").arg(QDir::toNativeSeparators(path));
     return font;
 }
 
