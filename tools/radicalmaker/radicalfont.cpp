@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainterPath>
 
 namespace RadicalMaker::RadicalFont {
 
@@ -62,7 +63,11 @@ QRawFont chineseDefault(QString *error)
     QFont request;
     request.setPixelSize(int(kLoadSize));
     QRawFont font = QRawFont::fromFont(request, QFontDatabase::SimplifiedChinese);
-    if (!font.isValid() || !font.supportsCharacter(QChar(0x5B57))) {
+    // Where no font at all is known, Qt stands in a face of empty boxes
+    // that claims every character: its 字 has no outline.
+    const QVector<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("字"));
+    if (!font.isValid() || !font.supportsCharacter(QChar(0x5B57)) || glyphs.size() != 1
+        || font.pathForGlyph(glyphs.first()).isEmpty()) {
         *error = QStringLiteral("no Chinese font is installed: install one (on Debian: fonts-wqy-microhei) "
                                 "or name one with --font-file or --font-family");
         return {};
