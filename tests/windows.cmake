@@ -48,6 +48,8 @@ kerudo_wine_pending("processes killed mid-write and the settings writer's lock b
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
 kerudo_wine_pending("the first window of aBadFileLeavesAUsableWindow is now and then never made active under Wine (qWaitForWindowActive: two runs of four), with the window tests taking turns"
   tst_robustsettings)
+kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"
+  tst_languagefit tst_languagefit_200)
 
 # Every test has at most five minutes under Wine, as on Linux: a few take
 # a minute and a half there on a loaded machine.
