@@ -16,7 +16,7 @@ kerudo_add_test(tst_languages tst_languages.cpp)
 kerudo_add_test(tst_languagefit tst_languagefit.cpp)
 add_test(NAME tst_languagefit_200 COMMAND tst_languagefit ${KERUDO_TEST_LOG})
 set_tests_properties(tst_languagefit_200 PROPERTIES
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;XDG_RUNTIME_DIR=${KERUDO_TEST_RUNTIME};QT_SCALE_FACTOR=2"
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;XDG_RUNTIME_DIR=${KERUDO_TEST_RUNTIME};KERUDO_TEST_SCALE=2"
   TIMEOUT 300)
 # Typing running text: judging through a text, and a text in the controller.
 kerudo_add_test(tst_textsession tst_textsession.cpp)

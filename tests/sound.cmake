@@ -1,11 +1,14 @@
 # The sound plugin and its tones. No sound server is reachable: the plugin
 # must play without a device.
 kerudo_add_test(tst_sound tst_sound.cpp
+  $<IF:$<BOOL:${WIN32}>,loadedlibraries_win.cpp,loadedlibraries_unix.cpp>
   ENVIRONMENT QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 XDG_RUNTIME_DIR=${KERUDO_TEST_RUNTIME}
               PULSE_SERVER=unix:/nonexistent/pulse)
+kerudo_test_path(sound_plugin "$<TARGET_FILE:kerudo-sound>")
+kerudo_test_path(sound_folder "${PROJECT_BINARY_DIR}/src/sound")
 target_compile_definitions(tst_sound PRIVATE
-  KERUDO_SOUND_PLUGIN="$<TARGET_FILE:kerudo-sound>"
-  KERUDO_SOUND_FOLDER="${PROJECT_BINARY_DIR}/src/sound")
+  KERUDO_SOUND_PLUGIN="${sound_plugin}"
+  KERUDO_SOUND_FOLDER="${sound_folder}")
 add_dependencies(tst_sound kerudo-sound)
 
 # The program itself does not link Qt Multimedia: only the plugin does.

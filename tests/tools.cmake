@@ -1,20 +1,25 @@
 # kerudo-radicals: its logic through the library it shares with the tool,
 # its command line through the built program.
 set(radicalmaker_tests
+  tst_radicalmakerfont
   tst_radicalmakertable
   tst_radicalmakerkeys
   tst_radicalmakerrender
   tst_radicalmakerset
   tst_radicalmakercommand)
+kerudo_test_path(test_font "${KERUDO_CJK_FONT}")
+kerudo_test_path(test_radical_font "${KERUDO_RADICAL_FONT}")
+kerudo_test_path(test_cangjie_table "${PROJECT_SOURCE_DIR}/resources/library/cangjie.txt")
+kerudo_test_path(test_tool "$<TARGET_FILE:kerudo-radicals>")
 foreach(test IN LISTS radicalmaker_tests)
   kerudo_add_test(${test} ${test}.cpp)
   target_link_libraries(${test} PRIVATE kerudo_radicalmaker_lib)
   target_compile_definitions(${test} PRIVATE
-    KERUDO_TEST_FONT="${KERUDO_CJK_FONT}"
-    KERUDO_TEST_RADICAL_FONT="${KERUDO_RADICAL_FONT}"
-    KERUDO_TEST_CANGJIE_TABLE="${PROJECT_SOURCE_DIR}/resources/library/cangjie.txt")
+    KERUDO_TEST_FONT="${test_font}"
+    KERUDO_TEST_RADICAL_FONT="${test_radical_font}"
+    KERUDO_TEST_CANGJIE_TABLE="${test_cangjie_table}")
 endforeach()
-target_compile_definitions(tst_radicalmakercommand PRIVATE KERUDO_TEST_TOOL="$<TARGET_FILE:kerudo-radicals>")
+target_compile_definitions(tst_radicalmakercommand PRIVATE KERUDO_TEST_TOOL="${test_tool}")
 add_dependencies(tst_radicalmakercommand kerudo-radicals)
 
 # The bundled tables against the input methods' own dictionaries (read at

@@ -129,6 +129,14 @@ QStringList cutTexts(QWidget *window)
     return cut;
 }
 
+// The scale the whole run draws at: 1, or what KERUDO_TEST_SCALE names.
+qreal requestedScale()
+{
+    bool number = false;
+    const qreal scale = qEnvironmentVariable("KERUDO_TEST_SCALE").toDouble(&number);
+    return number ? scale : 1;
+}
+
 } // namespace
 
 class tst_LanguageFit : public QObject
@@ -142,11 +150,14 @@ private slots:
     void everyTextFits();
 };
 
-// The fonts and the skin as the program starts with them.
+// The fonts and the skin as the program starts with them, at the scale the
+// run asks for.
 void tst_LanguageFit::initTestCase()
 {
     Fixture noSettings;
     Startup::prepare(*qApp);
+    // Give or take the screen's own dots per inch (offscreen has 100).
+    QCOMPARE(qRound(qApp->devicePixelRatio()), qRound(requestedScale()));
 }
 
 void tst_LanguageFit::cleanup()
@@ -214,6 +225,10 @@ void tst_LanguageFit::everyTextFits()
 int main(int argc, char *argv[])
 {
     Startup::beforeApplication();
+    // Wine hands a Windows program none of the QT_ variables of its caller,
+    // so the scale comes under a name of the test's own.
+    if (requestedScale() != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(requestedScale()));
     QApplication app(argc, argv);
     tst_LanguageFit test;
     return QTest::qExec(&test, argc, argv);

@@ -3,6 +3,7 @@
 // build draws are short, quiet at their ends and never clipped.
 
 #include "fixture.h"
+#include "loadedlibraries.h"
 #include "practicewindow.h"
 
 #include "sound/soundeffects.h"
@@ -10,20 +11,21 @@
 #include <QDataStream>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Whether a library whose file name holds part is mapped into this process.
-bool mapped(const QByteArray &part)
+// Whether Qt Multimedia (libQt5Multimedia.so.5, Qt5Multimedia.dll, or
+// Qt 6's) is mapped into this process.
+bool multimediaLoaded()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(part);
+    const QRegularExpression multimedia(QStringLiteral("^(lib)?Qt\\dMultimedia\\.(so|dll)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QStringList libraries = loadedLibraries();
+    return std::any_of(libraries.begin(), libraries.end(),
+                       [&](const QString &name) { return multimedia.match(name).hasMatch(); });
 }
-
-const QByteArray kMultimedia = QByteArrayLiteral("Multimedia.so");
 
 struct Wav
 {
@@ -86,7 +88,7 @@ private slots:
 
 void tst_Sound::soundOffLoadsNothing()
 {
-    QVERIFY(!mapped(kMultimedia));
+    QVERIFY(!multimediaLoaded());
     Fixture fixture;
     fixture.addSet(QStringLiteral("全部字根"), {"a.png", "b.png"});
     PracticeWindow practice(fixture.libraryRoot());
@@ -97,7 +99,7 @@ void tst_Sound::soundOffLoadsNothing()
     QTest::qWait(400); // past the moment a remembered sound would be loaded
 
     QCOMPARE(practice.window.soundEffects(), nullptr);
-    QVERIFY(!mapped(kMultimedia));
+    QVERIFY(!multimediaLoaded());
 }
 
 void tst_Sound::soundOnLoadsThePluginAtTheFirstWrongKey()
@@ -113,7 +115,7 @@ void tst_Sound::soundOnLoadsThePluginAtTheFirstWrongKey()
 
     QVERIFY(practice.window.soundEffects());
     QVERIFY(practice.window.soundEffects()->isLoaded());
-    QVERIFY(mapped(kMultimedia));
+    QVERIFY(multimediaLoaded());
     // The key was judged as ever.
     QCOMPARE(practice.settings().progress.collection, QStringLiteral("a.png|"));
 }

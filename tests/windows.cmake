@@ -42,15 +42,11 @@ kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under 
   tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
 kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
   tst_accessibility)
-kerudo_wine_pending("the maker's tests: Qt's Windows font database cannot load a font collection (.ttc) from its data, as QRawFont does (\"Can't change family name of font\"), and a font file named by a Linux path is not found from a working folder on another drive"
-  tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand)
 kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
 kerudo_wine_pending("the first window of aBadFileLeavesAUsableWindow is now and then never made active under Wine (qWaitForWindowActive: two runs of four), with the window tests taking turns"
   tst_robustsettings)
-kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the build machine"
-  tst_sound)
-kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"
+kerudo_wine_pending("every window hidden waits 2 s under Wine on an X server without a window manager (winex11 waits for a withdrawal no one confirms): 21 rows of seven windows come to 300 s; with the prefix's HKCU\\Software\\Wine\\X11 Driver Managed=N both pass in about 10 s"
   tst_languagefit tst_languagefit_200)
 
 # Every test has at most five minutes under Wine, as on Linux: a few take

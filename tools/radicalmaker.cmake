@@ -3,6 +3,7 @@
 # libraries are drawn with it at build time.
 
 add_library(kerudo_radicalmaker_lib STATIC
+  radicalmaker/fontcollection.cpp
   radicalmaker/glyphrenderer.cpp
   radicalmaker/keyselection.cpp
   radicalmaker/radicalfont.cpp
@@ -15,7 +16,8 @@ target_include_directories(kerudo_radicalmaker_lib
   PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kerudo_radicalmaker_lib PUBLIC Qt::Gui PRIVATE kerudo_toolcommandline_lib kerudo_toolnames_lib)
 
-add_executable(kerudo-radicals radicalmaker/main.cpp)
+add_executable(kerudo-radicals radicalmaker/main.cpp
+  $<IF:$<BOOL:${WIN32}>,radicalmaker/drawingplatform_win.cpp,radicalmaker/drawingplatform_unix.cpp>)
 target_compile_definitions(kerudo-radicals PRIVATE KERUDO_VERSION="${PROJECT_VERSION}")
 target_link_libraries(kerudo-radicals PRIVATE kerudo_radicalmaker_lib)
 install(TARGETS kerudo-radicals RUNTIME DESTINATION ${KERUDO_INSTALL_TOOLDIR})

@@ -1,8 +1,13 @@
 #include "radicalmaker/radicalfont.h"
 
+#include "radicalmaker/fontcollection.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPainterPath>
 
 namespace RadicalMaker::RadicalFont {
 
@@ -16,13 +21,19 @@ namespace {
 
 QRawFont fromFile(const QString &path, QString *error)
 {
-    if (!QFileInfo(path).isReadable()) {
-        *error = QStringLiteral("cannot read the font file %1").arg(path);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the font file %1").arg(QDir::toNativeSeparators(path));
         return {};
     }
-    QRawFont font(path, kLoadSize);
+    QByteArray data = file.readAll();
+    // A collection's first face, taken out by hand: Qt's font engine on
+    // Windows loads single faces only.
+    if (FontCollection::isCollection(data))
+        data = FontCollection::face(data, 0);
+    QRawFont font(data, kLoadSize);
     if (!font.isValid())
-        *error = QStringLiteral("%1 is not a font file Qt can load").arg(path);
+        *error = QStringLiteral("%1 is not a font file Qt can load").arg(QDir::toNativeSeparators(path));
     return font;
 }
 
@@ -52,7 +63,11 @@ QRawFont chineseDefault(QString *error)
     QFont request;
     request.setPixelSize(int(kLoadSize));
     QRawFont font = QRawFont::fromFont(request, QFontDatabase::SimplifiedChinese);
-    if (!font.isValid() || !font.supportsCharacter(QChar(0x5B57))) {
+    // Where no font at all is known, Qt stands in a face of empty boxes
+    // that claims every character: its 字 has no outline.
+    const QVector<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("字"));
+    if (!font.isValid() || !font.supportsCharacter(QChar(0x5B57)) || glyphs.size() != 1
+        || font.pathForGlyph(glyphs.first()).isEmpty()) {
         *error = QStringLiteral("no Chinese font is installed: install one (on Debian: fonts-wqy-microhei) "
                                 "or name one with --font-file or --font-family");
         return {};
