@@ -11,6 +11,14 @@ target_compile_definitions(tst_sound PRIVATE
   KERUDO_SOUND_FOLDER="${sound_folder}")
 add_dependencies(tst_sound kerudo-sound)
 
-# The program itself does not link Qt Multimedia: only the plugin does.
+# The program itself does not link Qt Multimedia: only the plugin does. The
+# libraries it needs are listed by ldd, or for Windows by the DLL names of
+# its import table; a listing that fails fails the test.
+if(CMAKE_CROSSCOMPILING)
+  set(kerudo_list_libraries "${CMAKE_OBJDUMP} -p")
+else()
+  set(kerudo_list_libraries "ldd")
+endif()
 add_test(NAME kerudo_links_no_multimedia
-  COMMAND sh -c "! ldd \"$1\" | grep -i multimedia" sh $<TARGET_FILE:kerudo>)
+  COMMAND sh -c "needed=$(${kerudo_list_libraries} \"$1\") && [ -n \"$needed\" ] && ! printf '%s\\n' \"$needed\" | grep -i multimedia"
+    sh $<TARGET_FILE:kerudo>)
