@@ -46,8 +46,6 @@ kerudo_wine_pending("processes killed mid-write and the settings writer's lock b
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
 kerudo_wine_pending("the first window of aBadFileLeavesAUsableWindow is now and then never made active under Wine (qWaitForWindowActive: two runs of four), with the window tests taking turns"
   tst_robustsettings)
-kerudo_wine_pending("every window hidden waits 2 s under Wine on an X server without a window manager (winex11 waits for a withdrawal no one confirms): 21 rows of seven windows come to 300 s; with the prefix's HKCU\\Software\\Wine\\X11 Driver Managed=N both pass in about 10 s"
-  tst_languagefit tst_languagefit_200)
 
 # Every test has at most five minutes under Wine, as on Linux: a few take
 # a minute and a half there on a loaded machine.

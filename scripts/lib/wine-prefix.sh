@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # wine-prefix.sh FOLDER
 # Makes a fresh 64-bit Wine prefix in FOLDER for running Kerudo and its tests:
-# a CJK font in its Fonts folder, and the names Windows' own Chinese fonts
-# go by (the style sheets ask for 微软雅黑 and SimSun) mapped to it. Whatever
-# was in FOLDER before is removed. Runs wineboot without a display.
+# a CJK font in its Fonts folder, the names Windows' own Chinese fonts go by
+# (the style sheets ask for 微软雅黑 and SimSun) mapped to it, and windows
+# that no window manager manages. Whatever was in FOLDER before is removed.
+# Runs wineboot without a display.
 # Use the prefix with: WINEPREFIX=FOLDER WINEARCH=win64 WINEDEBUG=-all wine ...
 #
 # Exits with 75 when Wine itself cannot boot an empty prefix on this machine
@@ -53,4 +54,7 @@ for name in "Microsoft YaHei" "微软雅黑" "SimSun" "宋体" "NSimSun" "SimHei
             "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Segoe UI" "Arial"; do
   env -u DISPLAY wine reg add "$key" /v "$name" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
 done
+# The tests' X server has no window manager: Wine would wait two seconds for
+# one to confirm every window it hides.
+env -u DISPLAY wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 wineserver -w
