@@ -24,6 +24,22 @@ kerudo_linux_only("the Debian package's files, desktop entry, AppStream metadata
 kerudo_linux_only("kerudo-texts converts with OpenCC, a Debian program run at build time; the Windows build has no OpenCC of its own, and Debian's, started from under Wine, does not answer"
   tst_textstool)
 
+# Where the companion windows open beside the main window is tested on a
+# desktop of 1920x1080, as on Xvfb (xvfb.cmake): the X server the Wine run
+# shares is smaller, so the test program gets a virtual desktop of Wine's of
+# that size, named in the prefix's registry before it starts. It runs on the
+# windows platform, whose screen that is.
+if(TEST tst_companionwindows)
+  string(REPLACE "/" "\\" kerudo_desktop_reg "Z:${CMAKE_CURRENT_SOURCE_DIR}/windows/desktop-1920x1080.reg")
+  add_test(NAME wine_desktop_1920x1080
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/wine-run.sh regedit /S "${kerudo_desktop_reg}")
+  set_tests_properties(wine_desktop_1920x1080 PROPERTIES FIXTURES_SETUP wine_desktop_1920x1080 TIMEOUT 120)
+  get_test_property(tst_companionwindows ENVIRONMENT companion_environment)
+  list(FILTER companion_environment EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+  set_tests_properties(tst_companionwindows PROPERTIES FIXTURES_REQUIRED wine_desktop_1920x1080
+    ENVIRONMENT "QT_QPA_PLATFORM=windows;${companion_environment}")
+endif()
+
 # Not yet passing under Wine, each with what it showed there; listed so
 # that the run stays deterministic until they are mended. A test leaves this
 # list once it passes under Wine.
@@ -36,18 +52,16 @@ function(kerudo_wine_pending reason)
 endfunction()
 kerudo_wine_pending("Windows' C runtime takes no zone names from TZ (Europe/Berlin reads as UTC); China's time is pinned the POSIX way instead, but Europe's summer time needs the rules of a POSIX TZ (CET-1CEST,M3.5.0,M10.5.0/3), which that runtime is not known to follow: not yet tried"
   tst_recordlocaloffsets)
-kerudo_wine_pending("the companion windows open elsewhere beside the main window than on Linux (opensBesideTheMainWindow, opensWhereTheUserLeftIt)"
-  tst_companionwindows)
 kerudo_wine_pending("the text view's mark of what was typed is not found in its grab (theViewMarksWhatWasTyped)"
   tst_textwindow)
 kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
   tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
-kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
-  tst_accessibility)
 kerudo_wine_pending("the maker's tests: Qt's Windows font database cannot load a font collection (.ttc) from its data, as QRawFont does (\"Can't change family name of font\"), and a font file named by a Linux path is not found from a working folder on another drive"
   tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand)
 kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
+kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
+  tst_accessibility)
 kerudo_wine_pending("the first window of aBadFileLeavesAUsableWindow is now and then never made active under Wine (qWaitForWindowActive: two runs of four), with the window tests taking turns"
   tst_robustsettings)
 kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the build machine"
