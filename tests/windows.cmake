@@ -62,8 +62,6 @@ kerudo_wine_pending("processes killed mid-write and the settings writer's lock b
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
 kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
   tst_accessibility)
-kerudo_wine_pending("the first window of aBadFileLeavesAUsableWindow is now and then never made active under Wine (qWaitForWindowActive: two runs of four), with the window tests taking turns"
-  tst_robustsettings)
 kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the build machine"
   tst_sound)
 kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"
