@@ -60,8 +60,6 @@ kerudo_wine_pending("the maker's tests: Qt's Windows font database cannot load a
   tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand)
 kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
-kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
-  tst_accessibility)
 kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the build machine"
   tst_sound)
 kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"
