@@ -17,7 +17,9 @@ endfunction()
 kerudo_linux_only("the screen reader is reached through AT-SPI on D-Bus"
   e2e_accessibility)
 kerudo_linux_only("X11 windows of the xcb platform on Xvfb, driven by xdotool; the Windows build's real window is the installer's end-to-end test's (tests/windows/e2e-installer.sh)"
-  tst_realwindow tst_mapwindow_onscreen tst_companionwindows_onscreen e2e_practice)
+  tst_realwindow tst_mapwindow_onscreen e2e_practice)
+kerudo_linux_only("the companions' places on the xcb platform on Xvfb; under Wine tst_companionwindows checks them itself on a desktop of 1920x1080 (below)"
+  tst_companionwindows_onscreen)
 kerudo_linux_only("the Debian package's files, desktop entry, AppStream metadata and launcher"
   packaging_desktop_entry packaging_metainfo packaging_install packaging_install_layout
   packaging_install_metadata packaging_launcher)
