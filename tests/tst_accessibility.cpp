@@ -5,8 +5,10 @@
 #include "fixture.h"
 #include "modaldriver.h"
 #include "practicewindow.h"
+#include "screenreader.h"
 
 #include "app/startup.h"
+#include "frame/language.h"
 #include "dialogs/frmmessagebox.h"
 #include "dialogs/frmmessagebox2.h"
 #include "dialogs/frmmessagebox3.h"
@@ -44,74 +46,6 @@ QString accessibleText(QWidget *widget, QAccessible::Text text)
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(text) : QString();
 }
-
-} // namespace
-
-// Qt tells screen readers of changes only while the platform says one
-// listens, and has no public switch for that. Qt's own accessibility tests
-// turn it on through the platform interface; these declarations reach the
-// same calls, as far as they are used. On the offscreen platform the
-// interface's own accessibility is the one in force.
-QT_BEGIN_NAMESPACE
-class QPlatformAccessibility
-{
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration
-{
-public:
-    QPlatformAccessibility *accessibility() const;
-};
-class QGuiApplicationPrivate
-{
-public:
-    static QPlatformIntegration *platform_integration;
-};
-QT_END_NAMESPACE
-
-namespace {
-
-// While it lives, a screen reader listens, and what Qt tells it about one
-// object is counted by kind.
-class ScreenReader
-{
-public:
-    explicit ScreenReader(QObject *watched)
-    {
-        s_watched = watched;
-        s_told.clear();
-        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
-        QAccessible::installUpdateHandler(&ScreenReader::hear);
-    }
-    ~ScreenReader()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
-        s_watched = nullptr;
-    }
-    Q_DISABLE_COPY(ScreenReader)
-
-    int told(QAccessible::Event kind) const { return s_told.value(kind); }
-    int toldAnything() const
-    {
-        int all = 0;
-        for (const int count : qAsConst(s_told))
-            all += count;
-        return all;
-    }
-    void forget() { s_told.clear(); }
-
-private:
-    static void hear(QAccessibleEvent *event)
-    {
-        if (event->object() == s_watched)
-            ++s_told[event->type()];
-    }
-
-    static inline QObject *s_watched = nullptr;
-    static inline QHash<QAccessible::Event, int> s_told;
-};
 
 } // namespace
 
@@ -319,7 +253,7 @@ void tst_Accessibility::pictureChangesAreToldOnce()
     Fixture fixture;
     fixture.addSet(QStringLiteral("全部字根"), {QStringLiteral("a日.png"), QStringLiteral("b月.png")});
     PracticeWindow practice(fixture.libraryRoot());
-    ScreenReader reader(practice.picture);
+    ScreenReader reader(&practice.window, practice.picture);
     QVERIFY(QAccessible::isActive());
     practice.type(before);
     reader.forget();
@@ -339,7 +273,7 @@ void tst_Accessibility::theWrongKeyMarkSaysNothing()
     PracticeWindow practice(fixture.libraryRoot());
     WrongKeyMark &mark = practice.window.wrongKeyMark();
     mark.setDurationMs(20);
-    ScreenReader reader(practice.codeField);
+    ScreenReader reader(&practice.window, practice.codeField);
     QVERIFY(QAccessible::isActive());
 
     // Taken away by the right key, then by its time.
@@ -370,7 +304,12 @@ void tst_Accessibility::contextMenuInCodeField()
     QFETCH(bool, windowMenu);
     Fixture fixture;
     fixture.addSet(QStringLiteral("全部字根"), {QStringLiteral("a日.png")});
-    // The toolkit's own texts in Chinese, as the program starts.
+    // The toolkit's own texts in Chinese, as the program starts for a
+    // learner who chose them: left to the system, an English one (Wine's)
+    // would choose English.
+    Settings chosen;
+    chosen.language = Language::simplified;
+    fixture.writeSettings(chosen);
     Startup::prepare(*qApp);
     PracticeWindow practice(fixture.libraryRoot());
     practice.showActive();
@@ -429,6 +368,10 @@ void tst_Accessibility::dialogsConfirmWithEnter()
 
     QWidget *focused = nullptr;
     ModalDriver driver({[&](QWidget *shown) {
+        // Windows makes the dialog the foreground window, which counts as
+        // active, a moment before Qt hands it the keyboard (under Wine
+        // without a window manager that moment is seen).
+        QTRY_COMPARE(QApplication::activeWindow(), shown);
         focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : shown, Qt::Key(key));
     }});

@@ -74,9 +74,10 @@ void sendMouse(QWidget *target, QEvent::Type type, const QPoint &global, Qt::Mou
 }
 
 // Where a companion opens depends on the screen, and the offscreen
-// platform's is too small for the windows to lie side by side: the run on
-// Xvfb that xvfb.cmake names these test functions in gives them a screen of
-// 1920x1080.
+// platform's is too small for the windows to lie side by side: on a real
+// screen these test functions need a desktop of 1920x1080, which xvfb.cmake
+// gives them on Xvfb and windows.cmake in a virtual desktop of Wine's. A
+// task bar may take some of it: the windows keep to the area left.
 bool withoutARealScreen()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -200,8 +201,8 @@ void tst_CompanionWindows::opensBesideTheMainWindow()
     QFETCH(bool, centred);
     if (withoutARealScreen())
         QSKIP(kNeedsScreen);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kScreen);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(screen, kScreen);
     Fixture fixture;
     fillLibrary(fixture);
     PracticeWindow practice(fixture.libraryRoot());
@@ -224,8 +225,8 @@ void tst_CompanionWindows::mapWithoutRoomBesideLeavesThePracticeFree()
 {
     if (withoutARealScreen())
         QSKIP(kNeedsScreen);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kScreen);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(screen, kScreen);
     Fixture fixture;
     fillLibrary(fixture);
     PracticeWindow practice(fixture.libraryRoot());
@@ -263,7 +264,7 @@ void tst_CompanionWindows::opensWhereTheUserLeftIt()
     QFETCH(QPoint, place);
     if (withoutARealScreen())
         QSKIP(kNeedsScreen);
-    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), kScreen);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kScreen);
     Fixture fixture;
     fillLibrary(fixture);
     Settings settings;

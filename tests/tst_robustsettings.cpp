@@ -8,8 +8,12 @@
 
 #include "frame/skin.h"
 
+#include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,13 @@ QByteArray raw(const char (&text)[size])
 QByteArray repeated(const QByteArray &part, int totalBytes)
 {
     return part.repeated(totalBytes / part.size());
+}
+
+bool onAScreen(const QRect &frame)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(),
+                       [&](const QScreen *screen) { return screen->geometry().intersects(frame); });
 }
 
 } // namespace
@@ -131,7 +142,14 @@ void tst_RobustSettings::aBadFileLeavesAUsableWindow()
     const Settings settings = AppSettings::load();
     Skin::applySkin(settings.skin);
     PracticeWindow practice(fixture.libraryRoot(), settings);
-    practice.showActive();
+    // Shown is enough: the keys and clicks below go to their widgets
+    // directly, so whether the window system made the window active (not
+    // always so under Wine, while other windows come and go) says nothing of
+    // what the settings did to it. A place off every screen is taken as it
+    // is, and there the windows platform never exposes the window.
+    practice.window.show();
+    if (onAScreen(practice.window.frameGeometry()))
+        QVERIFY(QTest::qWaitForWindowExposed(&practice.window));
 
     // The first inconsistency seen, with the step after which it was seen.
     QString firstFault;

@@ -17,10 +17,30 @@ endfunction()
 kerudo_linux_only("the screen reader is reached through AT-SPI on D-Bus"
   e2e_accessibility)
 kerudo_linux_only("X11 windows of the xcb platform on Xvfb, driven by xdotool; the Windows build's real window is the installer's end-to-end test's (tests/windows/e2e-installer.sh)"
-  tst_realwindow tst_mapwindow_onscreen tst_companionwindows_onscreen e2e_practice)
+  tst_realwindow tst_mapwindow_onscreen e2e_practice)
+kerudo_linux_only("the companions' places on the xcb platform on Xvfb; under Wine tst_companionwindows checks them itself on a desktop of 1920x1080 (below)"
+  tst_companionwindows_onscreen)
 kerudo_linux_only("the Debian package's files, desktop entry, AppStream metadata and launcher"
   packaging_desktop_entry packaging_metainfo packaging_install packaging_install_layout
   packaging_install_metadata packaging_launcher)
+
+# Where the companion windows open beside the main window is tested on a
+# desktop of 1920x1080, as on Xvfb (xvfb.cmake): the X server the Wine run
+# shares is smaller, so the test program gets a virtual desktop of Wine's of
+# that size, named in the prefix's registry before it starts. It runs on the
+# windows platform, whose screen that is. (Wine hands no QT_ variable of the
+# environment on to a Windows program, only WINEQT_... as QT_...: until the
+# emulator does that, every test here runs on the windows platform.)
+if(TEST tst_companionwindows)
+  string(REPLACE "/" "\\" kerudo_desktop_reg "Z:${CMAKE_CURRENT_SOURCE_DIR}/windows/desktop-1920x1080.reg")
+  add_test(NAME wine_desktop_1920x1080
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/wine-run.sh regedit /S "${kerudo_desktop_reg}")
+  set_tests_properties(wine_desktop_1920x1080 PROPERTIES FIXTURES_SETUP wine_desktop_1920x1080 TIMEOUT 120)
+  get_test_property(tst_companionwindows ENVIRONMENT companion_environment)
+  list(FILTER companion_environment EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+  set_tests_properties(tst_companionwindows PROPERTIES FIXTURES_REQUIRED wine_desktop_1920x1080
+    ENVIRONMENT "QT_QPA_PLATFORM=windows;${companion_environment}")
+endif()
 
 # Not yet passing under Wine, each with what it showed there; listed so
 # that the run stays deterministic until they are mended. A test leaves this
@@ -34,18 +54,12 @@ function(kerudo_wine_pending reason)
 endfunction()
 kerudo_wine_pending("Windows' C runtime takes no zone names from TZ (Europe/Berlin reads as UTC); China's time is pinned the POSIX way instead, but Europe's summer time needs the rules of a POSIX TZ (CET-1CEST,M3.5.0,M10.5.0/3), which that runtime is not known to follow: not yet tried"
   tst_recordlocaloffsets)
-kerudo_wine_pending("the companion windows open elsewhere beside the main window than on Linux (opensBesideTheMainWindow, opensWhereTheUserLeftIt)"
-  tst_companionwindows)
 kerudo_wine_pending("the text view's mark of what was typed is not found in its grab (theViewMarksWhatWasTyped)"
   tst_textwindow)
 kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
   tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
-kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
-  tst_accessibility)
 kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
   tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
-kerudo_wine_pending("the first window of aBadFileLeavesAUsableWindow is now and then never made active under Wine (qWaitForWindowActive: two runs of four), with the window tests taking turns"
-  tst_robustsettings)
 
 # Every test has at most five minutes under Wine, as on Linux: a few take
 # a minute and a half there on a loaded machine.
