@@ -28,9 +28,8 @@ kerudo_linux_only("the Debian package's files, desktop entry, AppStream metadata
 # desktop of 1920x1080, as on Xvfb (xvfb.cmake): the X server the Wine run
 # shares is smaller, so the test program gets a virtual desktop of Wine's of
 # that size, named in the prefix's registry before it starts. It runs on the
-# windows platform, whose screen that is. (Wine hands no QT_ variable of the
-# environment on to a Windows program, only WINEQT_... as QT_...: until the
-# emulator does that, every test here runs on the windows platform.)
+# windows platform, whose screen that is, as every test does under Wine
+# (scripts/lib/wine-run.sh).
 if(TEST tst_companionwindows)
   string(REPLACE "/" "\\" kerudo_desktop_reg "Z:${CMAKE_CURRENT_SOURCE_DIR}/windows/desktop-1920x1080.reg")
   add_test(NAME wine_desktop_1920x1080

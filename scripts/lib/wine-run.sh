@@ -30,6 +30,11 @@ fi
 source "$(dirname -- "${BASH_SOURCE[0]}")/wine-env.sh"
 export WINEPREFIX=$prefix
 export WINEPATH=${KERUDO_WINE_PATH:-}
+# Wine hands no QT_ variable on to a Windows program, only WINEQT_... as
+# QT_...: the plugins' folder is passed that way. The platform is not: Qt's
+# offscreen platform has no font database on Windows, so the tests run on
+# the windows platform, on the private X server, as the program does.
+[[ -n ${QT_PLUGIN_PATH:-} ]] && export WINEQT_PLUGIN_PATH=$QT_PLUGIN_PATH
 
 # Without a console window QtTest writes its log to the debugger, and what
 # a program writes to the standard streams does not always come through:
