@@ -34,8 +34,6 @@ function(kerudo_wine_pending reason)
     endif()
   endforeach()
 endfunction()
-kerudo_wine_pending("Windows' C runtime takes no zone names from TZ (Europe/Berlin reads as UTC); China's time is pinned the POSIX way instead, but Europe's summer time needs the rules of a POSIX TZ (CET-1CEST,M3.5.0,M10.5.0/3), which that runtime is not known to follow: not yet tried"
-  tst_recordlocaloffsets)
 kerudo_wine_pending("the companion windows open elsewhere beside the main window than on Linux (opensBesideTheMainWindow, opensWhereTheUserLeftIt)"
   tst_companionwindows)
 kerudo_wine_pending("the text view's mark of what was typed is not found in its grab (theViewMarksWhatWasTyped)"
