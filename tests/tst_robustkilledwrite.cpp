@@ -50,17 +50,29 @@ class tst_RobustKilledWrite : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void aKilledWriteLeavesOneWholeWrite();
     void anOwnerlessLockDoesNotHoldUpTheNextWrite();
 
 private:
     // Starts the writer in folder and waits for its first write.
-    static bool firstWriteOf(QProcess &writer, const QString &folder);
+    bool firstWriteOf(QProcess &writer, const QString &folder) const;
+
+    QString writerPath;
 };
 
-bool tst_RobustKilledWrite::firstWriteOf(QProcess &writer, const QString &folder)
+// Made whole before a fixture moves the working folder: on Windows a path
+// without a drive, as the build names the writer, means the drive of the
+// working folder, and the temporary folder lies on another.
+void tst_RobustKilledWrite::initTestCase()
 {
-    writer.setProgram(QStringLiteral(ROBUST_SETTINGS_WRITER));
+    writerPath = QFileInfo(QStringLiteral(ROBUST_SETTINGS_WRITER)).absoluteFilePath();
+    QVERIFY2(QFileInfo(writerPath).isExecutable(), qPrintable(writerPath));
+}
+
+bool tst_RobustKilledWrite::firstWriteOf(QProcess &writer, const QString &folder) const
+{
+    writer.setProgram(writerPath);
     writer.setWorkingDirectory(folder);
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     writer.start();
