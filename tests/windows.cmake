@@ -44,14 +44,20 @@ kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
   tst_accessibility)
 kerudo_wine_pending("the maker's tests: Qt's Windows font database cannot load a font collection (.ttc) from its data, as QRawFont does (\"Can't change family name of font\"), and a font file named by a Linux path is not found from a working folder on another drive"
   tst_radicalmakerrender tst_radicalmakerset tst_radicalmakercommand)
-kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
-  tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
 kerudo_wine_pending("the first window of aBadFileLeavesAUsableWindow is now and then never made active under Wine (qWaitForWindowActive: two runs of four), with the window tests taking turns"
   tst_robustsettings)
 kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the build machine"
   tst_sound)
 kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"
   tst_languagefit tst_languagefit_200)
+
+# Under Wine a monkey's event takes ten times as long as on Linux (6 ms
+# against 0.6; every one writes the settings file through the Wine server
+# and reads it back): the monkey runs 6000 events there, about 40 s on an
+# idle machine.
+if(TEST tst_robustmonkey)
+  set_property(TEST tst_robustmonkey APPEND PROPERTY ENVIRONMENT "KERUDO_MONKEY_EVENTS=6000")
+endif()
 
 # Every test has at most five minutes under Wine, as on Linux: a few take
 # a minute and a half there on a loaded machine.
