@@ -163,11 +163,11 @@ void tst_RobustKilledWrite::anOwnerlessLockDoesNotHoldUpTheNextWrite()
     QVERIFY(writer.waitForFinished());
 }
 
-// The systems give a dead process's id to the next ones, Wine's own server
-// in the same order each time it starts: the lock of a writer killed
-// moments ago may name a living process of the same name, which holds no
-// lock. Such a lock would hold up the next write until it is 30 s old. Here
-// it names this test, alive, as a real writer of it would have.
+// The systems give a dead process's id to later ones, and Wine's server
+// gives the same small ids again: the lock of a writer killed moments ago
+// may name a living process of the same name, which holds no lock. Such a
+// lock would hold up the next write until it is 30 s old. Here it names
+// this test, alive, as a real writer of it would have.
 void tst_RobustKilledWrite::aLockNamingAnotherLivingProcessDoesNotHoldUpTheNextWrite()
 {
     Fixture fixture;

@@ -116,8 +116,8 @@ void writeProgress(QSettings &file, const LibraryProgress &progress)
 // A writer killed while it held the lock leaves the lock file behind.
 // QSettings honours it until it is 30 s old when it names no owner (killed
 // between creating it and writing its name into it) or names a living
-// process of the writer's name: the systems give a dead process's id to the
-// next ones, Wine's server in the same order each time it starts. A living
+// process of the writer's name: the systems give a dead process's id to
+// later ones, and Wine's server gives the same small ids again. A living
 // writer holds its lock file natively (an advisory lock on Linux, a file
 // open without delete sharing on Windows), and QLockFile removes a lock
 // only where it can take that hold itself: a living writer's lock stays.
