@@ -177,10 +177,10 @@ void tst_RobustKilledWrite::aLockNamingAnotherLivingProcessDoesNotHoldUpTheNextW
     {
         QLockFile lock(lockPath);
         QVERIFY(lock.tryLock());
+        // Closed before the lock goes: Windows removes no file open elsewhere.
         QFile file(lockPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         namingThisProcess = file.readAll();
-        lock.unlock();
     }
     fixture.addFile(QStringLiteral("CONFIG/settings.ini.lock"), namingThisProcess);
     qint64 owner = 0;

@@ -59,6 +59,13 @@ if(TEST tst_robustmonkey)
   set_property(TEST tst_robustmonkey APPEND PROPERTY ENVIRONMENT "KERUDO_MONKEY_EVENTS=6000")
 endif()
 
+# Under Wine a writer takes a fifth of a second to start and be killed, a
+# third on a loaded machine: the killed-write test kills a hundred times
+# there, as in the sanitized build.
+if(TEST tst_robustkilledwrite)
+  set_property(TEST tst_robustkilledwrite APPEND PROPERTY ENVIRONMENT "KERUDO_KILLS=100")
+endif()
+
 # Every test has at most five minutes under Wine, as on Linux: a few take
 # a minute and a half there on a loaded machine.
 get_property(kerudo_all_tests DIRECTORY PROPERTY TESTS)
