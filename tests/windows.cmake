@@ -51,10 +51,9 @@ kerudo_wine_pending("Wine's audio driver (winealsa) finds no sound card on the b
 kerudo_wine_pending("the languages' fit is drawn with Wine's font metrics; the process does not exit under Wine"
   tst_languagefit tst_languagefit_200)
 
-# Under Wine a monkey's event takes ten times as long as on Linux (6 ms
-# against 0.6; every one writes the settings file through the Wine server
-# and reads it back): the monkey runs 6000 events there, about 40 s on an
-# idle machine.
+# Under Wine a monkey's event takes fifteen times as long as on Linux
+# (5.6 ms against 0.36; every one writes the settings file through the Wine
+# server and reads it back): the monkey runs 6000 events there, 35 to 40 s.
 if(TEST tst_robustmonkey)
   set_property(TEST tst_robustmonkey APPEND PROPERTY ENVIRONMENT "KERUDO_MONKEY_EVENTS=6000")
 endif()
