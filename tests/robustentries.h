@@ -14,11 +14,13 @@ enum class Kind { File, Folder, Fifo, DanglingLink };
 enum class Made {
     Yes,
     Failed,
-    // The file system cannot hold such an entry, so the program never meets one.
+    // The system holds no such entry, so the program never meets one; why
+    // is said in create's last argument.
     NotHeld,
 };
 
-Made create(const QString &folder, const QByteArray &name, Kind kind, const QByteArray &content);
+Made create(const QString &folder, const QByteArray &name, Kind kind, const QByteArray &content,
+            const char **whyNotHeld);
 
 // Removes what create made, which QTemporaryDir cannot always do: on Linux a
 // name that is no valid UTF-8 cannot be named through the toolkit.

@@ -18,7 +18,8 @@ QByteArray pathOf(const QString &folder, const QByteArray &name)
 
 } // namespace
 
-Made create(const QString &folder, const QByteArray &name, Kind kind, const QByteArray &content)
+Made create(const QString &folder, const QByteArray &name, Kind kind, const QByteArray &content,
+            const char ** /*whyNotHeld: Linux holds every entry made here*/)
 {
     const QByteArray path = pathOf(folder, name);
     bool made = false;

@@ -21,11 +21,14 @@ bool windowsHolds(const QString &name)
 
 } // namespace
 
-Made create(const QString &folder, const QByteArray &name, Kind kind, const QByteArray &content)
+Made create(const QString &folder, const QByteArray &name, Kind kind, const QByteArray &content,
+            const char **whyNotHeld)
 {
     const QString entry = nameOf(name);
-    if (!windowsHolds(entry))
+    if (!windowsHolds(entry)) {
+        *whyNotHeld = "Windows holds no file of such a name, so the program never meets one";
         return Made::NotHeld;
+    }
     const QString path = folder + QLatin1Char('/') + entry;
     switch (kind) {
     case Kind::File: {
@@ -34,11 +37,11 @@ Made create(const QString &folder, const QByteArray &name, Kind kind, const QByt
     }
     case Kind::Folder:
         return QDir(folder).mkdir(entry) ? Made::Yes : Made::Failed;
-    // Windows' file system has no FIFOs (its named pipes live apart, under
-    // \\.\pipe\), and a symbolic link needs a privilege a learner's account
-    // does not have.
     case Kind::Fifo:
+        *whyNotHeld = "Windows' file system holds no FIFOs: its named pipes live apart, under \\\\.\\pipe\\";
+        return Made::NotHeld;
     case Kind::DanglingLink:
+        *whyNotHeld = "a plain Windows account may not make symbolic links (SeCreateSymbolicLinkPrivilege), so the test cannot make one";
         return Made::NotHeld;
     }
     return Made::Failed;

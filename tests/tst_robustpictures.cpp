@@ -133,11 +133,12 @@ RawEntryRemover tst_RobustPictures::createLibrary(const Fixture &fixture)
     QFETCH(QByteArray, content);
     fixture.addSet(kAll, {kNeighbour});
     const QString folder = fixture.libraryRoot() + QLatin1Char('/') + kAll;
-    switch (RobustEntries::create(folder, name, kind, content)) {
+    const char *whyNotHeld = "";
+    switch (RobustEntries::create(folder, name, kind, content, &whyNotHeld)) {
     case RobustEntries::Made::Yes:
         return {folder, name};
     case RobustEntries::Made::NotHeld:
-        QTest::qSkip("the file system cannot hold such an entry, so the program never meets one", __FILE__, __LINE__);
+        QTest::qSkip(whyNotHeld, __FILE__, __LINE__);
         break;
     case RobustEntries::Made::Failed:
         QTest::qFail(name.constData(), __FILE__, __LINE__);
