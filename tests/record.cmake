@@ -13,6 +13,9 @@ kerudo_add_test(tst_recordstatistics tst_recordstatistics.cpp)
 # written the POSIX way, which Windows' C runtime reads too: it takes no
 # zone names, and gives UTC for Asia/Shanghai.
 set_property(TEST tst_recordstatistics APPEND PROPERTY ENVIRONMENT "TZ=CST-8")
+# Berlin's summer time. On Windows the test reads the system's zone instead
+# of TZ, whose rules the C runtime there does not take; under Wine that zone
+# follows this TZ (scripts/lib/wine-run.sh).
 kerudo_add_test(tst_recordlocaloffsets tst_recordlocaloffsets.cpp)
 set_property(TEST tst_recordlocaloffsets APPEND PROPERTY ENVIRONMENT "TZ=Europe/Berlin")
 kerudo_add_test(tst_recordlearnermodel tst_recordlearnermodel.cpp)

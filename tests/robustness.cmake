@@ -20,7 +20,9 @@ kerudo_add_test(tst_robustsettings tst_robustsettings.cpp robustinvariants.cpp)
 # The oversized pictures are encoded at test time: a 30000 x 30000 PNG is
 # 110 KB of deflated zeros.
 find_package(ZLIB REQUIRED)
-kerudo_add_test(tst_robustpictures tst_robustpictures.cpp robustpicturefiles.cpp robustinvariants.cpp)
+# Its odd entries are made the way each system names files.
+kerudo_add_test(tst_robustpictures tst_robustpictures.cpp robustpicturefiles.cpp robustinvariants.cpp
+  $<IF:$<BOOL:${WIN32}>,robustentries_win.cpp,robustentries_unix.cpp>)
 target_link_libraries(tst_robustpictures PRIVATE ZLIB::ZLIB)
 target_compile_definitions(tst_robustpictures PRIVATE
   ROBUST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data/robust")

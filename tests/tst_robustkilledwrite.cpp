@@ -21,6 +21,8 @@ constexpr int kLongestDelayMicros = 40000;
 // QSettings waits for a lock it does not take for stale until the lock is
 // 30 s old. A writer whose first write takes longer than this was held up.
 constexpr int kFirstWriteMs = 20000;
+// How long a writer is watched not writing while another holds the lock.
+constexpr int kWhileHeldMs = 2000;
 
 bool waitForLine(QProcess &process, const QByteArray &line, int timeoutMs)
 {
@@ -50,21 +52,35 @@ class tst_RobustKilledWrite : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void aKilledWriteLeavesOneWholeWrite();
     void anOwnerlessLockDoesNotHoldUpTheNextWrite();
+    void aLockNamingAnotherLivingProcessDoesNotHoldUpTheNextWrite();
+    void aLockItsLivingWriterHoldsIsKept();
 
 private:
     // Starts the writer in folder and waits for its first write.
-    static bool firstWriteOf(QProcess &writer, const QString &folder);
+    bool firstWriteOf(QProcess &writer, const QString &folder, int timeoutMs = kFirstWriteMs) const;
+
+    QString writerPath;
 };
 
-bool tst_RobustKilledWrite::firstWriteOf(QProcess &writer, const QString &folder)
+// Made whole before a fixture moves the working folder: on Windows a path
+// without a drive, as the build names the writer, means the drive of the
+// working folder, and the temporary folder lies on another.
+void tst_RobustKilledWrite::initTestCase()
 {
-    writer.setProgram(QStringLiteral(ROBUST_SETTINGS_WRITER));
+    writerPath = QFileInfo(QStringLiteral(ROBUST_SETTINGS_WRITER)).absoluteFilePath();
+    QVERIFY2(QFileInfo(writerPath).isExecutable(), qPrintable(writerPath));
+}
+
+bool tst_RobustKilledWrite::firstWriteOf(QProcess &writer, const QString &folder, int timeoutMs) const
+{
+    writer.setProgram(writerPath);
     writer.setWorkingDirectory(folder);
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     writer.start();
-    return writer.waitForStarted() && waitForLine(writer, "writing", kFirstWriteMs);
+    return writer.waitForStarted() && waitForLine(writer, "writing", timeoutMs);
 }
 
 void tst_RobustKilledWrite::aKilledWriteLeavesOneWholeWrite()
@@ -143,6 +159,58 @@ void tst_RobustKilledWrite::anOwnerlessLockDoesNotHoldUpTheNextWrite()
 
     QProcess writer;
     QVERIFY2(firstWriteOf(writer, fixture.path()), "the next write waited on a lock that names no owner");
+    writer.kill();
+    QVERIFY(writer.waitForFinished());
+}
+
+// The systems give a dead process's id to later ones, and Wine's server
+// gives the same small ids again: the lock of a writer killed moments ago
+// may name a living process of the same name, which holds no lock. Such a
+// lock would hold up the next write until it is 30 s old. Here it names
+// this test, alive, as a real writer of it would have.
+void tst_RobustKilledWrite::aLockNamingAnotherLivingProcessDoesNotHoldUpTheNextWrite()
+{
+    Fixture fixture;
+    QVERIFY(AppSettings::save(RobustValueSets::settingsOf(RobustValueSets::first())));
+    const QString lockPath = fixture.settingsPath() + QStringLiteral(".lock");
+    QByteArray namingThisProcess;
+    {
+        QLockFile lock(lockPath);
+        QVERIFY(lock.tryLock());
+        // Closed before the lock goes: Windows removes no file open elsewhere.
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        namingThisProcess = file.readAll();
+    }
+    fixture.addFile(QStringLiteral("CONFIG/settings.ini.lock"), namingThisProcess);
+    qint64 owner = 0;
+    QString host;
+    QString application;
+    QVERIFY(QLockFile(lockPath).getLockInfo(&owner, &host, &application));
+    QCOMPARE(owner, QCoreApplication::applicationPid());
+
+    QProcess writer;
+    QVERIFY2(firstWriteOf(writer, fixture.path()), "the next write waited on a lock its living owner does not hold");
+    writer.kill();
+    QVERIFY(writer.waitForFinished());
+}
+
+// What a stale lock is taken away for must not take a living writer's: the
+// next writer waits for it, then writes.
+void tst_RobustKilledWrite::aLockItsLivingWriterHoldsIsKept()
+{
+    Fixture fixture;
+    QVERIFY(AppSettings::save(RobustValueSets::settingsOf(RobustValueSets::first())));
+    const QString lockPath = fixture.settingsPath() + QStringLiteral(".lock");
+    QLockFile held(lockPath);
+    QVERIFY(held.tryLock());
+
+    QProcess writer;
+    QVERIFY2(!firstWriteOf(writer, fixture.path(), kWhileHeldMs), "the writer took a lock held by a living writer");
+    QVERIFY(QFileInfo::exists(lockPath));
+    QVERIFY(RobustValueSets::holds(SettingsOnDisk::read(fixture.settingsPath()).values, RobustValueSets::first()));
+    held.unlock();
+    QVERIFY2(waitForLine(writer, "writing", kFirstWriteMs), "the writer did not write once the lock was let go");
     writer.kill();
     QVERIFY(writer.waitForFinished());
 }

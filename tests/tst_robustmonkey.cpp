@@ -29,8 +29,10 @@ namespace {
 
 constexpr quint32 kDefaultSeed = 20160327;
 constexpr int kDefaultEvents = 100000;
-// Now and then the monkey waits until the save acknowledgement has ended.
+// Now and then the monkey waits until the save acknowledgement has ended:
+// every 25000 events, and at least four times in a shorter run.
 constexpr int kEventsBetweenLongWaits = 25000;
+constexpr int kFewestLongWaits = 4;
 
 const QString kAll = QStringLiteral("全部字根");
 const QStringList kAllItems{QStringLiteral("a.png"), QStringLiteral("ga.png"), QStringLiteral("b.png"),
@@ -111,6 +113,7 @@ void tst_RobustMonkey::randomEventsKeepThePracticeConsistent()
 {
     const auto seed = quint32(environmentOr("KERUDO_MONKEY_SEED", int(kDefaultSeed)));
     const int events = environmentOr("KERUDO_MONKEY_EVENTS", kDefaultEvents);
+    const int eventsBetweenLongWaits = qBound(1, events / kFewestLongWaits, kEventsBetweenLongWaits);
     qInfo("monkey: %d events, seed %u (KERUDO_MONKEY_EVENTS, KERUDO_MONKEY_SEED)", events, seed);
     QRandomGenerator random(seed);
 
@@ -205,7 +208,7 @@ void tst_RobustMonkey::randomEventsKeepThePracticeConsistent()
             pick -= (action++)->weight;
         action->run();
 
-        if (event % kEventsBetweenLongWaits == kEventsBetweenLongWaits - 1) {
+        if (event % eventsBetweenLongWaits == eventsBetweenLongWaits - 1) {
             QTest::qWait(600);
             QCOMPARE(save->text(), QStringLiteral("保存进度"));
         }

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "practice/keyanswer.h"
 #include "practicewindow.h"
+#include "robustentries.h"
 #include "robustinvariants.h"
 #include "robustpicturefiles.h"
 #include "robustsettingsfile.h"
@@ -14,12 +15,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <fstream>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+using RobustEntries::Kind;
 
 namespace {
 
@@ -27,45 +23,18 @@ const QString kAll = QStringLiteral("全部字根");
 // The entry's neighbour in the set, so that a right answer visibly moves on.
 const QString kNeighbour = QStringLiteral("z-neighbour.png");
 
-enum class Kind { File, Folder, Fifo, DanglingLink };
 enum class Picture { Shown, NotShown, Either };
 enum class Listing { Listed, NotListed, Either };
 
-// Names are raw bytes, as the file system keeps them.
-bool createEntry(const QByteArray &path, Kind kind, const QByteArray &content)
-{
-    switch (kind) {
-    case Kind::File: {
-        std::ofstream file(path.constData(), std::ios::binary);
-        file.write(content.constData(), content.size());
-        return bool(file);
-    }
-#ifdef Q_OS_UNIX
-    case Kind::Folder:
-        return ::mkdir(path.constData(), 0755) == 0;
-    case Kind::Fifo:
-        return ::mkfifo(path.constData(), 0644) == 0;
-    case Kind::DanglingLink:
-        return ::symlink("nowhere.png", path.constData()) == 0;
-#else
-    default:
-        return false;
-#endif
-    }
-    return false;
-}
-
-// Removes what createEntry made: QTemporaryDir cannot remove a file whose
-// name is no valid UTF-8.
+// Removes the row's entry when the test ends.
 struct RawEntryRemover
 {
-    QByteArray path;
+    QString folder;
+    QByteArray name;
     ~RawEntryRemover()
     {
-#ifdef Q_OS_UNIX
-        if (::unlink(path.constData()) != 0)
-            ::rmdir(path.constData());
-#endif
+        if (!name.isNull())
+            RobustEntries::remove(folder, name);
     }
 };
 
@@ -137,7 +106,7 @@ void addEntryRows(bool onlyListed)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(RobustEntries::Kind)
 Q_DECLARE_METATYPE(Picture)
 Q_DECLARE_METATYPE(Listing)
 
@@ -163,15 +132,24 @@ RawEntryRemover tst_RobustPictures::createLibrary(const Fixture &fixture)
     QFETCH(Kind, kind);
     QFETCH(QByteArray, content);
     fixture.addSet(kAll, {kNeighbour});
-    const QByteArray path = QFile::encodeName(fixture.libraryRoot() + QLatin1Char('/') + kAll) + '/' + name;
-    if (!createEntry(path, kind, content))
+    const QString folder = fixture.libraryRoot() + QLatin1Char('/') + kAll;
+    const char *whyNotHeld = "";
+    switch (RobustEntries::create(folder, name, kind, content, &whyNotHeld)) {
+    case RobustEntries::Made::Yes:
+        return {folder, name};
+    case RobustEntries::Made::NotHeld:
+        QTest::qSkip(whyNotHeld, __FILE__, __LINE__);
+        break;
+    case RobustEntries::Made::Failed:
         QTest::qFail(name.constData(), __FILE__, __LINE__);
-    return {path};
+        break;
+    }
+    return {};
 }
 
 QString tst_RobustPictures::entryName()
 {
-    return QFile::decodeName(*static_cast<QByteArray *>(QTest::qData("name", qMetaTypeId<QByteArray>())));
+    return RobustEntries::nameOf(*static_cast<QByteArray *>(QTest::qData("name", qMetaTypeId<QByteArray>())));
 }
 
 void tst_RobustPictures::everyItemIsAnsweredByItsCode_data()
@@ -185,7 +163,7 @@ void tst_RobustPictures::everyItemIsAnsweredByItsCode()
     QFETCH(Listing, listing);
     Fixture fixture;
     const RawEntryRemover remover = createLibrary(fixture);
-    if (QTest::currentTestFailed())
+    if (remover.name.isNull())
         return;
     PracticeWindow practice(fixture.libraryRoot());
     practice.showActive();
@@ -235,7 +213,7 @@ void tst_RobustPictures::aWrongAnswerCollectsTheWholeName()
 {
     Fixture fixture;
     const RawEntryRemover remover = createLibrary(fixture);
-    if (QTest::currentTestFailed())
+    if (remover.name.isNull())
         return;
     PracticeWindow practice(fixture.libraryRoot());
     practice.showActive();

@@ -51,14 +51,24 @@ function(kerudo_wine_pending reason)
     endif()
   endforeach()
 endfunction()
-kerudo_wine_pending("Windows' C runtime takes no zone names from TZ (Europe/Berlin reads as UTC); China's time is pinned the POSIX way instead, but Europe's summer time needs the rules of a POSIX TZ (CET-1CEST,M3.5.0,M10.5.0/3), which that runtime is not known to follow: not yet tried"
-  tst_recordlocaloffsets)
 kerudo_wine_pending("the text view's mark of what was typed is not found in its grab (theViewMarksWhatWasTyped)"
   tst_textwindow)
 kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
   tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
-kerudo_wine_pending("processes killed mid-write and the settings writer's lock behave otherwise under Wine; damaged pictures are answered otherwise; the monkey's run does not end in time"
-  tst_robustkilledwrite tst_robustpictures tst_robustmonkey)
+
+# Under Wine a monkey's event takes fifteen times as long as on Linux
+# (5.6 ms against 0.36; every one writes the settings file through the Wine
+# server and reads it back): the monkey runs 6000 events there, 35 to 40 s.
+if(TEST tst_robustmonkey)
+  set_property(TEST tst_robustmonkey APPEND PROPERTY ENVIRONMENT "KERUDO_MONKEY_EVENTS=6000")
+endif()
+
+# Under Wine a writer takes a fifth of a second to start and be killed, a
+# third on a loaded machine: the killed-write test kills a hundred times
+# there, as in the sanitized build.
+if(TEST tst_robustkilledwrite)
+  set_property(TEST tst_robustkilledwrite APPEND PROPERTY ENVIRONMENT "KERUDO_KILLS=100")
+endif()
 
 # Every test has at most five minutes under Wine, as on Linux: a few take
 # a minute and a half there on a loaded machine.

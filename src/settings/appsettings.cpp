@@ -113,21 +113,19 @@ void writeProgress(QSettings &file, const LibraryProgress &progress)
     setOrRemove(file, kWholeSavedOrderKey, savedOrder.entries.isEmpty() ? QString() : progress.savedOrder);
 }
 
-// A writer killed between creating its lock file and writing its name into
-// it leaves a lock that names no owner, which QSettings honours until it is
-// 30 s old. Removing it takes a native lock first, so a lock that a live
-// writer holds stays.
-void removeOwnerlessLock(const QString &settingsPath)
+// A writer killed while it held the lock leaves the lock file behind.
+// QSettings honours it until it is 30 s old when it names no owner (killed
+// between creating it and writing its name into it) or names a living
+// process of the writer's name: the systems give a dead process's id to
+// later ones, and Wine's server gives the same small ids again. A living
+// writer holds its lock file natively (an advisory lock on Linux, a file
+// open without delete sharing on Windows), and QLockFile removes a lock
+// only where it can take that hold itself: a living writer's lock stays.
+void removeUnheldLock(const QString &settingsPath)
 {
     const QString lockPath = settingsPath + QStringLiteral(".lock");
-    if (!QFileInfo::exists(lockPath))
-        return;
-    QLockFile lock(lockPath);
-    qint64 owner = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&owner, &host, &application))
-        lock.removeStaleLockFile();
+    if (QFileInfo::exists(lockPath))
+        QLockFile(lockPath).removeStaleLockFile();
 }
 
 // The libraries not in force, one sub-group each, under [Libraries].
@@ -264,7 +262,7 @@ Settings load()
 
 bool save(const Settings &settings, const QString &path)
 {
-    removeOwnerlessLock(path);
+    removeUnheldLock(path);
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(kGroup);
     file.setValue(QStringLiteral("Style"), settings.skin);
