@@ -38,10 +38,6 @@ kerudo_wine_pending("Windows' C runtime takes no zone names from TZ (Europe/Berl
   tst_recordlocaloffsets)
 kerudo_wine_pending("the companion windows open elsewhere beside the main window than on Linux (opensBesideTheMainWindow, opensWhereTheUserLeftIt)"
   tst_companionwindows)
-kerudo_wine_pending("the text view's mark of what was typed is not found in its grab (theViewMarksWhatWasTyped)"
-  tst_textwindow)
-kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
-  tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
 kerudo_wine_pending("QAccessible is not active without a Windows screen reader"
   tst_accessibility)
 kerudo_wine_pending("the maker's tests: Qt's Windows font database cannot load a font collection (.ttc) from its data, as QRawFont does (\"Can't change family name of font\"), and a font file named by a Linux path is not found from a working folder on another drive"
