@@ -50,7 +50,8 @@ struct ModalSighting
 // Plays one step on each modal dialog (or each popup menu) in turn as it
 // comes up, once it is the active window (keyboard shortcuts need that), and
 // notes what each showed. A window beyond the script is closed, and one a step
-// failed to close is closed after a while, so a test cannot hang.
+// failed to close, or one that never became active, is closed after a while,
+// so a test cannot hang.
 class ModalDriver final : public QObject
 {
 public:
@@ -81,8 +82,21 @@ private:
             closeLeftOver(window);
             return;
         }
-        if (!window || window == current || !window->isActiveWindow())
+        if (!window || window == current)
             return;
+        if (window != waiting) {
+            waiting = window;
+            sinceShown.start();
+        }
+        if (!takesKeys(window)) {
+            if (sinceShown.hasExpired(kActivationTimeoutMs)) {
+                QTest::qFail("the window never became the active one", __FILE__, __LINE__);
+                current = window;
+                sinceStep.start();
+                closeLeftOver(window);
+            }
+            return;
+        }
         current = window;
         sinceStep.start();
         sightings << sight(window);
@@ -93,6 +107,17 @@ private:
         steps.takeFirst()(window);
         if (QTest::currentTestFailed())
             closeLeftOver(window);
+    }
+
+    // Whether keys pressed now reach the window and its shortcuts. A popup
+    // takes them once shown. A dialog takes them once Qt has made it the
+    // active window: the windows platform reports a window active
+    // (isActiveWindow) as soon as the system has brought it to the front,
+    // before Qt has handled that activation; a key chord sent in between
+    // finds no shortcut, as the active window decides which ones apply.
+    static bool takesKeys(const QWidget *window)
+    {
+        return window == QApplication::activePopupWidget() || window == QApplication::activeWindow();
     }
 
     static void closeLeftOver(QWidget *window)
@@ -119,10 +144,13 @@ private:
     }
 
     static constexpr qint64 kStepTimeoutMs = 3000;
+    static constexpr qint64 kActivationTimeoutMs = 10000;
 
     QList<Step> steps;
     QWidget *(*find)();
     QPointer<QWidget> current;
+    QPointer<QWidget> waiting;
     QElapsedTimer sinceStep;
+    QElapsedTimer sinceShown;
     QTimer timer;
 };

@@ -188,8 +188,17 @@ void tst_TextWindow::theViewMarksWhatWasTyped()
     type(practice, QStringLiteral("je"));   // on the way to 明
     TextView *view = practice.window.textWindow()->view();
     QTRY_VERIFY(view->isVisible());
+    // The keys go to the practice window: the text window is not the active
+    // one, and the palette shows an inactive window's highlight in the colour
+    // of its background, as Windows' own does.
+    QVERIFY(!view->isActiveWindow());
+    QPalette windowsLike = view->palette();
+    windowsLike.setColor(QPalette::Inactive, QPalette::Highlight, windowsLike.color(QPalette::Active, QPalette::Window));
+    windowsLike.setColor(QPalette::Inactive, QPalette::HighlightedText, windowsLike.color(QPalette::Active, QPalette::Text));
+    view->setPalette(windowsLike);
     const QImage image = view->grab().toImage();
-    const QColor highlight = view->palette().color(QPalette::Highlight);
+    const QColor highlight = windowsLike.color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(highlight != windowsLike.color(QPalette::Active, QPalette::Window));
     QVERIFY(holds(image, view->characterRect(0), TextView::wrongColour()));
     QVERIFY(!holds(image, view->characterRect(1), TextView::wrongColour()));
     QVERIFY(!holds(image, view->characterRect(1), highlight));
@@ -250,7 +259,8 @@ void tst_TextWindow::theWayShowsUnderTheComingText()
     QVERIFY(!view->isWayShown());
     image = view->grab().toImage();
     // The lines below the one typed hold no code; the highlight may be as blue as two keys.
-    const QRect below(0, view->characterRect(3).bottom() + 1, image.width(), image.height());
+    const int belowTop = view->characterRect(3).bottom() + 1;
+    const QRect below(0, belowTop, image.width(), image.height() - belowTop);
     QCOMPARE(view->characterRect(8).top(), below.top());
     for (int keys = 1; keys <= 4; ++keys)
         QVERIFY(!holdsNear(image, below, TextView::wayColour(keys)));

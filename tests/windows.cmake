@@ -35,26 +35,8 @@ if(TEST tst_companionwindows)
   add_test(NAME wine_desktop_1920x1080
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/wine-run.sh regedit /S "${kerudo_desktop_reg}")
   set_tests_properties(wine_desktop_1920x1080 PROPERTIES FIXTURES_SETUP wine_desktop_1920x1080 TIMEOUT 120)
-  get_test_property(tst_companionwindows ENVIRONMENT companion_environment)
-  list(FILTER companion_environment EXCLUDE REGEX "^QT_QPA_PLATFORM=")
-  set_tests_properties(tst_companionwindows PROPERTIES FIXTURES_REQUIRED wine_desktop_1920x1080
-    ENVIRONMENT "QT_QPA_PLATFORM=windows;${companion_environment}")
+  set_tests_properties(tst_companionwindows PROPERTIES FIXTURES_REQUIRED wine_desktop_1920x1080)
 endif()
-
-# Not yet passing under Wine, each with what it showed there; listed so
-# that the run stays deterministic until they are mended. A test leaves this
-# list once it passes under Wine.
-function(kerudo_wine_pending reason)
-  foreach(test IN LISTS ARGN)
-    if(TEST ${test})
-      set_tests_properties(${test} PROPERTIES DISABLED TRUE LABELS "wine-pending")
-    endif()
-  endforeach()
-endfunction()
-kerudo_wine_pending("the text view's mark of what was typed is not found in its grab (theViewMarksWhatWasTyped)"
-  tst_textwindow)
-kerudo_wine_pending("modal notices driven by key chords (Alt+O) stay open under Wine"
-  tst_notices_show tst_dialogs_sponsor tst_dialogs_messagebox tst_contextmenu)
 
 # Under Wine a monkey's event takes fifteen times as long as on Linux
 # (5.6 ms against 0.36; every one writes the settings file through the Wine

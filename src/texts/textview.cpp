@@ -243,8 +243,12 @@ void TextView::paintEvent(QPaintEvent *event)
     typed.setAlphaF(0.45);
     QColor passed = ink;
     passed.setAlphaF(0.25);
-    const QColor highlight = palette().color(QPalette::Highlight);
-    const QColor onHighlight = palette().color(QPalette::HighlightedText);
+    // The place is marked as in an active window: the keys go to the
+    // practice window, so this one is never active while the text is typed,
+    // and Windows' palette gives an inactive window's highlight the colour of
+    // its background.
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor onHighlight = palette().color(QPalette::Active, QPalette::HighlightedText);
     const int half = halfCellWidth();
     const int height = lineHeight();
     painter.setFont(m_font);
