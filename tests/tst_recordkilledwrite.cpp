@@ -109,8 +109,14 @@ void tst_RecordKilledWrite::aKilledWriterLosesAtMostTheAnswerInFlight()
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         writer.start();
         QVERIFY(writer.waitForStarted());
-        while (!writer.canReadLine())
-            QVERIFY2(writer.waitForReadyRead(kStartMs), qPrintable(where + QStringLiteral("no first line")));
+        while (!writer.canReadLine()) {
+            QVERIFY2(writer.waitForReadyRead(kStartMs),
+                qPrintable(where + QStringLiteral("no first line (%1, exit code %2: %3)")
+                                       .arg(writer.state() == QProcess::NotRunning ? QStringLiteral("ended")
+                                                                                   : QStringLiteral("running"))
+                                       .arg(writer.exitCode())
+                                       .arg(writer.errorString())));
+        }
         const QByteArray first = writer.readLine().trimmed();
         QVERIFY2(first == "opened", qPrintable(where + QString::fromUtf8(first)));
 
